@@ -1,0 +1,50 @@
+# Helpers shared by every target of the project.
+
+# Our own code builds with warnings as errors; third-party headers come in as SYSTEM includes
+# so their warnings never stop the build.
+function(zelbar_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                           -Wold-style-cast -Wcast-align -Woverloaded-virtual
+                                           -Wnull-dereference -Wimplicit-fallthrough -Werror)
+endfunction()
+
+# One static library per layer, made of every source file in its folder (recursively).
+# Adding a file to a layer needs no edit here; CONFIGURE_DEPENDS re-globs at build time.
+function(zelbar_layer_library target folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.c")
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${folder}/*.h")
+  if(sources)
+    add_library(${target} STATIC ${sources} ${headers})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    zelbar_warnings(${target})
+  else()
+    # A layer that holds only headers so far.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+  endif()
+endfunction()
+
+# Links a layer library to its dependencies, whether it is a static or a header-only library.
+function(zelbar_link target)
+  get_target_property(kind ${target} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${target} INTERFACE ${ARGN})
+  else()
+    target_link_libraries(${target} PUBLIC ${ARGN})
+  endif()
+endfunction()
+
+# One test binary per layer, made of every test source in its folder.
+function(zelbar_layer_tests target folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE ZELBAR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+                                               ZELBAR_ASSETS_DIR="${ZELBAR_ASSETS_DIR}")
+  zelbar_warnings(${target})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${target})
+endfunction()

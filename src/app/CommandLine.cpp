@@ -1,0 +1,109 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+bool ParseInt(const std::string& text, long min, long max, long& out) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || value < min || value > max) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    CommandLine& line = result.line;
+
+    using Setter = std::function<bool(const std::string&)>;
+    const std::map<std::string, Setter> withValue = {
+        {"--data-dir", [&](const std::string& v) { line.dataDir = v; return !v.empty(); }},
+        {"--assets-dir", [&](const std::string& v) { line.assetsDir = v; return !v.empty(); }},
+        {"--lang", [&](const std::string& v) { line.lang = v; return v == "fa" || v == "en"; }},
+        {"--market", [&](const std::string& v) { line.market = v; return !v.empty(); }},
+        {"--script", [&](const std::string& v) { line.scriptFile = v; return !v.empty(); }},
+        {"--screenshot", [&](const std::string& v) { line.screenshotFile = v; return !v.empty(); }},
+        {"--display-text", [&](const std::string& v) { line.displayText = v; return true; }},
+        {"--frames",
+         [&](const std::string& v) {
+             long n = 0;
+             return ParseInt(v, 1, 1000000, n) && ((line.frames = static_cast<int>(n)), true);
+         }},
+        {"--autoplay",
+         [&](const std::string& v) {
+             long n = 0;
+             return ParseInt(v, 1, 1000000, n) && ((line.autoplayLevels = static_cast<int>(n)), true);
+         }},
+        {"--seed",
+         [&](const std::string& v) {
+             long n = 0;
+             return ParseInt(v, 0, 4294967295L, n) && ((line.seed = static_cast<unsigned>(n)), true);
+         }},
+        {"--width",
+         [&](const std::string& v) {
+             long n = 0;
+             return ParseInt(v, 0, 100000, n) && ((line.width = static_cast<float>(n)), true);
+         }},
+        {"--font-size",
+         [&](const std::string& v) {
+             long n = 0;
+             return ParseInt(v, 1, 1000, n) && ((line.fontSize = static_cast<int>(n)), true);
+         }},
+    };
+
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--headless") {
+            line.headless = true;
+        } else if (argument == "--help" || argument == "-h") {
+            line.help = true;
+        } else if (auto it = withValue.find(argument); it != withValue.end()) {
+            if (i + 1 >= arguments.size()) {
+                result.error = argument + " needs a value";
+                return result;
+            }
+            const std::string& value = arguments[++i];
+            if (!it->second(value)) {
+                result.error = "bad value for " + argument + ": '" + value + "'";
+                return result;
+            }
+        } else {
+            result.error = "unknown argument: '" + argument + "'";
+            return result;
+        }
+    }
+    return result;
+}
+
+const char* CommandLineUsage() {
+    return "usage: zelbar [--headless] [--data-dir DIR] [--assets-dir DIR] [--lang fa|en] [--market NAME]\n"
+           "              [--script FILE] [--seed N] [--autoplay N] [--screenshot FILE [--frames N]]\n"
+           "       zelbar --display-text TEXT --lang fa|en [--width PIXELS] [--font-size N]\n";
+}
+
+std::string ResolveDataDir(const std::string& dataDir) {
+    if (!dataDir.empty()) {
+        return dataDir;
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::string(xdg) + "/zelbar";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::string(home) + "/.local/share/zelbar";
+    }
+    return "zelbar-data";
+}
+
+}  // namespace app

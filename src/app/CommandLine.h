@@ -1,0 +1,41 @@
+#pragma once
+// The switches of the `zelbar` program.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    bool headless = false;
+    std::string dataDir;      // empty: $XDG_DATA_HOME/zelbar (or ~/.local/share/zelbar)
+    std::string assetsDir;    // empty: the build's default asset folder
+    std::string lang;         // "fa" or "en"; empty: the saved choice
+    std::string market;       // the store the build targets; empty: the settings file's
+    std::string scriptFile;   // --script FILE
+    std::string screenshotFile;
+    int frames = 30;          // --frames N, with --screenshot
+    std::optional<int> autoplayLevels;
+    std::optional<unsigned> seed;
+    // --display-text TEXT --lang fa|en [--width PIXELS] [--font-size N]
+    std::optional<std::string> displayText;
+    float width = 0.0f;       // 0: no wrapping
+    int fontSize = 32;
+    bool help = false;
+};
+
+struct ParseResult {
+    CommandLine line;
+    std::string error;  // empty when the arguments were understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+
+const char* CommandLineUsage();
+
+// The data folder the stores live in: `dataDir` when given, else $XDG_DATA_HOME/zelbar,
+// else $HOME/.local/share/zelbar.
+std::string ResolveDataDir(const std::string& dataDir);
+
+}  // namespace app
