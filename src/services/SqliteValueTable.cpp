@@ -1,0 +1,123 @@
+#include "services/SqliteValueTable.h"
+
+#include <string>
+
+#include <sqlite3.h>
+
+#include "engine/Log.h"
+#include "services/SqliteDatabase.h"
+
+namespace services {
+
+namespace {
+
+const char* KindName(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::Int:
+            return "an integer";
+        case ValueKind::Float:
+            return "a float";
+        case ValueKind::String:
+            return "a string";
+        case ValueKind::Bool:
+            return "a bool";
+        case ValueKind::Language:
+            return "a language";
+        case ValueKind::Record:
+            return "a record";
+    }
+    return "an unknown kind";
+}
+
+std::string Quoted(std::string_view key) {
+    return "\"" + std::string(key) + "\"";
+}
+
+}  // namespace
+
+SqliteValueTable::SqliteValueTable(SqliteDatabase& database, const char* table, const char* logSource)
+    : database_(database),
+      logSource_(logSource),
+      find_(database.Handle(), std::string("SELECT kind, value FROM ") + table + " WHERE key = ?1"),
+      put_(database.Handle(),
+           std::string("INSERT INTO ") + table +
+               " (key, kind, value) VALUES (?1, ?2, ?3)"
+               " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value") {
+    // The database checked the schema when it opened, so only memory exhaustion fails here.
+    if (!find_.Ok() || !put_.Ok()) {
+        engine::Log::Error(logSource_,
+                           "cannot prepare the store's statements: " + find_.Error() + put_.Error());
+    }
+}
+
+bool SqliteValueTable::Has(std::string_view key) const {
+    find_.BindText(1, key);
+    const int rc = find_.Step();
+    find_.Reset();
+    return rc == SQLITE_ROW;
+}
+
+std::optional<StoredValue> SqliteValueTable::Find(std::string_view key, ValueKind kind) const {
+    find_.BindText(1, key);
+    const int rc = find_.Step();
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE) {
+            engine::Log::Error(logSource_, "cannot read key " + Quoted(key) + ": " +
+                                               sqlite3_errmsg(database_.Handle()) + "; using the default");
+        }
+        find_.Reset();
+        return std::nullopt;
+    }
+    StoredValue value;
+    value.kind = static_cast<ValueKind>(find_.ColumnInt64(0));
+    if (value.kind != kind) {
+        find_.Reset();
+        engine::Log::Warning(logSource_, "key " + Quoted(key) + " holds " + KindName(value.kind) + ", not " +
+                                             KindName(kind) + "; using the default");
+        return std::nullopt;
+    }
+    switch (kind) {
+        case ValueKind::Float:
+            value.real = find_.ColumnDouble(1);
+            break;
+        case ValueKind::String:
+        case ValueKind::Record:
+            value.text = find_.ColumnText(1);
+            break;
+        case ValueKind::Int:
+        case ValueKind::Bool:
+        case ValueKind::Language:
+            value.integer = find_.ColumnInt64(1);
+            break;
+    }
+    find_.Reset();
+    return value;
+}
+
+void SqliteValueTable::PutInteger(std::string_view key, ValueKind kind, std::int64_t value) {
+    put_.BindInt64(3, value);
+    Commit(key, kind);
+}
+
+void SqliteValueTable::PutReal(std::string_view key, double value) {
+    put_.BindDouble(3, value);
+    Commit(key, ValueKind::Float);
+}
+
+void SqliteValueTable::PutText(std::string_view key, ValueKind kind, std::string_view value) {
+    put_.BindText(3, value);
+    Commit(key, kind);
+}
+
+void SqliteValueTable::Commit(std::string_view key, ValueKind kind) {
+    // Outside any explicit transaction, the single statement commits on its own.
+    put_.BindText(1, key);
+    put_.BindInt64(2, static_cast<std::int64_t>(kind));
+    if (put_.Step() != SQLITE_DONE) {
+        engine::Log::Error(logSource_,
+                           "cannot save key " + Quoted(key) + ": " + sqlite3_errmsg(database_.Handle()));
+    }
+    put_.Reset();
+}
+
+}  // namespace services
