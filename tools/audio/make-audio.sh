@@ -141,7 +141,7 @@ for line in "${voiceLines[@]}"; do
     file="${name/./-}.ogg"
     speak fa "$persian" "$staged/voices/fa/$file"
     add "voice.fa.$name" "voices/fa/$file"
-    speak en-us "$english" "$staged/voices/en/$file"
+    speak en "$english" "$staged/voices/en/$file"
     add "voice.en.$name" "voices/en/$file"
 done
 
@@ -202,13 +202,25 @@ mix "$(fx click)" 0.6 "$(fx click-tick-band)" 0.4 "$(fx click-body)"
 finish "$(fx click)" "$staged/effects/button.ogg" $effectQuality
 add effect.button effects/button.ogg
 
-# A prize wheel's pawl: every edge of a slowing square wave becomes a click once the highpass has
-# taken the body away; a low whirr of the turning wheel sits under it.
-partials "$(fx pawl-raw)" 2.0 "square 17/7"
-sx "$(fx pawl-raw)" "$(fx pawl)" highpass 2600 bandpass 3400 1q
+# A prize wheel's pawl ticking over its pegs, slower and slower, above the low whirr of the
+# turning wheel. Each tick is a short bright knock; the gaps grow from 45 to 120 ms.
+tone "$(fx tick-body)" 0.012 2500 "sine 3100 0.6" "sine 5200 0.4"
+tone "$(fx tick-noise)" 0.012 3000 "whitenoise 0"
+mix "$(fx tick)" 0.7 "$(fx tick-body)" 0.3 "$(fx tick-noise)"
+ticks=()
+gap=0.045
+elapsed=0
+while awk -v g="$gap" -v t="$elapsed" 'BEGIN { exit !(t + g < 2.0) }'; do
+    tick="$work/tick-${#ticks[@]}.sox"
+    sx "$(fx tick)" "$tick" pad 0 "$(awk -v g="$gap" 'BEGIN { printf "%.4f", g - 0.012 }')"
+    ticks+=("$tick")
+    elapsed=$(awk -v g="$gap" -v t="$elapsed" 'BEGIN { printf "%.4f", t + g }')
+    gap=$(awk -v g="$gap" 'BEGIN { printf "%.4f", g * 1.045 }')
+done
+sx "${ticks[@]}" "$(fx pawl)" highpass 1200
 partials "$(fx whirr-raw)" 2.0 "pinknoise 0"
-sx "$(fx whirr-raw)" "$(fx whirr)" bandpass 500 0.8q tremolo 6 40
-mix "$(fx spin-raw)" 0.8 "$(fx pawl)" 0.2 "$(fx whirr)"
+sx "$(fx whirr-raw)" "$(fx whirr)" bandpass 420 0.8q tremolo 6 40
+mix "$(fx spin-raw)" 0.9 "$(fx pawl)" 0.12 "$(fx whirr)"
 sx "$(fx spin-raw)" "$(fx spin)" fade t 0.02 2.0 0.7
 finish "$(fx spin)" "$staged/effects/spin.ogg" $effectQuality
 add effect.spin effects/spin.ogg
