@@ -72,3 +72,4 @@ void SaveDataLoadInt(benchmark::State& state) {
 BENCHMARK(SaveDataLoadInt);
 
 }  // namespace
+BENCHMARK_MAIN();

@@ -30,7 +30,11 @@ const char* KindName(ValueKind kind) {
 }
 
 std::string Quoted(std::string_view key) {
-    return "\"" + std::string(key) + "\"";
+    // Built by appending: gcc 12 at -O3 misreports `"\"" + std::string(key)` as an overlapping copy.
+    std::string quoted;
+    quoted.reserve(key.size() + 2);
+    quoted.append(1, '"').append(key).append(1, '"');
+    return quoted;
 }
 
 }  // namespace
