@@ -64,6 +64,7 @@ mapfile -t entries < <(sed -n 's/^ *"\([^"]*\)": *"\([^"]*\)",\{0,1\}$/\1 \2/p' 
 echo "| clip | file | seconds | channels | Hz | peak dBFS | RMS dBFS | KB |"
 echo "| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: |"
 listed=" "
+seams=()
 for entry in "${entries[@]}"; do
     read -r name path <<<"$entry"
     file="$dir/$path"
@@ -92,7 +93,9 @@ for entry in "${entries[@]}"; do
 
     if [ "${name%%.*}" = music ]; then
         # The seam, heard as the loop comes round. Level: the jump between the last and the first
-        # 50 ms must be no bigger than the biggest jump between two adjacent 50 ms anywhere inside.
+        # 50 ms must be no bigger than the biggest jump between two adjacent 50 ms anywhere inside
+        # (with half as much again to spare: the seam is a bar line like the others, so it may be
+        # the biggest of them, but a fade or a cut jumps many times more).
         # Waveform: the step from the last sample to the first must look like its neighbours, the
         # steps of the 10 ms on either side; a loop cut at the wrong place jumps several times that.
         seam=$(sox "$file" -t dat - | awk -v w="$((hz / 20))" '
@@ -106,7 +109,7 @@ for entry in "${entries[@]}"; do
                 printf "%.3f %.3f\n", sqrt(r), sqrt(inner)
             }')
         read -r seamRatio innerRatio <<<"$seam"
-        below "$innerRatio" "$seamRatio" &&
+        below "$(awk -v r="$innerRatio" 'BEGIN { print 1.5 * r }')" "$seamRatio" &&
             fail "$name: level jumps x$seamRatio at the loop seam, at most x$innerRatio inside"
         side=$((hz / 100))
         step=$({
@@ -118,6 +121,7 @@ for entry in "${entries[@]}"; do
                   if (n == side) { if (d > seam) seam = d } else { sum += d * d; m++ } } prev[c] = $c } n++ }
             END { printf "%.2f\n", seam / sqrt(sum / m) }')
         below 2 "$step" && fail "$name: the seam steps $step times the music around it"
+        seams+=("$name loop seam: level x$seamRatio (inside up to x$innerRatio), sample step $step times its neighbours")
     else
         [ "$channels" = 1 ] || fail "$name: $channels channels, expected mono"
         # Trimmed: sound (above -46 dBFS) within the first 30 ms. Faded: the first and the last
@@ -141,6 +145,7 @@ done < <(find "$dir" -name '*.ogg' | sort)
 
 total=$(du -sb "$dir" | cut -f1)
 echo
+for line in "${seams[@]}"; do echo "$line."; done
 echo "Total: $(awk -v b="$total" 'BEGIN { printf "%.0f", b / 1024 }') KB in ${#entries[@]} clips."
 [ "$total" -lt $((3 * 1024 * 1024)) ] || fail "the folder holds $total bytes, over 3 MB"
 

@@ -297,12 +297,12 @@ musicNote() {
                 ;;
             bass)
                 partials "$work/note.sox" $((bar / 2))s "sine $2 0.7" "triangle $2 0.3"
-                sx "$work/note.sox" "$file" lowpass 700 fade h 0.01 $((bar / 2))s 0.3
+                sx "$work/note.sox" "$file" lowpass 700 fade h 0.01 $((bar / 2))s 0.12
                 ;;
             pad)
                 for pitch in ${padTones[$2]}; do specs+=("triangle $pitch"); done
                 partials "$work/note.sox" ${bar}s "${specs[@]}"
-                sx "$work/note.sox" "$file" lowpass 1600 fade h 0.25 ${bar}s 0.45
+                sx "$work/note.sox" "$file" lowpass 1600 fade h 0.1 ${bar}s 0.15
                 ;;
         esac
     fi
