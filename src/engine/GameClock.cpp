@@ -1,0 +1,37 @@
+#include "engine/GameClock.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Frame times are sums of binary fractions like 1/60; this tolerance keeps a wait of exactly
+// 1 s from slipping a frame because 60 * (1/60) came out a hair short.
+constexpr double kTimeTolerance = 1e-9;
+
+}  // namespace
+
+bool GameClock::BeginFrame(double seconds) {
+    if (paused_) {
+        return false;
+    }
+    const double real = std::clamp(seconds, 0.0, maximumDeltaTime_);
+    unscaledDeltaTime_ = real;
+    deltaTime_ = real * timeScale_;
+    unscaledTime_ += real;
+    time_ += deltaTime_;
+    ++frameCount_;
+    return true;
+}
+
+bool GameClock::BeginFixedStep() {
+    if (fixedTime_ + kFixedDeltaTime > time_ + kTimeTolerance) {
+        return false;
+    }
+    fixedTime_ += kFixedDeltaTime;
+    inFixedStep_ = true;
+    return true;
+}
+
+}  // namespace engine
