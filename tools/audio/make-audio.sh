@@ -26,9 +26,8 @@ done
 # Synthesis runs at 44.1 kHz (sox's pluck needs it); voices and effects ship as mono 22.05 kHz.
 synthRate=44100
 shipRate=22050
-voiceQuality=3
-effectQuality=3
-musicQuality=3
+# Vorbis quality 3 (about 40 kbit/s for mono here) keeps the whole set near 600 KB.
+quality=3
 
 sx() { sox -R -q "$@"; }
 
@@ -72,7 +71,8 @@ tone() {
     sx "$work/tone.sox" "$file" fade l 0 "$full" "$full" trim 0 "$seconds"
 }
 
-# Mixes files at the given volumes without sox's automatic scaling: mix OUT VOL FILE [VOL FILE]...
+# Mixes two or more files at the given volumes, without sox's automatic scaling:
+# mix OUT VOL FILE VOL FILE [VOL FILE]...
 mix() {
     local file=$1
     shift
@@ -81,19 +81,15 @@ mix() {
         args+=(-v "$1" "$2")
         shift 2
     done
-    if [ ${#args[@]} -eq 2 ]; then
-        sx "${args[@]}" "$file"
-    else
-        sx -m "${args[@]}" "$file"
-    fi
+    sx -m "${args[@]}" "$file"
 }
 
 # Trims silence at both ends, resamples to mono 22.05 kHz, normalises the peak and adds short
-# fades so the clip neither clicks nor starts late: finish IN OUT QUALITY. sox cannot fade out a
+# fades so the clip neither clicks nor starts late: finish IN OUT. sox cannot fade out a
 # stream of unknown length, so the fade-out is a fade-in on the reversed clip.
 finish() {
-    local in=$1 dest=$2 quality=$3
-    sx "$in" -C "$quality" -c 1 "$dest" \
+    local in=$1 dest=$2
+    sx "$in" -C $quality -c 1 "$dest" \
         silence 1 0.002 -55d reverse silence 1 0.01 -55d reverse \
         rate -v $shipRate gain -n -1.5 \
         reverse fade q 0.02 reverse fade q 0.004
@@ -106,8 +102,8 @@ add() { manifest+=("$1|$2"); }
 
 # [SECTION] Voices
 #
-# One line per clip: name|Persian|English. Persian players hear every list; the English lines
-# exist so an English build has the same set. Persian spelling is tuned to espeak-ng's reading
+# One line per clip: name|Persian|English. Only Persian players hear the crash and exit lines;
+# the English ones exist so both languages have the same set. Persian spelling is tuned to espeak-ng's reading
 # (the kasra in "زِلبار" makes it "Zelbar", "خارج بشه" ends on a clear vowel).
 voiceLines=(
     "welcome|به زِلبار خوش اومدی! یه ماشین رو بکش تا از پارکینگ خارج بشه.|Welcome to Zelbar! Swipe a car to drive it out of the lot."
@@ -133,7 +129,7 @@ speak() {
         highpass 90 lowpass 8500 bass +2 160 equalizer 3200 1.2q -3 \
         compand 0.005,0.15 6:-60,-60,-36,-20,-12,-9,0,-6 -2 \
         pad 0 0.4 reverb 22 50 40 100 0 -8
-    finish "$shaped" "$dest" $voiceQuality
+    finish "$shaped" "$dest"
 }
 
 for line in "${voiceLines[@]}"; do
@@ -153,14 +149,14 @@ fx() { echo "$work/fx-$1.sox"; }
 
 tone "$(fx pop)" 0.11 350 "sine 640/210 0.85" "sine 1280/420 0.15"
 sx "$(fx pop)" "$(fx bounce)" lowpass 2600
-finish "$(fx bounce)" "$staged/effects/bounce.ogg" $effectQuality
+finish "$(fx bounce)" "$staged/effects/bounce.ogg"
 add effect.bounce effects/bounce.ogg
 
 # Two buzzy tones a major third apart sounding together, shaped like a horn's throat.
 partials "$(fx horn-raw)" 0.42 "sawtooth 370" "sawtooth 466"
 sx "$(fx horn-raw)" "$(fx horn)" lowpass 2200 equalizer 520 1q +5 equalizer 1800 1.5q +3 \
     gain -6 overdrive 4 40 fade t 0.012 0.42 0.07
-finish "$(fx horn)" "$staged/effects/horn.ogg" $effectQuality
+finish "$(fx horn)" "$staged/effects/horn.ogg"
 add effect.horn effects/horn.ogg
 
 # Body thud, a short burst of grit and a few inharmonic partials ringing like sheet metal.
@@ -170,7 +166,7 @@ sx "$(fx grit)" "$(fx grit-band)" bandpass 2400 1.2q
 tone "$(fx metal)" 0.5 110 "sine 587 0.3" "sine 1093 0.2" "sine 1741 0.2" "sine 2459 0.15" "sine 3307 0.1" "sine 4133 0.05"
 mix "$(fx crash-raw)" 0.6 "$(fx thud)" 0.35 "$(fx grit-band)" 0.3 "$(fx metal)"
 sx "$(fx crash-raw)" "$(fx crash)" overdrive 3 30 lowpass 7000
-finish "$(fx crash)" "$staged/effects/crash.ogg" $effectQuality
+finish "$(fx crash)" "$staged/effects/crash.ogg"
 add effect.crash effects/crash.ogg
 
 # A hollow plastic knock: two quick partials over a tap of band-limited noise.
@@ -178,28 +174,28 @@ tone "$(fx knock-body)" 0.12 450 "sine 410/330 0.7" "sine 1150/1020 0.3"
 tone "$(fx knock-tap)" 0.03 1500 "whitenoise 0"
 sx "$(fx knock-tap)" "$(fx knock-tap-band)" bandpass 1600 1.5q
 mix "$(fx knock)" 0.7 "$(fx knock-body)" 0.5 "$(fx knock-tap-band)"
-finish "$(fx knock)" "$staged/effects/obstacle-hit.ogg" $effectQuality
+finish "$(fx knock)" "$staged/effects/obstacle-hit.ogg"
 add effect.obstacle_hit effects/obstacle-hit.ogg
 
 # An engine revving up as the car pulls away, fading with distance.
 partials "$(fx engine-raw)" 1.1 "sawtooth 62/150 0.5" "square 31/75 0.3" "brownnoise 0 0.2"
 sx "$(fx engine-raw)" "$(fx engine)" lowpass 900 lowpass 1400 equalizer 120 1q +4 tremolo 9 25 \
     fade t 0.06 1.1 0.85
-finish "$(fx engine)" "$staged/effects/drive-away.ogg" $effectQuality
+finish "$(fx engine)" "$staged/effects/drive-away.ogg"
 add effect.drive_away effects/drive-away.ogg
 
 # The classic two-note coin: a short B5 leaping to a ringing E6.
 tone "$(fx coin-a)" 0.07 120 "sine B5 0.8" "sine B6 0.2"
 tone "$(fx coin-b)" 0.5 95 "sine E6 0.8" "sine E7 0.2"
 sx "$(fx coin-a)" "$(fx coin-b)" "$(fx coin)"
-finish "$(fx coin)" "$staged/effects/coin.ogg" $effectQuality
+finish "$(fx coin)" "$staged/effects/coin.ogg"
 add effect.coin effects/coin.ogg
 
 tone "$(fx click-tick)" 0.035 2200 "whitenoise 0"
 sx "$(fx click-tick)" "$(fx click-tick-band)" highpass 1800 lowpass 7000
 tone "$(fx click-body)" 0.035 1500 "sine 1900"
 mix "$(fx click)" 0.6 "$(fx click-tick-band)" 0.4 "$(fx click-body)"
-finish "$(fx click)" "$staged/effects/button.ogg" $effectQuality
+finish "$(fx click)" "$staged/effects/button.ogg"
 add effect.button effects/button.ogg
 
 # A prize wheel's pawl ticking over its pegs, slower and slower, above the low whirr of the
@@ -222,7 +218,7 @@ partials "$(fx whirr-raw)" 2.0 "pinknoise 0"
 sx "$(fx whirr-raw)" "$(fx whirr)" bandpass 420 0.8q tremolo 6 40
 mix "$(fx spin-raw)" 0.9 "$(fx pawl)" 0.12 "$(fx whirr)"
 sx "$(fx spin-raw)" "$(fx spin)" fade t 0.02 2.0 0.7
-finish "$(fx spin)" "$staged/effects/spin.ogg" $effectQuality
+finish "$(fx spin)" "$staged/effects/spin.ogg"
 add effect.spin effects/spin.ogg
 
 # Short melodic clips are strings of notes: notes OUT KIND "NOTE[+NOTE..]:SECONDS" ...
@@ -258,12 +254,12 @@ notes() {
 
 notes "$(fx fanfare)" brass G4:0.11 C5:0.11 E5:0.11 G5:0.16 E5:0.09 C5+E5+G5+C6:0.65
 sx "$(fx fanfare)" "$(fx fanfare-room)" pad 0 0.4 reverb 30 50 50 100 0 -6
-finish "$(fx fanfare-room)" "$staged/effects/spin-reward.ogg" $effectQuality
+finish "$(fx fanfare-room)" "$staged/effects/spin-reward.ogg"
 add effect.spin_reward effects/spin-reward.ogg
 
 notes "$(fx jingle)" bell C5:0.12 E5:0.12 G5:0.12 C6:0.24 G5:0.12 C6+E6:0.7
 sx "$(fx jingle)" "$(fx jingle-room)" pad 0 0.4 reverb 30 50 50 100 0 -6
-finish "$(fx jingle-room)" "$staged/effects/win.ogg" $effectQuality
+finish "$(fx jingle-room)" "$staged/effects/win.ogg"
 add effect.win effects/win.ogg
 
 # [SECTION] Music
@@ -341,7 +337,7 @@ sx "$(m stereo)" "$(m head)" trim 0 ${loop}s
 sx "$(m stereo)" "$(m tail)" trim ${loop}s
 mix "$(m folded)" 1 "$(m head)" 1 "$(m tail)"
 sx "$(m folded)" "$(m folded)" "$(m folded)" "$(m triple)"
-sx "$(m triple)" -C $musicQuality "$staged/music/main.ogg" \
+sx "$(m triple)" -C $quality "$staged/music/main.ogg" \
     rate -v $shipRate trim $((loop / 2))s $((loop / 2))s gain -n -3
 add music.main music/main.ogg
 
