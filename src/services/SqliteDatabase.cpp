@@ -42,7 +42,8 @@ Attempt Fail(sqlite3* db, Failure failure, std::string reason) {
     // A file that failed its checks must keep its bytes: no checkpoint of its log on close.
     if (db != nullptr) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_close(db);
+        // The _v2 form waits for statements still alive in the caller's scope.
+        sqlite3_close_v2(db);
     }
     return Attempt{nullptr, failure, std::move(reason)};
 }
@@ -245,7 +246,7 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& dataDirectory)
 }
 
 SqliteDatabase::~SqliteDatabase() {
-    sqlite3_close(db_);
+    sqlite3_close_v2(db_);
 }
 
 void SqliteDatabase::OpenInMemory(const std::string& reason) {
