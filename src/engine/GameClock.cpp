@@ -4,14 +4,6 @@
 
 namespace engine {
 
-namespace {
-
-// Frame times are sums of binary fractions like 1/60; this tolerance keeps a wait of exactly
-// 1 s from slipping a frame because 60 * (1/60) came out a hair short.
-constexpr double kTimeTolerance = 1e-9;
-
-}  // namespace
-
 bool GameClock::BeginFrame(double seconds) {
     if (paused_) {
         return false;

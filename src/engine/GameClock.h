@@ -14,6 +14,11 @@ public:
     // A frame longer than this (a hitch, a debugger stop) counts as this long, so the game does
     // not jump ahead or run dozens of physics steps at once.
     static constexpr double kDefaultMaximumDeltaTime = 1.0 / 3.0;
+    // How close to a deadline counts as reaching it. Frame times are sums of fractions like
+    // 1/60 that binary cannot hold exactly, and game code states durations as floats (0.1f is
+    // 0.1000000015): without this slack a wait of exactly n frames would take n + 1. Ten
+    // microseconds is far below any frame and far above the rounding of any real duration.
+    static constexpr double kTimeTolerance = 1e-5;
 
     double time() const { return inFixedStep_ ? fixedTime_ : time_; }
     double unscaledTime() const { return unscaledTime_; }

@@ -4,13 +4,6 @@
 
 namespace engine {
 
-namespace {
-
-// Matches the clock's own tolerance so that a wait of exactly n frames takes n frames.
-constexpr double kTimeTolerance = 1e-9;
-
-}  // namespace
-
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
         if (handle_) {
@@ -66,7 +59,7 @@ bool Routine::promise_type::WaitIsOver(const GameClock& now) {
         case Wait::Nothing:
             return true;
         case Wait::Seconds:
-            return now.frameCount() > frame && now.time() + kTimeTolerance >= deadline;
+            return now.frameCount() > frame && now.time() + GameClock::kTimeTolerance >= deadline;
         case Wait::Frame:
             return now.frameCount() > frame;
         case Wait::Poll:

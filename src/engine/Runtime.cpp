@@ -7,12 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-constexpr double kTimeTolerance = 1e-9;
-
-}  // namespace
-
 Runtime::Runtime() : routines_(clock_), tweens_(clock_), scenes_(*this) {}
 
 Runtime::~Runtime() {
@@ -73,7 +67,7 @@ void Runtime::Frame(double seconds) {
 
 void Runtime::advance(double seconds) {
     double remaining = seconds;
-    while (remaining > kTimeTolerance) {
+    while (remaining > GameClock::kTimeTolerance) {
         const double step = std::min(frameTime_, remaining);
         Frame(step);
         remaining -= step;

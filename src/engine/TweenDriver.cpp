@@ -14,8 +14,6 @@ namespace engine {
 
 namespace {
 
-constexpr double kTimeTolerance = 1e-9;
-
 template <class T>
 std::function<void(float)> Lerp(const T& from, const T& to, std::function<void(const T&)> setter) {
     return [from, to, setter = std::move(setter)](float eased) { setter(glm::mix(from, to, eased)); };
@@ -160,11 +158,11 @@ void TweenDriver::Update() {
             continue;
         }
         const double elapsed = now - tween.createdAt - tween.delay;
-        if (elapsed + kTimeTolerance < 0.0) {
+        if (elapsed + GameClock::kTimeTolerance < 0.0) {
             continue;
         }
         const double duration = tween.duration;
-        if (tween.loops >= 0 && elapsed + kTimeTolerance >= duration * tween.loops) {
+        if (tween.loops >= 0 && elapsed + GameClock::kTimeTolerance >= duration * tween.loops) {
             Finish(tween);
             continue;
         }
