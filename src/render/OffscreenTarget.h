@@ -1,0 +1,39 @@
+#pragma once
+// A framebuffer of our own to draw a frame into and read it back: screenshots and previews,
+// with or without a display. With samples > 0 it draws multisampled and resolves on read.
+
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "render/Image.h"
+
+namespace render {
+
+class OffscreenTarget {
+public:
+    // nullptr, with a log line, when the driver cannot make such a framebuffer.
+    static std::unique_ptr<OffscreenTarget> Create(glm::ivec2 size, int samples);
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    // Draws from now on go to this target.
+    void Bind() const;
+    // The drawn frame, rows from the top down; leaves the default framebuffer bound.
+    Image Read() const;
+
+    glm::ivec2 Size() const { return size_; }
+
+private:
+    OffscreenTarget() = default;
+
+    glm::ivec2 size_{0};
+    unsigned drawFramebuffer_ = 0;  // multisampled, or the resolve target itself
+    unsigned resolveFramebuffer_ = 0;
+    unsigned colorSamples_ = 0;
+    unsigned depth_ = 0;
+    unsigned colorResolved_ = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,102 @@
+#include "render/Window.h"
+
+#include <SDL.h>
+
+#include "engine/Log.h"
+#include "render/Gl.h"
+
+namespace render {
+namespace {
+
+constexpr const char* kSource = "Window";
+
+void SetContextAttributes(int samples) {
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__)
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::Log::Error(kSource, std::string("cannot start SDL video: ") + SDL_GetError());
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    // Multisampling is asked for first and dropped when the driver has no such visual.
+    for (int samples : {config.multisample ? 4 : 0, 0}) {
+        SetContextAttributes(samples);
+        SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                              SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
+        if (window == nullptr) {
+            engine::Log::Warning(kSource, std::string("no window with ") + std::to_string(samples) +
+                                              "x multisampling: " + SDL_GetError());
+            continue;
+        }
+        SDL_GLContext context = SDL_GL_CreateContext(window);
+        if (context == nullptr) {
+            engine::Log::Warning(kSource, std::string("no OpenGL 3.3 context: ") + SDL_GetError());
+            SDL_DestroyWindow(window);
+            continue;
+        }
+        if (gladLoadGL(reinterpret_cast<GLADloadfunc>(SDL_GL_GetProcAddress)) == 0) {
+            engine::Log::Error(kSource, "cannot load the OpenGL functions");
+            SDL_GL_DeleteContext(context);
+            SDL_DestroyWindow(window);
+            break;
+        }
+        if (SDL_GL_SetSwapInterval(config.vsync ? 1 : 0) != 0 && config.vsync) {
+            engine::Log::Warning(kSource, std::string("no vsync: ") + SDL_GetError());
+        }
+        int granted = 0;
+        SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &granted);
+        engine::Log::Info(kSource, std::string("OpenGL ") +
+                                       reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+                                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        return std::unique_ptr<Window>(new Window(window, context, granted));
+    }
+    engine::Log::Error(kSource, "cannot open the game window");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 Window::DrawableSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {width, height};
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+glm::vec2 Window::ToScreenPoint(float sdlX, float sdlY) const {
+    int pointsW = 0;
+    int pointsH = 0;
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    const glm::ivec2 pixels = DrawableSize();
+    const float scaleX = pointsW > 0 ? static_cast<float>(pixels.x) / static_cast<float>(pointsW) : 1.0f;
+    const float scaleY = pointsH > 0 ? static_cast<float>(pixels.y) / static_cast<float>(pointsH) : 1.0f;
+    return {sdlX * scaleX, static_cast<float>(pixels.y) - sdlY * scaleY};
+}
+
+}  // namespace render

@@ -1,0 +1,17 @@
+#pragma once
+// The parking lot of one level drawn by code: the lot surface with its parking lines, the
+// curb around it, the road around the curb with its lane marks, the ground beyond and a row
+// of scenery. World frame: cell (x, y) of a lot of `rows` rows covers x..x+1 and
+// z = rows-y-1 .. rows-y, so the lot spans x in [0, columns] and z in [0, rows].
+
+#include "render/art/MeshData.h"
+#include "render/skins/EnvironmentSkin.h"
+
+namespace render {
+
+constexpr float kCurbWidth = 0.14f;
+constexpr float kRoadWidth = 1.5f;
+
+MeshData BuildLot(const EnvironmentSkin& skin, int columns, int rows);
+
+}  // namespace render

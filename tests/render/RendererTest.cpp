@@ -1,0 +1,145 @@
+// The renderer on a real GL context (Mesa's software one in CI, SDL_VIDEODRIVER=offscreen).
+// Skipped, not failed, where no context can be made.
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/Log.h"
+#include "render/LotCamera.h"
+#include "render/MeshLibrary.h"
+#include "render/OffscreenTarget.h"
+#include "render/Renderer.h"
+#include "render/SampleLot.h"
+#include "render/Window.h"
+
+namespace render {
+namespace {
+
+constexpr glm::ivec2 kFrame{90, 160};
+
+class RendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        }
+        engine::CaptureLog quiet;  // a missing display is expected here, not an error to show
+        WindowConfig config;
+        config.hidden = true;
+        config.multisample = false;
+        config.vsync = false;
+        window_ = Window::Create(config).release();
+    }
+    static void TearDownTestSuite() {
+        delete window_;
+        window_ = nullptr;
+    }
+    void SetUp() override {
+        if (window_ == nullptr) {
+            GTEST_SKIP() << "no OpenGL context on this machine";
+        }
+        renderer_ = Renderer::Create();
+        target_ = OffscreenTarget::Create(kFrame, 0);
+        ASSERT_TRUE(renderer_ && target_);
+    }
+
+    Image Render(const std::vector<DrawItem>& items, const RenderCamera& camera) {
+        target_->Bind();
+        renderer_->BeginFrame(kFrame, {0.0f, 0.0f, 1.0f});
+        renderer_->Draw(items, camera, Lighting{});
+        return target_->Read();
+    }
+
+    static glm::ivec3 Pixel(const Image& image, int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
+        return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
+    }
+
+    static Window* window_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<OffscreenTarget> target_;
+};
+
+Window* RendererTest::window_ = nullptr;
+
+// Looking straight down at the origin with +z up the screen and +x to the right.
+RenderCamera TopDown() {
+    RenderCamera camera;
+    camera.eye = {0.0f, 10.0f, 0.0f};
+    camera.target = {0.0f, 0.0f, 0.0f};
+    camera.up = {0.0f, 0.0f, 1.0f};
+    camera.fovYDegrees = 30.0f;
+    return camera;
+}
+
+TEST_F(RendererTest, WorldAxesLandWhereTheGameExpectsThem) {
+    MeshLibrary meshes(SkinCatalog::LoadFolder(std::string(ZELBAR_ASSETS_DIR) + "/skins"));
+    DrawItem coin;
+    coin.mesh = meshes.Find("coin");
+    ASSERT_NE(coin.mesh, nullptr);
+    coin.castShadow = false;
+    // A coin at +x must show right of centre; one at +z above centre (image rows run down).
+    coin.model = glm::translate(glm::mat4(1.0f), {0.7f, 0.0f, 0.0f});
+    Image image = Render({coin}, TopDown());
+    EXPECT_NE(Pixel(image, 45 + 20, 80), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(Pixel(image, 45 - 20, 80), glm::ivec3(0, 0, 255));
+    coin.model = glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, 0.7f});
+    image = Render({coin}, TopDown());
+    EXPECT_NE(Pixel(image, 45, 80 - 20), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(Pixel(image, 45, 80 + 20), glm::ivec3(0, 0, 255));
+}
+
+TEST_F(RendererTest, PiecesCastASoftShadowBesideThemAndTintMultiplies) {
+    MeshLibrary meshes(SkinCatalog::LoadFolder(std::string(ZELBAR_ASSETS_DIR) + "/skins"));
+    DrawItem lot;
+    lot.mesh = meshes.Find("lot:0:6x6");
+    lot.castShadow = false;
+    lot.model = glm::translate(glm::mat4(1.0f), {-3.0f, 0.0f, -3.0f});
+    DrawItem car;
+    car.mesh = meshes.Find("car:0:0");
+    ASSERT_TRUE(lot.mesh && car.mesh);
+    const Image bare = Render({lot}, TopDown());
+    const Image withCar = Render({lot, car}, TopDown());
+    // The sun stands at the upper left, so the blob spills out to the car's lower right.
+    const glm::ivec2 beside(45 + 17, 80 + 14);
+    const glm::ivec3 ground = Pixel(bare, beside.x, beside.y);
+    const glm::ivec3 shaded = Pixel(withCar, beside.x, beside.y);
+    EXPECT_LT(shaded.r + shaded.g + shaded.b, ground.r + ground.g + ground.b - 30);
+    EXPECT_EQ(Pixel(withCar, 2, 2), Pixel(bare, 2, 2));  // far away: untouched
+
+    car.tint = {0.0f, 0.0f, 0.0f};
+    const Image black = Render({lot, car}, TopDown());
+    const glm::ivec3 roof = Pixel(black, 45, 80);
+    EXPECT_LT(roof.r + roof.g + roof.b, 60);  // only the specular highlight is left
+}
+
+TEST_F(RendererTest, SampleLotDrawsEveryPieceInEverySkin) {
+    engine::CaptureLog log;
+    MeshLibrary meshes(SkinCatalog::LoadFolder(std::string(ZELBAR_ASSETS_DIR) + "/skins"));
+    for (const CarSkin& skin : meshes.Skins().CarSkins()) {
+        const auto items = BuildSampleLot(meshes, skin.id, 0);
+        EXPECT_EQ(items.size(), 10u);  // the lot, five cars, four obstacles
+        const Image image = Render(items, FrameLot(kSampleLotSize, 90.0f / 160.0f));
+        EXPECT_EQ(renderer_->Stats().drawCalls, 19);
+        EXPECT_GT(renderer_->Stats().triangles, 1000);
+        EXPECT_NE(Pixel(image, 45, 80), glm::ivec3(0, 0, 255));  // the lot fills the middle
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(RendererTest, UnknownMeshIsLoggedOnceAndDrawsNothing) {
+    engine::CaptureLog log;
+    MeshLibrary meshes(SkinCatalog::LoadFolder(std::string(ZELBAR_ASSETS_DIR) + "/skins"));
+    EXPECT_EQ(meshes.Find("car:0:42"), nullptr);
+    EXPECT_EQ(meshes.Find("car:0:42"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "car:0:42"));
+    EXPECT_EQ(meshes.Find("coin"), meshes.Find("coin"));  // built once
+}
+
+}  // namespace
+}  // namespace render

@@ -1,0 +1,83 @@
+// Renders the sample lot in every car skin (each with one of the environment skins) into PNG
+// files, with no game around it: the quickest way to look at the art.
+//
+//   zelbar-art-preview [--out FOLDER] [--assets FOLDER] [--no-msaa] [--size WxH]
+// Runs without a display under SDL_VIDEODRIVER=offscreen.
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engine/Log.h"
+#include "render/LotCamera.h"
+#include "render/MeshLibrary.h"
+#include "render/OffscreenTarget.h"
+#include "render/PngFile.h"
+#include "render/Renderer.h"
+#include "render/SampleLot.h"
+#include "render/Window.h"
+
+int main(int argc, char** argv) {
+    std::string out = ".";
+    std::string assets = ZELBAR_PREVIEW_ASSETS_DIR;
+    int samples = 4;
+    int width = 540;
+    int height = 960;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--out" && i + 1 < argc) {
+            out = argv[++i];
+        } else if (arg == "--assets" && i + 1 < argc) {
+            assets = argv[++i];
+        } else if (arg == "--no-msaa") {
+            samples = 0;
+        } else if (arg == "--size" && i + 1 < argc &&
+                   std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2) {
+            ++i;
+        } else {
+            std::fprintf(
+                stderr,
+                "usage: zelbar-art-preview [--out FOLDER] [--assets FOLDER] [--no-msaa] [--size WxH]\n");
+            return 2;
+        }
+    }
+
+    render::WindowConfig config;
+    config.hidden = true;
+    config.multisample = false;
+    config.vsync = false;
+    auto window = render::Window::Create(config);
+    if (!window) {
+        return 1;
+    }
+    auto renderer = render::Renderer::Create();
+    auto target = render::OffscreenTarget::Create({width, height}, samples);
+    if (!renderer || !target) {
+        return 1;
+    }
+    render::MeshLibrary meshes(render::SkinCatalog::LoadFolder(assets + "/skins"));
+    const auto& carSkins = meshes.Skins().CarSkins();
+    const auto& environments = meshes.Skins().EnvironmentSkins();
+    for (std::size_t i = 0; i < carSkins.size(); ++i) {
+        const render::EnvironmentSkin& environment = environments[i % environments.size()];
+        const auto items = render::BuildSampleLot(meshes, carSkins[i].id, environment.id);
+        const render::RenderCamera camera =
+            render::FrameLot(render::kSampleLotSize, static_cast<float>(width) / static_cast<float>(height));
+        target->Bind();
+        const auto start = std::chrono::steady_clock::now();
+        renderer->BeginFrame({width, height}, environment.colors.background);
+        renderer->Draw(items, camera, render::Lighting{});
+        const render::Image image = target->Read();  // waits for the GPU, so the time is the whole frame
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const std::string path = out + "/art-preview-" + std::to_string(i) + ".png";
+        if (!render::SavePng(path, image)) {
+            return 1;
+        }
+        std::printf("%s: %s on %s, %d draw calls, %d triangles, %.1f ms\n", path.c_str(),
+                    carSkins[i].name.c_str(), environment.name.c_str(), renderer->Stats().drawCalls,
+                    renderer->Stats().triangles, ms);
+    }
+    return 0;
+}
