@@ -151,6 +151,7 @@ TEST_F(Routines, StoppingTheOwnerEndsItsRoutinesAndTheirChildren) {
         Runtime rt;
         GameObject& owner = rt.scene().CreateGameObject("owner");
         Host& h = owner.AddComponent<Host>();
+        const Ref<GameObject> ownerRef = owner;
         std::vector<std::string> journal;
         bool childDestroyed = false;
         const RoutineHandle handle = h.StartRoutine(Parent(journal, rt, childDestroyed));
@@ -161,7 +162,7 @@ TEST_F(Routines, StoppingTheOwnerEndsItsRoutinesAndTheirChildren) {
         EXPECT_TRUE(childDestroyed);
         EXPECT_FALSE(rt.routines().IsRunning(handle));
         EXPECT_EQ(journal.size(), 2u);  // never resumed
-        if (owner.IsAlive()) {
+        if (ownerRef) {
             owner.SetActive(true);  // reactivation does not bring routines back
             rt.advance(0.2);
             EXPECT_EQ(journal.size(), 2u);
