@@ -1,10 +1,15 @@
 #include "render/SampleLot.h"
 
 #include <string>
+#include <vector>
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
-#include "render/MeshLibrary.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "render/LotCamera.h"
 
 namespace render {
 namespace {
@@ -20,18 +25,27 @@ struct Placement {
     float angle;
 };
 
-glm::mat4 ModelOf(const Placement& p) {
-    const glm::vec3 center(static_cast<float>(p.column) + 0.5f * static_cast<float>(p.columns), 0.0f,
-                           static_cast<float>(kSampleLotSize.y - p.row) - 0.5f * static_cast<float>(p.rows));
-    return glm::rotate(glm::translate(glm::mat4(1.0f), center), glm::radians(p.angle),
-                       glm::vec3(0.0f, 1.0f, 0.0f));
-}
-
 }  // namespace
 
-std::vector<DrawItem> BuildSampleLot(MeshLibrary& meshes, int carSkinId, int environmentSkinId) {
+void BuildSampleLotScene(engine::Scene& scene, int carSkinId, int environmentSkinId, float aspect) {
+    const RenderCamera view = FrameLot(kSampleLotSize, aspect);
+    engine::GameObject& cameraObject = scene.CreateGameObject("Main Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.fieldOfView = view.fovYDegrees;
+    camera.nearClipPlane = view.nearPlane;
+    camera.farClipPlane = view.farPlane;
+    cameraObject.transform().SetPosition(view.eye);
+    cameraObject.transform().SetRotation(glm::quatLookAtLH(glm::normalize(view.target - view.eye), view.up));
+
+    const std::string environment = std::to_string(environmentSkinId);
+    engine::GameObject& lot = scene.CreateGameObject("Lot");
+    auto& lotRenderer =
+        lot.AddComponent<engine::MeshRenderer>("lot:" + environment + ":" + std::to_string(kSampleLotSize.x) +
+                                               "x" + std::to_string(kSampleLotSize.y));
+    lotRenderer.SetCastShadow(false);
+
     const std::string car = "car:" + std::to_string(carSkinId) + ":";
-    const std::string obstacle = "obstacle:" + std::to_string(environmentSkinId) + ":";
+    const std::string obstacle = "obstacle:" + environment + ":";
     const std::vector<Placement> pieces = {
         {car + "0:0", 0, 0, 1, 2, 0.0f},      {car + "1:1", 1, 2, 3, 1, 90.0f},
         {car + "0:2", 4, 3, 1, 2, 180.0f},    {car + "0:3", 0, 5, 2, 1, -90.0f},
@@ -39,21 +53,14 @@ std::vector<DrawItem> BuildSampleLot(MeshLibrary& meshes, int carSkinId, int env
         {obstacle + "1", 2, 5, 2, 1, 0.0f},   {obstacle + "2", 3, 4, 1, 1, 0.0f},
         {obstacle + "4", 1, 4, 1, 1, 200.0f},
     };
-    std::vector<DrawItem> items;
-    DrawItem lot;
-    lot.mesh = meshes.Find("lot:" + std::to_string(environmentSkinId) + ":" +
-                           std::to_string(kSampleLotSize.x) + "x" + std::to_string(kSampleLotSize.y));
-    lot.castShadow = false;
-    items.push_back(lot);
-    for (const Placement& piece : pieces) {
-        DrawItem item;
-        item.mesh = meshes.Find(piece.mesh);
-        item.model = ModelOf(piece);
-        if (item.mesh != nullptr) {
-            items.push_back(item);
-        }
+    for (const Placement& p : pieces) {
+        engine::GameObject& piece = scene.CreateGameObject(p.mesh, &lot);
+        piece.AddComponent<engine::MeshRenderer>(p.mesh);
+        piece.transform().SetPosition(
+            {static_cast<float>(p.column) + 0.5f * static_cast<float>(p.columns), 0.0f,
+             static_cast<float>(kSampleLotSize.y - p.row) - 0.5f * static_cast<float>(p.rows)});
+        piece.transform().SetEulerAngles({0.0f, p.angle, 0.0f});
     }
-    return items;
 }
 
 }  // namespace render

@@ -1,20 +1,20 @@
 #pragma once
 // A small lot to look at the art with: 6 x 6 cells, five cars of both lengths in all four
-// headings, four obstacles, the road around it. Used by the art preview and the GL tests.
-
-#include <vector>
+// headings, four obstacles, the road around it, and a camera framing it for a portrait
+// screen. Built as an ordinary engine scene, so it is drawn the way the game is.
 
 #include <glm/vec2.hpp>
 
-#include "render/Renderer.h"
+namespace engine {
+class Scene;
+}
 
 namespace render {
 
-class MeshLibrary;
-
 constexpr glm::ivec2 kSampleLotSize{6, 6};
+constexpr int kSampleLotPieces = 9;
 
-// The draw list of the sample lot in these skins; pieces whose mesh is missing are left out.
-std::vector<DrawItem> BuildSampleLot(MeshLibrary& meshes, int carSkinId, int environmentSkinId);
+// `aspect`: width over height of the screen the camera frames the lot for.
+void BuildSampleLotScene(engine::Scene& scene, int carSkinId, int environmentSkinId, float aspect);
 
 }  // namespace render

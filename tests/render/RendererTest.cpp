@@ -8,12 +8,17 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "render/LotCamera.h"
 #include "render/MeshLibrary.h"
 #include "render/OffscreenTarget.h"
 #include "render/Renderer.h"
 #include "render/SampleLot.h"
+#include "render/SceneRenderer.h"
 #include "render/Window.h"
 
 namespace render {
@@ -117,18 +122,55 @@ TEST_F(RendererTest, PiecesCastASoftShadowBesideThemAndTintMultiplies) {
     EXPECT_LT(roof.r + roof.g + roof.b, 60);  // only the specular highlight is left
 }
 
-TEST_F(RendererTest, SampleLotDrawsEveryPieceInEverySkin) {
+TEST_F(RendererTest, SceneIsDrawnThroughItsCameraInEverySkin) {
     engine::CaptureLog log;
     MeshLibrary meshes(SkinCatalog::LoadFolder(std::string(ZELBAR_ASSETS_DIR) + "/skins"));
+    SceneRenderer sceneRenderer(*renderer_, meshes);
+    engine::Runtime runtime;
     for (const CarSkin& skin : meshes.Skins().CarSkins()) {
-        const auto items = BuildSampleLot(meshes, skin.id, 0);
-        EXPECT_EQ(items.size(), 10u);  // the lot, five cars, four obstacles
-        const Image image = Render(items, FrameLot(kSampleLotSize, 90.0f / 160.0f));
-        EXPECT_EQ(renderer_->Stats().drawCalls, 19);
-        EXPECT_GT(renderer_->Stats().triangles, 1000);
-        EXPECT_NE(Pixel(image, 45, 80), glm::ivec3(0, 0, 255));  // the lot fills the middle
+        engine::Scene scene(runtime, "Sample lot");
+        BuildSampleLotScene(scene, skin.id, 0, 90.0f / 160.0f);
+        sceneRenderer.Collect(scene);
+        ASSERT_TRUE(sceneRenderer.HasCamera());
+        EXPECT_EQ(sceneRenderer.Items().size(), 1u + kSampleLotPieces);
+        target_->Bind();
+        sceneRenderer.Draw(kFrame);
+        const Image image = target_->Read();
+        EXPECT_EQ(renderer_->Stats().drawCalls, 1 + 2 * kSampleLotPieces);  // shadows under the pieces only
+        EXPECT_NE(Pixel(image, 45, 80), Pixel(image, 45, 2));               // the lot fills the middle
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(RendererTest, HiddenInactiveAndDisabledRenderersAreLeftOut) {
+    MeshLibrary meshes(SkinCatalog::LoadFolder(std::string(ZELBAR_ASSETS_DIR) + "/skins"));
+    SceneRenderer sceneRenderer(*renderer_, meshes);
+    engine::Runtime runtime;
+    engine::Scene scene(runtime, "Visibility");
+    engine::GameObject& parent = scene.CreateGameObject("Parent");
+    auto& shown = scene.CreateGameObject("Shown", &parent).AddComponent<engine::MeshRenderer>("coin");
+    auto& hidden = scene.CreateGameObject("Hidden", &parent).AddComponent<engine::MeshRenderer>("coin");
+    auto& disabled = scene.CreateGameObject("Disabled").AddComponent<engine::MeshRenderer>("coin");
+    auto& inactive = scene.CreateGameObject("Inactive").AddComponent<engine::MeshRenderer>("coin");
+    hidden.SetVisible(false);
+    disabled.SetEnabled(false);
+    inactive.gameObject().SetActive(false);
+    shown.SetColor({0.5f, 0.25f, 1.0f, 1.0f});
+    parent.transform().SetPosition({2.0f, 0.0f, 3.0f});
+    shown.transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+
+    engine::CaptureLog log;
+    sceneRenderer.Collect(scene);
+    ASSERT_EQ(sceneRenderer.Items().size(), 1u);
+    EXPECT_EQ(sceneRenderer.Items()[0].tint, glm::vec3(0.5f, 0.25f, 1.0f));
+    EXPECT_EQ(glm::vec3(sceneRenderer.Items()[0].model[3]), glm::vec3(3.0f, 0.0f, 3.0f));  // world, not local
+    EXPECT_FALSE(sceneRenderer.HasCamera());
+    sceneRenderer.Collect(scene);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);  // a missing camera is said once
+
+    parent.SetActive(false);
+    sceneRenderer.Collect(scene);
+    EXPECT_TRUE(sceneRenderer.Items().empty());
 }
 
 TEST_F(RendererTest, UnknownMeshIsLoggedOnceAndDrawsNothing) {

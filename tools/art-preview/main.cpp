@@ -9,13 +9,16 @@
 #include <cstring>
 #include <string>
 
-#include "engine/Log.h"
-#include "render/LotCamera.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/render/Camera.h"
 #include "render/MeshLibrary.h"
 #include "render/OffscreenTarget.h"
 #include "render/PngFile.h"
 #include "render/Renderer.h"
 #include "render/SampleLot.h"
+#include "render/SceneRenderer.h"
 #include "render/Window.h"
 
 int main(int argc, char** argv) {
@@ -59,15 +62,20 @@ int main(int argc, char** argv) {
     render::MeshLibrary meshes(render::SkinCatalog::LoadFolder(assets + "/skins"));
     const auto& carSkins = meshes.Skins().CarSkins();
     const auto& environments = meshes.Skins().EnvironmentSkins();
+    render::SceneRenderer sceneRenderer(*renderer, meshes);
+    engine::Runtime runtime;
     for (std::size_t i = 0; i < carSkins.size(); ++i) {
         const render::EnvironmentSkin& environment = environments[i % environments.size()];
-        const auto items = render::BuildSampleLot(meshes, carSkins[i].id, environment.id);
-        const render::RenderCamera camera =
-            render::FrameLot(render::kSampleLotSize, static_cast<float>(width) / static_cast<float>(height));
+        engine::Scene scene(runtime, "Sample lot");
+        render::BuildSampleLotScene(scene, carSkins[i].id, environment.id,
+                                    static_cast<float>(width) / static_cast<float>(height));
+        scene.Find("Main Camera")->GetComponent<engine::Camera>()->backgroundColor =
+            engine::Color(environment.colors.background, 1.0f);
+        sceneRenderer.Collect(scene);  // builds and uploads the meshes this skin needs
         target->Bind();
+        sceneRenderer.Draw({width, height});  // the first frame also pays for the driver's warm-up
         const auto start = std::chrono::steady_clock::now();
-        renderer->BeginFrame({width, height}, environment.colors.background);
-        renderer->Draw(items, camera, render::Lighting{});
+        sceneRenderer.Draw({width, height});
         const render::Image image = target->Read();  // waits for the GPU, so the time is the whole frame
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
