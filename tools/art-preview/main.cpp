@@ -4,9 +4,11 @@
 //   zelbar-art-preview [--out FOLDER] [--assets FOLDER] [--no-msaa] [--size WxH]
 // Runs without a display under SDL_VIDEODRIVER=offscreen.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -20,6 +22,7 @@
 #include "render/SampleLot.h"
 #include "render/SceneRenderer.h"
 #include "render/Window.h"
+#include "render/art/IconArt.h"
 
 int main(int argc, char** argv) {
     std::string out = ".";
@@ -87,5 +90,21 @@ int main(int argc, char** argv) {
                     carSkins[i].name.c_str(), environment.name.c_str(), renderer->Stats().drawCalls,
                     renderer->Stats().triangles, ms);
     }
-    return 0;
+    // The icons side by side in one strip.
+    constexpr int kIcon = 96;
+    const render::Icon icons[] = {render::Icon::Coin, render::Icon::Clock, render::Icon::Moves,
+                                  render::Icon::Star, render::Icon::Video, render::Icon::Lock};
+    render::Image strip;
+    strip.width = kIcon * static_cast<int>(std::size(icons));
+    strip.height = kIcon;
+    strip.rgba.assign(static_cast<std::size_t>(strip.width) * kIcon * 4, 0);
+    for (std::size_t i = 0; i < std::size(icons); ++i) {
+        const render::Image icon = render::PaintIcon(icons[i], kIcon);
+        for (int y = 0; y < kIcon; ++y) {
+            std::copy_n(icon.rgba.begin() + static_cast<std::ptrdiff_t>(y * kIcon * 4), kIcon * 4,
+                        strip.rgba.begin() +
+                            static_cast<std::ptrdiff_t>((y * strip.width + static_cast<int>(i) * kIcon) * 4));
+        }
+    }
+    return render::SavePng(out + "/icons.png", strip) ? 0 : 1;
 }

@@ -1,0 +1,41 @@
+// Icons are painted into transparent squares: solid in the middle of the shape, clear in the
+// corners, and with soft (anti-aliased) edges rather than hard steps.
+
+#include <gtest/gtest.h>
+
+#include "render/art/IconArt.h"
+
+namespace render {
+namespace {
+
+int Alpha(const Image& image, int x, int y) {
+    return image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3];
+}
+
+TEST(IconArtTest, EveryIconIsOpaqueInsideClearOutsideAndSmoothAtTheEdge) {
+    for (Icon icon : {Icon::Coin, Icon::Clock, Icon::Moves, Icon::Star, Icon::Video, Icon::Lock}) {
+        SCOPED_TRACE(static_cast<int>(icon));
+        const Image image = PaintIcon(icon, 64);
+        ASSERT_EQ(image.width, 64);
+        ASSERT_EQ(image.rgba.size(), 64u * 64u * 4u);
+        EXPECT_EQ(Alpha(image, 0, 0), 0);
+        EXPECT_EQ(Alpha(image, 63, 63), 0);
+        int partial = 0;
+        int opaque = 0;
+        for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+            partial += image.rgba[i] > 0 && image.rgba[i] < 255 ? 1 : 0;
+            opaque += image.rgba[i] == 255 ? 1 : 0;
+        }
+        EXPECT_GT(opaque, 64 * 64 / 8);
+        EXPECT_GT(partial, 32);
+    }
+}
+
+TEST(IconArtTest, TooSmallASizeIsRaisedToEightPixels) {
+    const Image image = PaintIcon(Icon::Star, 0);
+    EXPECT_EQ(image.width, 8);
+    EXPECT_EQ(image.height, 8);
+}
+
+}  // namespace
+}  // namespace render
