@@ -1,0 +1,121 @@
+#include "game/core/GameController.h"
+
+#include <gtest/gtest.h>
+
+#include "doubles/InMemoryPreferencesStore.h"
+#include "doubles/InMemorySaveDataStore.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "game/core/SaveKeys.h"
+#include "kit/PrefsSettings.h"
+
+namespace game {
+namespace {
+
+using platform::LanguageType;
+
+// A first launch: empty stores, the shipped kit settings, a game controller in a scene.
+class GameControllerStore : public ::testing::Test {
+protected:
+    GameControllerStore()
+        : settings_(preferences_,
+                    kit::PrefsSettings::LoadInitialValues(ZELBAR_ASSETS_DIR "/config/kit_settings.json")),
+          controller_(runtime_.scene().CreateGameObject("GameController").AddComponent<GameController>()) {
+        GameController::UseServices({preferences_, saveData_, settings_});
+    }
+    ~GameControllerStore() override { GameController::ResetStatics(); }
+
+    doubles::InMemoryPreferencesStore preferences_;
+    doubles::InMemorySaveDataStore saveData_;
+    kit::PrefsSettings settings_;
+    engine::Runtime runtime_;
+    GameController& controller_;
+};
+
+TEST_F(GameControllerStore, FirstLaunchReadsEveryDefault) {
+    EXPECT_EQ(GameController::CoinsCount(), 100);
+    EXPECT_EQ(GameController::CurrentLevelId(), 0);
+    EXPECT_EQ(GameController::ActualLevelId(), 0);
+    EXPECT_EQ(GameController::CarsSkinId(), 0);
+    EXPECT_EQ(GameController::EnvironmentSkinId(), 0);
+    EXPECT_EQ(controller_.Language(), LanguageType::Persian);
+    EXPECT_TRUE(GameController::FirstLunch());
+    EXPECT_EQ(GameController::SpinnerCount(), 0);
+    EXPECT_EQ(GameController::CounterToUnlockSpinner(), 0);
+    EXPECT_FALSE(GameController::IsAdRemoved());
+}
+
+// The keys other parts read directly: names already on players' devices, first-launch values.
+TEST(SaveKeys, KeepTheirNamesAndFirstLaunchValues) {
+    const std::pair<SaveKey<bool>, SaveKey<bool>> flags[] = {
+        {SaveKeys::kLangSetting, {"LangSetting", false}},
+        {SaveKeys::kIsActiveProgress, {"IsActiveProgress", true}},
+        {SaveKeys::kRated, {"Rated", false}},
+        {SaveKeys::kInsta, {"Insta", false}},
+        {SaveKeys::kFirstLunch, {"FirstLunch", true}},
+    };
+    for (const auto& [key, expected] : flags) {
+        EXPECT_EQ(key.name, expected.name);
+        EXPECT_EQ(key.defaultValue, expected.defaultValue) << key.name;
+    }
+    const std::pair<SaveKey<std::int32_t>, const char*> counters[] = {
+        {SaveKeys::kUnlockSpinner, "UnlockSpinner"},
+        {SaveKeys::kSpinnerCount, "SpinnerCount"},
+        {SaveKeys::kOnExt, "onExt"},
+        {SaveKeys::kOnCrash, "onCrash"},
+    };
+    for (const auto& [key, name] : counters) {
+        EXPECT_EQ(key.name, name);
+        EXPECT_EQ(key.defaultValue, 0) << name;
+    }
+    EXPECT_EQ(SaveKeys::kProgressAmount.name, "progressAmount");
+    EXPECT_EQ(SaveKeys::kProgressAmount.defaultValue, 0.0f);
+    EXPECT_EQ(SaveKeys::kIAds.name, "IAds");
+    EXPECT_EQ(SaveKeys::kIAds.defaultValue, "");
+    EXPECT_EQ(SaveKeys::kRemoveAds.name, "remove_ads");
+    EXPECT_EQ(SaveKeys::kLanguage, "Language");
+    EXPECT_EQ(SaveKeys::kConfSetting, "ConfSetting");
+}
+
+TEST_F(GameControllerStore, CoinsAreWrittenThroughAndCallersGuardTheBalance) {
+    GameController::CollectCoins(15);
+    EXPECT_EQ(preferences_.GetInt("settings_CoinsCountID", -1), 115);
+    GameController::CollectCoins(-20);
+    EXPECT_EQ(GameController::CoinsCount(), 95);
+    // Spending more than the balance is the caller's mistake; the store keeps the debt.
+    GameController::SpendCoins(120);
+    EXPECT_EQ(GameController::CoinsCount(), -25);
+    EXPECT_EQ(preferences_.GetInt("settings_CoinsCountID", 0), -25);
+}
+
+TEST_F(GameControllerStore, SaveDataPropertiesReadTheStoreAtEachAccess) {
+    controller_.SetLanguage(LanguageType::English);
+    GameController::SetFirstLunch(false);
+    GameController::SetSpinnerCount(2);
+    GameController::SetCounterToUnlockSpinner(31);
+    EXPECT_EQ(saveData_.LoadLanguage("Language", LanguageType::Persian), LanguageType::English);
+    EXPECT_FALSE(saveData_.LoadBool("FirstLunch", true));
+    EXPECT_EQ(saveData_.LoadInt("SpinnerCount", 0), 2);
+    EXPECT_EQ(saveData_.LoadInt("UnlockSpinner", 0), 31);
+
+    // No cache: a write by another part shows at the next read.
+    saveData_.SaveInt("SpinnerCount", 5);
+    EXPECT_EQ(GameController::SpinnerCount(), 5);
+    preferences_.SetInt("remove_ads", 1);
+    EXPECT_TRUE(GameController::IsAdRemoved());
+    preferences_.SetInt("remove_ads", 2);
+    EXPECT_FALSE(GameController::IsAdRemoved());
+}
+
+TEST_F(GameControllerStore, LanguageFollowsTheSceneSettingUntilPickedAndIosIsAlwaysEnglish) {
+    controller_.SelectedLanguage = LanguageType::English;
+    EXPECT_EQ(controller_.Language(), LanguageType::English);
+    controller_.SetLanguage(LanguageType::Persian);
+    EXPECT_EQ(controller_.Language(), LanguageType::Persian);
+    controller_.IosBuild = true;
+    EXPECT_EQ(controller_.Language(), LanguageType::English);
+}
+
+}  // namespace
+}  // namespace game
