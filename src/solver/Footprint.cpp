@@ -28,6 +28,8 @@ std::optional<CellRect> Footprint(int across, int along, Cell reference, int ang
     }
 }
 
-bool TravelsAlongX(int quarterTurn) { return quarterTurn == 90 || quarterTurn == 270; }
+bool TravelsAlongX(int quarterTurn) {
+    return quarterTurn == 90 || quarterTurn == 270;
+}
 
 }  // namespace solver

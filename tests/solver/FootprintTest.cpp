@@ -12,9 +12,8 @@ TEST(Footprint, EachQuarterTurnCoversTheCellsOfThePlacementRule) {
         CellRect expected;
     };
     const Case cases[] = {
-        {0, {4, 5, 4, 7}},   {90, {2, 5, 4, 5}},  {180, {4, 3, 4, 5}},
-        {270, {4, 5, 6, 5}}, {-90, {4, 5, 6, 5}}, {-180, {4, 3, 4, 5}},
-        {-270, {2, 5, 4, 5}}, {360, {4, 5, 4, 7}},
+        {0, {4, 5, 4, 7}},   {90, {2, 5, 4, 5}},   {180, {4, 3, 4, 5}},  {270, {4, 5, 6, 5}},
+        {-90, {4, 5, 6, 5}}, {-180, {4, 3, 4, 5}}, {-270, {2, 5, 4, 5}}, {360, {4, 5, 4, 7}},
     };
     for (const Case& c : cases) {
         const std::optional<CellRect> rect = Footprint(1, 3, Cell{4, 5}, c.angle);
