@@ -1,14 +1,14 @@
 #include "kit/LevelDatabaseLoader.h"
 
-#include <cassert>
-#include <utility>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/Log.h"
 #include "kit/JsonFieldReader.h"
 #include "solver/Footprint.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cassert>
+#include <utility>
+#include <vector>
 
 namespace kit {
 
