@@ -21,6 +21,12 @@
 #include "render/SceneRenderer.h"
 #include "render/Window.h"
 
+// What the GL driver keeps for the life of the process is not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:"
+           "libglapi\n";
+}
+
 namespace render {
 namespace {
 
@@ -39,10 +45,9 @@ protected:
         config.vsync = false;
         window_ = Window::Create(config).release();
     }
-    static void TearDownTestSuite() {
-        delete window_;
-        window_ = nullptr;
-    }
+    // The window (and so the GL driver) stays loaded until the process ends: unloading Mesa
+    // before the leak checker runs would leave its own start-up allocations unnamed and
+    // impossible to tell from ours.
     void SetUp() override {
         if (window_ == nullptr) {
             GTEST_SKIP() << "no OpenGL context on this machine";
