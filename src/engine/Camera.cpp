@@ -1,0 +1,75 @@
+#include "engine/Camera.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+Camera* Camera::Main(const Scene& scene) {
+    for (GameObject* root : scene.RootObjects()) {
+        for (Camera* camera : root->GetComponentsInChildren<Camera>()) {
+            if (camera->isActiveAndEnabled() && camera->gameObject().CompareTag(kMainCameraTag)) {
+                return camera;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Camera::SetPixelSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("Camera", "ignored a pixel size of " + std::to_string(width) + " x " +
+                                 std::to_string(height) + " for " + gameObject().name());
+        return;
+    }
+    pixelWidth_ = width;
+    pixelHeight_ = height;
+}
+
+Matrix4 Camera::ViewMatrix() const {
+    // The inverse of the camera's placement, leaving out scale as cameras do.
+    const Transform& placed = transform();
+    return glm::mat4_cast(glm::conjugate(placed.Rotation())) *
+           glm::translate(Matrix4(1.0f), -placed.Position());
+}
+
+Matrix4 Camera::ProjectionMatrix() const {
+    if (orthographic) {
+        const float halfWidth = orthographicSize * aspect();
+        return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane,
+                               farClipPlane);
+    }
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& worldPoint) const {
+    const Vector4 view = ViewMatrix() * Vector4(worldPoint, 1.0f);
+    const Vector4 clip = ProjectionMatrix() * view;
+    // A point in the camera's own plane has no projection; keep the division finite.
+    constexpr float kTiny = 1e-12f;
+    const float w = std::abs(clip.w) > kTiny ? clip.w : std::copysign(kTiny, clip.w);
+    return {(clip.x / w * 0.5f + 0.5f) * static_cast<float>(pixelWidth_),
+            (clip.y / w * 0.5f + 0.5f) * static_cast<float>(pixelHeight_), view.z};
+}
+
+Ray Camera::ScreenPointToRay(const Vector2& screenPoint) const {
+    // The point on the view's -1..1 square, then its place on the near plane in view space.
+    const float x = screenPoint.x / static_cast<float>(pixelWidth_) * 2.0f - 1.0f;
+    const float y = screenPoint.y / static_cast<float>(pixelHeight_) * 2.0f - 1.0f;
+    const Transform& placed = transform();
+    const Quaternion rotation = placed.Rotation();
+    if (orthographic) {
+        const Vector3 onNear(x * orthographicSize * aspect(), y * orthographicSize, nearClipPlane);
+        return {placed.Position() + rotation * onNear, rotation * Vectors::kForward};
+    }
+    const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const Vector3 through(x * halfHeight * aspect(), y * halfHeight, 1.0f);
+    return {placed.Position() + rotation * (through * nearClipPlane), rotation * through};
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// A camera: where the view of the world is taken from (its object's position and rotation) and
+// how it is projected onto the screen. The renderer draws with ViewMatrix and ProjectionMatrix;
+// input turns screen points into rays with ScreenPointToRay; the tutorial places its pointer
+// with WorldToScreenPoint.
+//
+// Screen points are pixels from the lower-left corner, y up. View space is left-handed like the
+// world: x right, y up, z forward along the camera's Forward(). A camera turned 90 degrees about
+// x looks straight down with its up along world +z, so screen right is world +x and screen up
+// is world +z, as the swipe rules expect. Projection matrices map depth to -1..1 (OpenGL).
+//
+// The pixel size is the host's to set (the window's drawable size); headless it is 540 x 960.
+// The main camera is found through the scene (Camera::Main), not kept in class-wide state.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/PhysicsTypes.h"
+
+namespace engine {
+
+class Scene;
+
+class Camera : public Component {
+public:
+    static constexpr int kDefaultPixelWidth = 540;
+    static constexpr int kDefaultPixelHeight = 960;
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    // The first enabled camera on an active object tagged "MainCamera" (roots in creation
+    // order, each with its children depth-first); nullptr when there is none.
+    static Camera* Main(const Scene& scene);
+
+    int pixelWidth() const { return pixelWidth_; }
+    int pixelHeight() const { return pixelHeight_; }
+    float aspect() const { return static_cast<float>(pixelWidth_) / static_cast<float>(pixelHeight_); }
+    // A size that is not positive on both axes is logged and ignored.
+    void SetPixelSize(int width, int height);
+
+    // World to view space.
+    Matrix4 ViewMatrix() const;
+    // View space to clip space.
+    Matrix4 ProjectionMatrix() const;
+
+    // x and y in pixels; z is the depth in world units along the camera's forward axis
+    // (negative for a point behind the camera, whose x and y then mean nothing).
+    Vector3 WorldToScreenPoint(const Vector3& worldPoint) const;
+    // The ray from the near plane through a screen point, away from the camera.
+    Ray ScreenPointToRay(const Vector2& screenPoint) const;
+
+    float fieldOfView = 60.0f;  // vertical, in degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    bool orthographic = false;
+    float orthographicSize = 5.0f;  // half the height of the view, in world units
+
+private:
+    int pixelWidth_ = kDefaultPixelWidth;
+    int pixelHeight_ = kDefaultPixelHeight;
+};
+
+}  // namespace engine
