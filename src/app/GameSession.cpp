@@ -1,0 +1,42 @@
+#include "app/GameSession.h"
+
+#include "engine/Log.h"
+#include "kit/GameConfigurationsLoader.h"
+#include "kit/LevelDatabaseLoader.h"
+
+namespace app {
+
+namespace {
+
+std::string AssetsDirOrDefault(const std::string& assetsDir) {
+    return assetsDir.empty() ? std::string(ZELBAR_DEFAULT_ASSETS_DIR) : assetsDir;
+}
+
+}  // namespace
+
+GameSession::GameSession(const SessionOptions& options)
+    : assetsDir_(AssetsDirOrDefault(options.assetsDir)),
+      database_(options.dataDir),
+      preferences_(database_),
+      saveData_(database_),
+      settings_(std::make_unique<kit::PrefsSettings>(
+          preferences_, kit::PrefsSettings::LoadInitialValues(assetsDir_ + "/config/kit_settings.json"))),
+      levelDatabase_(kit::LevelDatabaseLoader::LoadFileOrBuiltIn(assetsDir_ + "/levels/levels.json")),
+      gameConfigurations_(
+          kit::GameConfigurationsLoader::LoadFileOrBuiltIn(assetsDir_ + "/config/game_configurations.json")),
+      runtime_(std::make_unique<engine::Runtime>()) {
+    if (options.seed) {
+        runtime_->random().Seed(*options.seed);
+    }
+    engine::Log::Info("GameSession", "data in " + database_.FilePath().string() + ", " +
+                                         std::to_string(levelDatabase_.LevelsCount()) + " levels");
+}
+
+GameSession::~GameSession() {
+    // The scene goes first: its components may still write to the stores while they are torn down.
+    runtime_.reset();
+}
+
+game::GameServices GameSession::services() { return game::GameServices{preferences_, saveData_, *settings_}; }
+
+}  // namespace app

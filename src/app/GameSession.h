@@ -1,0 +1,55 @@
+#pragma once
+// One run of the game: the engine runtime and everything the game reads and remembers — the two
+// local stores (one database file in the data folder), the kit's typed settings, the level
+// database and the driving settings — created in dependency order and torn down in reverse.
+// The desktop program, the headless runner and the game tests all start the game through it.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Runtime.h"
+#include "game/core/GameServices.h"
+#include "kit/GameConfigurations.h"
+#include "kit/LevelDatabase.h"
+#include "kit/PrefsSettings.h"
+#include "services/SqliteDatabase.h"
+#include "services/SqlitePreferencesStore.h"
+#include "services/SqliteSaveDataStore.h"
+
+namespace app {
+
+struct SessionOptions {
+    std::string dataDir;    // resolved already (see ResolveDataDir)
+    std::string assetsDir;  // empty: the build's asset folder
+    std::optional<unsigned> seed;
+};
+
+class GameSession {
+public:
+    explicit GameSession(const SessionOptions& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    engine::Runtime& runtime() { return *runtime_; }
+    game::GameServices services();
+    const std::string& assetsDir() const { return assetsDir_; }
+    const kit::LevelDatabase& levelDatabase() const { return levelDatabase_; }
+    const kit::GameConfigurations& gameConfigurations() const { return gameConfigurations_; }
+    kit::PrefsSettings& settings() { return *settings_; }
+    services::SqliteDatabase& database() { return database_; }
+
+private:
+    std::string assetsDir_;
+    services::SqliteDatabase database_;
+    services::SqlitePreferencesStore preferences_;
+    services::SqliteSaveDataStore saveData_;
+    std::unique_ptr<kit::PrefsSettings> settings_;
+    kit::LevelDatabase levelDatabase_;
+    kit::GameConfigurations gameConfigurations_;
+    // Last: its scene is torn down while the stores it writes to still exist.
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+}  // namespace app
