@@ -8,7 +8,13 @@
 namespace engine {
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return gameObject().GetComponentInParent<Rigidbody>();
+    for (const Transform* at = &transform(); at != nullptr; at = at->parent()) {
+        if (Rigidbody* body = at->gameObject().GetComponent<Rigidbody>();
+            body != nullptr && body->isActiveAndEnabled()) {
+            return body;
+        }
+    }
+    return nullptr;
 }
 
 int Collider::layer() const {

@@ -3,7 +3,7 @@
 // casts while the collider is enabled and its object active. The layer and tag are the
 // object's (GameObject::layer, GameObject::tag), as in the authoring engine.
 //
-// A collider belongs to the nearest Rigidbody on its object or a parent; one without a body
+// A collider belongs to the nearest enabled Rigidbody on its object or a parent; one without a body
 // stands still as far as the physics is concerned (moving it is a teleport, never a sweep).
 // A contact with a trigger collider on either side is a trigger contact (OnTriggerEnter), any
 // other a solid one (OnCollisionEnter).

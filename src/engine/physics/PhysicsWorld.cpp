@@ -154,13 +154,21 @@ void PhysicsWorld::MoveBodies(float deltaTime) {
     }
 }
 
+Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) const {
+    for (const Transform* at = &collider.transform(); at != nullptr; at = at->parent()) {
+        for (Rigidbody* body : bodies_) {
+            if (&body->gameObject() == &at->gameObject()) {
+                return body;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void PhysicsWorld::FindContacts() {
     entries_.clear();
     for (Collider* collider : colliders_) {
-        Rigidbody* body = collider->attachedRigidbody();
-        if (body != nullptr && !body->isActiveAndEnabled()) {
-            body = nullptr;
-        }
+        Rigidbody* body = BodyOf(*collider);
         entries_.push_back(
             {collider, body, collider->bounds(), body != nullptr ? body->stepDisplacement_ : Vector3(0.0f)});
     }
@@ -185,7 +193,7 @@ void PhysicsWorld::FindContacts() {
             if (!hit) {
                 continue;
             }
-            nextContacts_.push_back({mover.collider, other.collider});
+            nextContacts_.push_back({mover.collider, other.collider, mover.collider, other.collider});
             if (WasInContact(mover.collider, other.collider)) {
                 continue;
             }
@@ -203,12 +211,11 @@ void PhysicsWorld::FindContacts() {
 }
 
 bool PhysicsWorld::WasInContact(const Collider* first, const Collider* second) const {
-    // Ref reads null for a collider that is gone, so a new collider at a freed address does
-    // not inherit its contacts.
+    // A new collider at the address of one that is gone must not inherit its contacts.
     return std::any_of(contacts_.begin(), contacts_.end(), [first, second](const Contact& contact) {
-        const Collider* a = contact.first.Get();
-        const Collider* b = contact.second.Get();
-        return (a == first && b == second) || (a == second && b == first);
+        const bool same = (contact.first == first && contact.second == second) ||
+                          (contact.first == second && contact.second == first);
+        return same && contact.firstAlive && contact.secondAlive;
     });
 }
 

@@ -65,10 +65,13 @@ public:
     void Remove(Rigidbody& body);
 
 private:
-    // A pair in contact, in either order.
+    // A pair in contact, in either order. The Refs tell whether the addresses still belong
+    // to the colliders that made the contact.
     struct Contact {
-        Ref<Collider> first;
-        Ref<Collider> second;
+        const Collider* first;
+        const Collider* second;
+        Ref<Collider> firstAlive;
+        Ref<Collider> secondAlive;
     };
     // A collider as this step sees it.
     struct Entry {
@@ -88,6 +91,8 @@ private:
     };
 
     void MoveBodies(float deltaTime);
+    // The same answer as Collider::attachedRigidbody, from the few enabled bodies.
+    Rigidbody* BodyOf(const Collider& collider) const;
     void FindContacts();
     bool WasInContact(const Collider* first, const Collider* second) const;
     void Report(const ContactBegin& begin, float deltaTime);
