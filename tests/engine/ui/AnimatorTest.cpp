@@ -84,7 +84,9 @@ TEST_F(Animations, StarNLightsTheFirstNStarsOfTheRow) {
             .AddComponent<Image>();
     }
     auto star = [this](int n) {
-        return ui.runtime.scene().Find("RatePopup/Star" + std::to_string(n))->GetComponent<Image>()->color();
+        const GameObject* object = ui.runtime.scene().Find("RatePopup/Star" + std::to_string(n));
+        const Image* image = object != nullptr ? object->GetComponent<Image>() : nullptr;
+        return image != nullptr ? image->color() : Color(-1.0f);
     };
     animator.SetTrigger("Star5");
     ui.runtime.advance(0.2);

@@ -94,6 +94,13 @@ TEST_F(Dispatch, AClickNeedsTheReleaseOverTheSameButton) {
     EXPECT_EQ(journal, (std::vector<std::string>{"Left:click"}));
 }
 
+// What a case changes about the button's picture or canvas (both are always there).
+void WithImage(Button& button, const std::function<void(Image&)>& change) {
+    if (Image* image = button.gameObject().GetComponent<Image>()) {
+        change(*image);
+    }
+}
+
 struct PassCase {
     const char* name;
     std::function<void(Button&)> change;
@@ -127,14 +134,18 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"UnderAGroupFadedOut",
                  [](Button& b) { b.gameObject().AddComponent<CanvasGroup>().SetAlpha(0.0f); }, "world"},
         PassCase{"InvisibleByItsOwnColour",
-                 [](Button& b) { b.gameObject().GetComponent<Image>()->SetAlpha(0.0f); }, "button"},
+                 [](Button& b) { WithImage(b, [](Image& image) { image.SetAlpha(0.0f); }); }, "button"},
         PassCase{"ImageNotARaycastTarget",
-                 [](Button& b) { b.gameObject().GetComponent<Image>()->SetRaycastTarget(false); }, "world"},
+                 [](Button& b) { WithImage(b, [](Image& image) { image.SetRaycastTarget(false); }); },
+                 "world"},
         PassCase{"Inactive", [](Button& b) { b.gameObject().SetActive(false); }, "world"},
-        PassCase{
-            "CanvasDisabled",
-            [](Button& b) { b.transform().parent()->gameObject().GetComponent<Canvas>()->SetEnabled(false); },
-            "world"}),
+        PassCase{"CanvasDisabled",
+                 [](Button& b) {
+                     if (Canvas* canvas = b.gameObject().GetComponentInParent<Canvas>()) {
+                         canvas->SetEnabled(false);
+                     }
+                 },
+                 "world"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(Dispatch, TheTopmostOfOverlappingButtonsWins) {
