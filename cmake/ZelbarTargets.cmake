@@ -1,11 +1,12 @@
 # Helpers shared by every target of the project.
 
 # Our own code builds with warnings as errors; third-party headers come in as SYSTEM includes
-# so their warnings never stop the build.
+# so their warnings never stop the build. -Wnull-dereference is left out: at -O3 gcc 12 reports
+# it inside the standard library's own containers, where no null pointer exists.
 function(zelbar_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual
-                                           -Wnull-dereference -Wimplicit-fallthrough -Werror)
+                                           -Wimplicit-fallthrough -Werror)
 endfunction()
 
 # One static library per layer, made of every source file in its folder (recursively).
