@@ -1,28 +1,32 @@
 #pragma once
 // The game's short sounds: the bounce of pieces popping in and out, the horn, crashes, the
-// obstacle hit, a car driving away, buttons and coins. A runtime service:
+// obstacle hit, a car driving away, buttons and coins. A component of the game scene; it plays
+// through an AudioSource on its own object (added when missing). Pieces find it with
+// Find(scene); the scene builder hands it the clip library and the settings:
 //
-//     runtime.services().Emplace<kit::GameAudioController>(runtime.clock(), &settings, play);
+//     auto& audio = soundObject.AddComponent<kit::GameAudioController>();
+//     audio.Setup(&clips, &settings);
 //
-// `play` hands a clip name of assets/audio/clips.json to whatever plays sounds (the audio
-// engine's source in the game, a recorder in tests). Every sound plays at the persisted
-// `Volume`; at 0 nothing plays at all. A bounce that comes less than 0.07 s after the previous
-// bounce of the same kind (spawn or hide) is dropped: a crowded lot pops ten pieces in 0.16 s,
-// and stacked copies of one short sound only get louder, not livelier.
+// Every sound plays at the persisted `Volume`; at 0 nothing plays at all. A bounce that comes
+// less than 0.07 s after the previous bounce of the same kind (spawn or hide) is dropped: a
+// crowded lot pops ten pieces in 0.16 s, and stacked copies of one short sound only get
+// louder, not livelier.
 
-#include <functional>
-#include <string>
 #include <string_view>
 
+#include "engine/Component.h"
+
 namespace engine {
-class GameClock;
-}
+class AudioSource;
+class ClipLibrary;
+class Scene;
+}  // namespace engine
 
 namespace kit {
 
 class PrefsSettings;
 
-class GameAudioController {
+class GameAudioController : public engine::Component {
 public:
     static constexpr double kBounceRepeatGap = 0.07;
     static constexpr std::string_view kBounceClip = "effect.bounce";
@@ -33,10 +37,12 @@ public:
     static constexpr std::string_view kButtonClip = "effect.button";
     static constexpr std::string_view kCoinClip = "effect.coin";
 
-    using PlayClip = std::function<void(std::string_view clip, float pitch, float volume)>;
+    // The scene's active controller, or nullptr (then the pieces stay silent).
+    static GameAudioController* Find(const engine::Scene& scene);
 
-    // `settings` may be null (full volume); both it and `clock` must outlive the controller.
-    GameAudioController(const engine::GameClock& clock, const PrefsSettings* settings, PlayClip play);
+    // Both must outlive the component; `settings` may be null (full volume). Without clips
+    // nothing plays.
+    void Setup(const engine::ClipLibrary* clips, const PrefsSettings* settings);
 
     void PlayBounceSpawn(float pitch);
     void PlayBounceHide(float pitch);
@@ -50,13 +56,16 @@ public:
     // The persisted volume, clamped to 0..1.
     float Volume() const;
 
+protected:
+    void Awake() override;
+
 private:
     void Play(std::string_view clip, float pitch);
     void PlayBounce(double& lastPlayed, float pitch);
 
-    const engine::GameClock& clock_;
-    const PrefsSettings* settings_;
-    PlayClip play_;
+    engine::AudioSource* source_ = nullptr;
+    const engine::ClipLibrary* clips_ = nullptr;
+    const PrefsSettings* settings_ = nullptr;
     double lastSpawnBounce_ = -1.0;
     double lastHideBounce_ = -1.0;
 };

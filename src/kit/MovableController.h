@@ -188,6 +188,7 @@ private:
     bool inCollisionBump_ = false;
     bool finishReported_ = false;
     bool interactable_ = true;
+    double crashTime_ = -1.0;  // fixed-step time of the last crash
     ExitPath exitPath_;
     engine::RoutineHandle waitRoutine_;
 
