@@ -7,7 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "render/LotCamera.h"
 
@@ -30,6 +30,7 @@ struct Placement {
 void BuildSampleLotScene(engine::Scene& scene, int carSkinId, int environmentSkinId, float aspect) {
     const RenderCamera view = FrameLot(kSampleLotSize, aspect);
     engine::GameObject& cameraObject = scene.CreateGameObject("Main Camera");
+    cameraObject.SetTag(engine::Camera::kMainCameraTag);
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.fieldOfView = view.fovYDegrees;
     camera.nearClipPlane = view.nearPlane;

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "render/MeshLibrary.h"
 

@@ -14,7 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/Camera.h"
 #include "render/MeshLibrary.h"
 #include "render/OffscreenTarget.h"
 #include "render/PngFile.h"

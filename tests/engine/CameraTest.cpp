@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/Camera.h"
 
 namespace engine {
 namespace {
@@ -18,6 +18,7 @@ protected:
         GameObject& object = scene_.CreateGameObject("Main Camera");
         camera_ = &object.AddComponent<Camera>();
         camera_->fieldOfView = 40.0f;
+        camera_->SetPixelSize(1080, 1920);
         // Above and in front of the lot, looking down at (3, 0, 3) as the game's camera does.
         object.transform().SetPosition({3.0f, 10.0f, -4.0f});
         object.transform().SetRotation(
@@ -31,7 +32,7 @@ protected:
 };
 
 TEST_F(CameraTest, ScreenCentreRayHitsWhatTheCameraLooksAt) {
-    const Ray ray = camera_->ScreenPointToRay(screen_ * 0.5f, screen_);
+    const Ray ray = camera_->ScreenPointToRay(screen_ * 0.5f);
     const float t = -ray.origin.y / ray.direction.y;  // where it meets the ground
     const Vector3 ground = ray.GetPoint(t);
     EXPECT_NEAR(ground.x, 3.0f, 1e-3f);
@@ -41,23 +42,23 @@ TEST_F(CameraTest, ScreenCentreRayHitsWhatTheCameraLooksAt) {
 TEST_F(CameraTest, WorldPointsAndScreenPointsRoundTrip) {
     const Vector3 points[] = {{0.0f, 0.0f, 0.0f}, {6.0f, 0.0f, 6.0f}, {1.5f, 0.4f, 4.5f}};
     for (const Vector3& world : points) {
-        const Vector3 screen = camera_->WorldToScreenPoint(world, screen_);
+        const Vector3 screen = camera_->WorldToScreenPoint(world);
         EXPECT_GT(screen.z, 0.0f);
-        const Ray ray = camera_->ScreenPointToRay(Vector2(screen), screen_);
+        const Ray ray = camera_->ScreenPointToRay(Vector2(screen));
         const Vector3 back = ray.GetPoint(glm::dot(world - ray.origin, ray.direction));
         EXPECT_NEAR(glm::distance(back, world), 0.0f, 1e-3f);
     }
 }
 
 TEST_F(CameraTest, ScreenRightIsWorldXAndScreenUpIsWorldZ) {
-    const Vector3 centre = camera_->WorldToScreenPoint({3.0f, 0.0f, 3.0f}, screen_);
-    const Vector3 right = camera_->WorldToScreenPoint({4.0f, 0.0f, 3.0f}, screen_);
-    const Vector3 far = camera_->WorldToScreenPoint({3.0f, 0.0f, 4.0f}, screen_);
+    const Vector3 centre = camera_->WorldToScreenPoint({3.0f, 0.0f, 3.0f});
+    const Vector3 right = camera_->WorldToScreenPoint({4.0f, 0.0f, 3.0f});
+    const Vector3 far = camera_->WorldToScreenPoint({3.0f, 0.0f, 4.0f});
     EXPECT_GT(right.x, centre.x + 10.0f);
     EXPECT_NEAR(right.y, centre.y, 1.0f);
     EXPECT_GT(far.y, centre.y + 10.0f);  // y grows up the screen
     EXPECT_NEAR(far.x, centre.x, 1.0f);
-    EXPECT_LT(camera_->WorldToScreenPoint({3.0f, 20.0f, -10.0f}, screen_).z, 0.0f);  // behind
+    EXPECT_LT(camera_->WorldToScreenPoint({3.0f, 20.0f, -10.0f}).z, 0.0f);  // behind
 }
 
 }  // namespace
