@@ -24,7 +24,10 @@ Rect RectTransform::rect() const {
 }
 
 Rect RectTransform::CanvasRect() const {
-    const Placement placement = Place();
+    return CanvasRectAt(Place());
+}
+
+Rect RectTransform::CanvasRectAt(const Placement& placement) const {
     const Vector2 a = placement.origin + placement.scale * (-pivot_ * placement.size);
     const Vector2 b = placement.origin + placement.scale * ((Vector2(1.0f) - pivot_) * placement.size);
     // A negative scale mirrors the element; the rectangle stays the same region.
@@ -61,8 +64,11 @@ RectTransform::Placement RectTransform::Place() const {
         const Vector3& scale = transform().LocalScale();
         return Placement{anchoredPosition_, Vector2(scale.x, scale.y), size};
     }
-    const Placement above = parent->Place();
-    const Vector2 parentMin = -parent->pivot_ * above.size;
+    return PlaceIn(parent->Place(), *parent);
+}
+
+RectTransform::Placement RectTransform::PlaceIn(const Placement& above, const RectTransform& parent) const {
+    const Vector2 parentMin = -parent.pivot_ * above.size;
     const Vector2 regionMin = parentMin + anchorMin_ * above.size;
     const Vector2 regionSize = (anchorMax_ - anchorMin_) * above.size;
     const Vector2 pivotAt = regionMin + regionSize * pivot_ + anchoredPosition_;

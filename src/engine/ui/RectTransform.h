@@ -66,6 +66,11 @@ public:
         Vector2 size{0.0f};
     };
     Placement Place() const;
+    // The same, given the placement of the parent element (a walk down the hierarchy reuses
+    // each parent's instead of climbing again for every child).
+    Placement PlaceIn(const Placement& parent, const RectTransform& parentRect) const;
+    // Its rectangle in canvas units for a placement of its own.
+    Rect CanvasRectAt(const Placement& placement) const;
 
 private:
     RectTransform* parentRect() const;

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,7 +19,16 @@ struct Batch {
     std::vector<UIDrawItem> items;
 };
 
-void Walk(GameObject& object, int batchIndex, std::vector<Batch>& batches) {
+// What a walk carries from a parent to its children, so no element climbs the hierarchy again.
+struct Context {
+    int batch = -1;
+    float scaleFactor = 1.0f;  // of the root canvas
+    float groupAlpha = 1.0f;
+    const RectTransform* parentRect = nullptr;
+    RectTransform::Placement parentPlacement;
+};
+
+void Walk(GameObject& object, Context context, std::vector<Batch>& batches) {
     if (!object.activeInHierarchy()) {
         return;
     }
@@ -26,24 +36,40 @@ void Walk(GameObject& object, int batchIndex, std::vector<Batch>& batches) {
         if (!canvas->enabled()) {
             return;
         }
-        if (batchIndex < 0 || canvas->overrideSorting()) {
+        if (context.batch < 0) {
+            context.scaleFactor = canvas->scaleFactor();
+        }
+        if (context.batch < 0 || canvas->overrideSorting()) {
             batches.push_back(Batch{canvas, canvas->EffectiveSortingOrder(), {}});
-            batchIndex = static_cast<int>(batches.size()) - 1;
+            context.batch = static_cast<int>(batches.size()) - 1;
         }
     }
-    if (batchIndex >= 0) {
-        if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
-            for (Graphic* graphic : object.GetComponents<Graphic>()) {
-                if (graphic->enabled()) {
-                    batches[static_cast<std::size_t>(batchIndex)].items.push_back(
-                        UIDrawItem{graphic, batches[static_cast<std::size_t>(batchIndex)].canvas,
-                                   rect->CanvasRect(), rect->ScreenRect(), graphic->DisplayColor()});
-                }
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (group->enabled()) {
+            context.groupAlpha *= group->alpha();
+        }
+    }
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (rect != nullptr) {
+        context.parentPlacement = context.parentRect != nullptr
+                                      ? rect->PlaceIn(context.parentPlacement, *context.parentRect)
+                                      : rect->Place();
+    }
+    context.parentRect = rect;
+    if (context.batch >= 0 && rect != nullptr) {
+        Batch& batch = batches[static_cast<std::size_t>(context.batch)];
+        const Rect inCanvas = rect->CanvasRectAt(context.parentPlacement);
+        const Rect onScreen{inCanvas.min * context.scaleFactor, inCanvas.size * context.scaleFactor};
+        for (Graphic* graphic : object.GetComponents<Graphic>()) {
+            if (graphic->enabled()) {
+                Color color = graphic->color();
+                color.a *= context.groupAlpha;
+                batch.items.push_back(UIDrawItem{graphic, batch.canvas, inCanvas, onScreen, color});
             }
         }
     }
     for (const Transform* child : object.transform().Children()) {
-        Walk(child->gameObject(), batchIndex, batches);
+        Walk(child->gameObject(), context, batches);
     }
 }
 
@@ -52,7 +78,7 @@ void Walk(GameObject& object, int batchIndex, std::vector<Batch>& batches) {
 std::vector<UIDrawItem> CollectUIDrawList(const Scene& scene) {
     std::vector<Batch> batches;
     for (GameObject* root : scene.RootObjects()) {
-        Walk(*root, -1, batches);
+        Walk(*root, Context{}, batches);
     }
     std::stable_sort(batches.begin(), batches.end(),
                      [](const Batch& a, const Batch& b) { return a.sortingOrder < b.sortingOrder; });
