@@ -1,0 +1,63 @@
+#pragma once
+// The audio backend of tests and headless runs: it plays nothing and records every play with
+// the game time it started at, so a test can assert "the welcome voice started 0.8 s later".
+//
+// A voice counts as playing from its start until the clip's length (divided by its pitch) has
+// passed in game time, or for ever when it loops, unless stopped. Clip lengths come from the
+// files' headers (ClipLibrary); a clip of unknown length is over at once.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+class GameClock;
+
+struct PlayRecord {
+    VoiceId voice = 0;
+    std::string clip;
+    double time = 0.0;  // game time of the start
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    bool oneShot = false;
+};
+
+class HeadlessAudioBackend final : public AudioBackend {
+public:
+    explicit HeadlessAudioBackend(const GameClock& clock) : clock_(clock) {}
+
+    VoiceId Play(const AudioClip& clip, const PlaySettings& settings) override;
+    void Stop(VoiceId voice) override;
+    bool IsPlaying(VoiceId voice) const override;
+    void SetVolume(VoiceId voice, float volume) override;
+    void SetMasterVolume(float volume) override { masterVolume_ = volume; }
+    float masterVolume() const override { return masterVolume_; }
+
+    // Every play so far, in order.
+    const std::vector<PlayRecord>& plays() const { return plays_; }
+    std::vector<PlayRecord> PlaysOf(std::string_view clip) const;
+    // The voice's volume now (after SetVolume), or 0 for a voice that is not playing.
+    float VolumeOf(VoiceId voice) const;
+    void ClearPlays() { plays_.clear(); }
+
+private:
+    struct Voice {
+        double start = 0.0;
+        double duration = 0.0;
+        float volume = 1.0f;
+        bool loop = false;
+    };
+
+    const GameClock& clock_;
+    std::unordered_map<VoiceId, Voice> voices_;  // started and not stopped
+    std::vector<PlayRecord> plays_;
+    VoiceId nextVoice_ = 1;
+    float masterVolume_ = 1.0f;
+};
+
+}  // namespace engine
