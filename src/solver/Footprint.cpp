@@ -32,4 +32,17 @@ bool TravelsAlongX(int quarterTurn) {
     return quarterTurn == 90 || quarterTurn == 270;
 }
 
+Cell ReferenceCorner(const CellRect& rect, int quarterTurn) {
+    switch (quarterTurn) {
+        case 90:
+            return Cell{rect.maxX, rect.minY};
+        case 180:
+            return Cell{rect.maxX, rect.maxY};
+        case 270:
+            return Cell{rect.minX, rect.maxY};
+        default:  // 0
+            return Cell{rect.minX, rect.minY};
+    }
+}
+
 }  // namespace solver

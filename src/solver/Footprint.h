@@ -53,4 +53,8 @@ std::optional<CellRect> Footprint(int across, int along, Cell reference, int ang
 // True when the piece's direction of travel runs along grid x (angles 90 and 270).
 bool TravelsAlongX(int quarterTurn);
 
+// The reference cell that puts a piece turned by `quarterTurn` (0, 90, 180 or 270) on `rect`: the
+// inverse of Footprint.
+Cell ReferenceCorner(const CellRect& rect, int quarterTurn);
+
 }  // namespace solver

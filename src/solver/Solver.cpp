@@ -238,4 +238,12 @@ SolveResult Solve(const Board& board, const SolveLimits& limits) {
     return search.Run();
 }
 
+bool ClearsByDrivingOut(const Board& board) {
+    const StateSpace space(board);
+    StateSpace::Positions positions = space.Initial();
+    StateSpace::Grid grid;
+    space.Fill(positions, grid);
+    return space.DriveOutAll(positions, grid, nullptr) == 0;
+}
+
 }  // namespace solver

@@ -19,4 +19,8 @@ namespace solver {
 
 SolveResult Solve(const Board& board, const SolveLimits& limits = {});
 
+// True when driving out every car that can leave, again and again, clears the lot: then the board
+// is solved with one move per car, which no solution can beat.
+bool ClearsByDrivingOut(const Board& board);
+
 }  // namespace solver

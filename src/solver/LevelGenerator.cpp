@@ -1,0 +1,325 @@
+#include "solver/LevelGenerator.h"
+
+#include "solver/Car.h"
+#include "solver/Move.h"
+#include "solver/Solver.h"
+
+namespace solver {
+
+namespace {
+
+bool InsideLot(const Board& board, const CellRect& rect) {
+    return rect.minX >= 0 && rect.minY >= 0 && rect.maxX < board.width && rect.maxY < board.height;
+}
+
+bool Free(const Board& board, const CellRect& rect, int ignoreCar) {
+    for (const CellRect& obstacle : board.obstacles) {
+        if (obstacle.Overlaps(rect)) {
+            return false;
+        }
+    }
+    for (size_t i = 0; i < board.cars.size(); ++i) {
+        if (static_cast<int>(i) != ignoreCar && board.cars[i].onLot && board.cars[i].car.rect.Overlaps(rect)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The way out the car can take with the others standing, if any.
+std::optional<Direction> WayOff(const Board& board, int car) {
+    for (Direction direction : {Direction::Forward, Direction::Backward}) {
+        Board copy = board;
+        if (ApplyMove(copy, Move{car, direction}) == MoveOutcome::Left) {
+            return direction;
+        }
+    }
+    return std::nullopt;
+}
+
+// True when the building steps, played forward, still clear the board.
+bool Replays(Board board, const std::vector<Move>& moves) {
+    for (const Move& move : moves) {
+        ApplyMove(board, move);
+    }
+    return board.IsWon();
+}
+
+// The cells a car crosses on its way off the lot toward `sign`, if there are any.
+std::optional<CellRect> WayOut(const Board& board, const Car& car, int sign) {
+    CellRect way = car.rect;
+    if (car.axis == Axis::X) {
+        way.minX = sign > 0 ? car.rect.maxX + 1 : 0;
+        way.maxX = sign > 0 ? board.width - 1 : car.rect.minX - 1;
+    } else {
+        way.minY = sign > 0 ? car.rect.maxY + 1 : 0;
+        way.maxY = sign > 0 ? board.height - 1 : car.rect.minY - 1;
+    }
+    if (way.minX > way.maxX || way.minY > way.maxY) {
+        return std::nullopt;
+    }
+    return way;
+}
+
+// How many ways out of the cars already standing a new car at `rect` would close.
+int WaysClosed(const Board& board, const CellRect& rect) {
+    int closed = 0;
+    for (const BoardCar& entry : board.cars) {
+        for (int sign : {-1, 1}) {
+            const std::optional<CellRect> way = WayOut(board, entry.car, sign);
+            closed += (way && way->Overlaps(rect)) ? 1 : 0;
+        }
+    }
+    return closed;
+}
+
+// The slice of cells touching the car's end toward `sign`.
+CellRect Ahead(const Car& car, int sign) {
+    CellRect ahead = car.rect;
+    if (car.axis == Axis::X) {
+        ahead.minX = ahead.maxX = sign > 0 ? car.rect.maxX + 1 : car.rect.minX - 1;
+    } else {
+        ahead.minY = ahead.maxY = sign > 0 ? car.rect.maxY + 1 : car.rect.minY - 1;
+    }
+    return ahead;
+}
+
+void Shift(GeneratedLevel& level, int index, int shift) {
+    Car& car = level.board.cars[static_cast<size_t>(index)].car;
+    if (car.axis == Axis::X) {
+        car.rect.minX += shift;
+        car.rect.maxX += shift;
+    } else {
+        car.rect.minY += shift;
+        car.rect.maxY += shift;
+    }
+    Placement& placement = level.cars[static_cast<size_t>(index)];
+    placement.reference = ReferenceCorner(car.rect, *NormalizeQuarterTurn(placement.angle));
+}
+
+// How far the car can be pushed back, away from `sign`, through free cells of the lot.
+int RoomBehind(const Board& board, int index, int sign) {
+    const Car& car = board.cars[static_cast<size_t>(index)].car;
+    int room = 0;
+    for (CellRect back = car.rect;; ++room) {
+        if (car.axis == Axis::X) {
+            back.minX -= sign;
+            back.maxX -= sign;
+        } else {
+            back.minY -= sign;
+            back.maxY -= sign;
+        }
+        if (!InsideLot(board, back) || !Free(board, back, index)) {
+            return room;
+        }
+    }
+}
+
+// The forward move that drives the car toward `sign`.
+Move SlideToward(const Car& car, int index, int sign) {
+    return Move{index, sign == car.forwardSign ? Direction::Forward : Direction::Backward};
+}
+
+}  // namespace
+
+int LevelGenerator::Pick(int low, int high) {
+    const uint32_t span = static_cast<uint32_t>(high - low + 1);
+    return low + static_cast<int>(random_() % span);
+}
+
+std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorTarget& target) {
+    if (target.carModels.empty() || target.width <= 0 || target.height <= 0 || target.cars <= 0) {
+        return std::nullopt;
+    }
+    for (int attempt = 0; attempt < target.attempts; ++attempt) {
+        GeneratedLevel level = Build(target);
+        if (level.board.CarsOnLot() != target.cars || static_cast<int>(level.obstacles.size()) != target.obstacles) {
+            continue;
+        }
+        if (target.needStop && ClearsByDrivingOut(level.board)) {
+            continue;
+        }
+        level.solution = Solve(level.board, SolveLimits{target.maxSolveStates});
+        if (!level.solution.Solved()) {
+            continue;
+        }
+        level.difficulty = MeasureDifficulty(level.board, level.solution);
+        if (level.difficulty.score >= target.minScore && level.difficulty.score <= target.maxScore) {
+            return level;
+        }
+    }
+    return std::nullopt;
+}
+
+GeneratedLevel LevelGenerator::Build(const GeneratorTarget& target) {
+    GeneratedLevel level;
+    level.board.width = target.width;
+    level.board.height = target.height;
+    // Half the obstacles fall anywhere; the others cap one end of a car as it is added, which makes
+    // one-way cars, and rings of one-way cars are what can need a stopper.
+    ScatterObstacles(target, level, target.obstacles - target.obstacles / 2);
+    // Un-slides between additions vary the board. Once one of them has made a stop necessary, only
+    // cars that can leave are added: they leave first and keep the stop necessary.
+    bool stopNeeded = false;
+    int failures = 0;
+    while (level.board.CarsOnLot() < target.cars && failures < 20) {
+        if (!stopNeeded && Chance(25) && UnSlide(level)) {
+            continue;
+        }
+        if (!AddCar(target, level)) {
+            ++failures;
+            continue;
+        }
+        if (static_cast<int>(level.obstacles.size()) < target.obstacles && Chance(60)) {
+            CapCar(target, level, static_cast<int>(level.board.cars.size()) - 1);
+        }
+        if (target.needStop && !stopNeeded && level.board.CarsOnLot() >= 3) {
+            stopNeeded = UnSlideIntoStop(level);
+        }
+    }
+    return level;
+}
+
+void LevelGenerator::ScatterObstacles(const GeneratorTarget& target, GeneratedLevel& level, int count) {
+    if (target.obstacleModels.empty()) {
+        return;
+    }
+    for (int tries = 0; tries < 50 * count && static_cast<int>(level.obstacles.size()) < count; ++tries) {
+        const PieceModel& model = target.obstacleModels[static_cast<size_t>(
+            Pick(0, static_cast<int>(target.obstacleModels.size()) - 1))];
+        const int angle = Pick(0, 1) * 90;
+        const Cell reference{Pick(0, target.width - 1), Pick(0, target.height - 1)};
+        const std::optional<CellRect> rect = Footprint(model.across, model.along, reference, angle);
+        if (rect && InsideLot(level.board, *rect) && Free(level.board, *rect, -1)) {
+            level.board.obstacles.push_back(*rect);
+            level.obstacles.push_back(Placement{model.index, reference, angle});
+        }
+    }
+}
+
+void LevelGenerator::CapCar(const GeneratorTarget& target, GeneratedLevel& level, int index) {
+    // The cap goes on the end the car does not leave by: the car becomes one-way.
+    const Car car = level.board.cars[static_cast<size_t>(index)].car;
+    const int sign = -DirectionSign(car, level.construction.front().direction);
+    for (const PieceModel& model : target.obstacleModels) {
+        // The obstacle's corner goes where it touches the chosen end of the car, on the car's line.
+        Cell reference{car.rect.minX, car.rect.minY};
+        if (car.axis == Axis::X) {
+            reference.x = sign > 0 ? car.rect.maxX + 1 : car.rect.minX - model.across;
+        } else {
+            reference.y = sign > 0 ? car.rect.maxY + 1 : car.rect.minY - model.along;
+        }
+        const std::optional<CellRect> rect = Footprint(model.across, model.along, reference, 0);
+        if (!rect || !InsideLot(level.board, *rect) || !Free(level.board, *rect, -1)) {
+            continue;
+        }
+        Board trial = level.board;
+        trial.obstacles.push_back(*rect);
+        if (Replays(trial, level.construction)) {
+            level.board = trial;
+            level.obstacles.push_back(Placement{model.index, reference, 0});
+            return;
+        }
+    }
+}
+
+bool LevelGenerator::AddCar(const GeneratorTarget& target, GeneratedLevel& level) {
+    // A few candidates that could leave with the others standing; mostly keep the one that closes
+    // the most ways out, which is what makes the order of exits matter.
+    std::optional<Car> best;
+    Placement bestPlacement;
+    Direction bestWay = Direction::Forward;
+    int bestClosed = -1;
+    for (int tries = 0, found = 0; tries < 120 && found < (target.needStop ? 16 : 6); ++tries) {
+        const PieceModel& model =
+            target.carModels[static_cast<size_t>(Pick(0, static_cast<int>(target.carModels.size()) - 1))];
+        const int angle = Pick(0, 3) * 90;
+        const Cell reference{Pick(0, target.width - 1), Pick(0, target.height - 1)};
+        const std::optional<Car> car = PlaceCar(model.across, model.along, reference, angle);
+        if (!car || !InsideLot(level.board, car->rect) || !Free(level.board, car->rect, -1)) {
+            continue;
+        }
+        Board trial = level.board;
+        trial.AddCar(*car);
+        const std::optional<Direction> way = WayOff(trial, static_cast<int>(trial.cars.size()) - 1);
+        if (!way) {
+            continue;
+        }
+        ++found;
+        const int closed = WaysClosed(level.board, car->rect) + (Chance(30) ? Pick(0, 3) : 0);
+        if (closed > bestClosed) {
+            best = car;
+            bestPlacement = Placement{model.index, reference, angle};
+            bestWay = *way;
+            bestClosed = closed;
+        }
+    }
+    if (!best) {
+        return false;
+    }
+    level.board.AddCar(*best);
+    level.cars.push_back(bestPlacement);
+    level.construction.insert(level.construction.begin(),
+                              Move{static_cast<int>(level.board.cars.size()) - 1, bestWay});
+    return true;
+}
+
+bool LevelGenerator::UnSlide(GeneratedLevel& level) {
+    if (level.board.cars.empty()) {
+        return false;
+    }
+    const int index = Pick(0, static_cast<int>(level.board.cars.size()) - 1);
+    const Car car = level.board.cars[static_cast<size_t>(index)].car;
+    const int sign = Pick(0, 1) == 0 ? -1 : 1;
+    // A slide toward `sign` ends here only if something touches the car on that side.
+    const CellRect ahead = Ahead(car, sign);
+    if (!InsideLot(level.board, ahead) || Free(level.board, ahead, index)) {
+        return false;
+    }
+    const int room = RoomBehind(level.board, index, sign);
+    if (room == 0) {
+        return false;
+    }
+    Shift(level, index, -sign * Pick(1, room));
+    level.construction.insert(level.construction.begin(), SlideToward(car, index, sign));
+    return true;
+}
+
+bool LevelGenerator::UnSlideIntoStop(GeneratedLevel& level) {
+    // Every car, both sides, every distance it could have come from: keep the shifts after which
+    // driving out stalls. The slide back onto the piece it touched undoes it, so the board stays
+    // solvable.
+    struct Candidate {
+        int car;
+        int sign;
+        int distance;
+    };
+    std::vector<Candidate> stalls;
+    for (int index = 0; index < static_cast<int>(level.board.cars.size()); ++index) {
+        const Car car = level.board.cars[static_cast<size_t>(index)].car;
+        for (int sign : {-1, 1}) {
+            const CellRect ahead = Ahead(car, sign);
+            if (!InsideLot(level.board, ahead) || Free(level.board, ahead, index)) {
+                continue;
+            }
+            const int room = RoomBehind(level.board, index, sign);
+            for (int distance = 1; distance <= room; ++distance) {
+                Shift(level, index, -sign * distance);
+                if (!ClearsByDrivingOut(level.board)) {
+                    stalls.push_back(Candidate{index, sign, distance});
+                }
+                Shift(level, index, sign * distance);
+            }
+        }
+    }
+    if (stalls.empty()) {
+        return false;
+    }
+    const Candidate& chosen = stalls[static_cast<size_t>(Pick(0, static_cast<int>(stalls.size()) - 1))];
+    const Car car = level.board.cars[static_cast<size_t>(chosen.car)].car;
+    Shift(level, chosen.car, -chosen.sign * chosen.distance);
+    level.construction.insert(level.construction.begin(), SlideToward(car, chosen.car, chosen.sign));
+    return true;
+}
+
+}  // namespace solver

@@ -1,0 +1,82 @@
+#pragma once
+// New levels for a target grid, car count, obstacle count and difficulty, the same ones for the
+// same seed and target on every platform (it draws from its own mt19937 with its own ranges).
+//
+// Boards are built backward from an empty lot, so every board it tries is solvable: a car is only
+// added where it can leave with the others standing, and cars are slid back from the piece they
+// would stop against ("un-slid"), which is how boards arise whose best solution stops a car
+// part-way or backs it up first. For a target that asks for such a stop, every un-slide of the
+// board is tried and one is kept after which driving out alone no longer clears the lot. Each
+// candidate is then solved and measured, and the first whose
+// difficulty falls in the target band is kept.
+
+#include "solver/Board.h"
+#include "solver/Difficulty.h"
+#include "solver/SolveResult.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace solver {
+
+// A car model (`across` × `along` cells) or an obstacle model (`across` × `along` = size x × y).
+struct PieceModel {
+    int index = 0;
+    int across = 1;
+    int along = 2;
+};
+
+// Where a generated piece stands, as a level stores it.
+struct Placement {
+    int model = 0;
+    Cell reference;
+    int angle = 0;
+};
+
+struct GeneratorTarget {
+    int width = 6;
+    int height = 6;
+    int cars = 6;
+    int obstacles = 0;
+    double minScore = 0.0;
+    double maxScore = 1e9;
+    bool needStop = false;  // the best solution must leave some car on the lot part-way
+    std::vector<PieceModel> carModels = {PieceModel{0, 1, 2}};
+    std::vector<PieceModel> obstacleModels = {PieceModel{0, 1, 1}};
+    int attempts = 300;
+    int64_t maxSolveStates = 200'000;
+};
+
+struct GeneratedLevel {
+    Board board;
+    std::vector<Placement> cars;       // in the board's car order
+    std::vector<Placement> obstacles;  // in the board's obstacle order
+    std::vector<Move> construction;    // a solution: the building steps, undone in reverse
+    SolveResult solution;
+    Difficulty difficulty;
+};
+
+class LevelGenerator {
+public:
+    explicit LevelGenerator(uint32_t seed) : random_(seed) {}
+
+    // A level in the target band, or nothing when no attempt hit it.
+    std::optional<GeneratedLevel> Generate(const GeneratorTarget& target);
+
+private:
+    int Pick(int low, int high);  // uniform in [low, high], the same on every standard library
+    bool Chance(int percent) { return Pick(0, 99) < percent; }
+
+    GeneratedLevel Build(const GeneratorTarget& target);
+    void ScatterObstacles(const GeneratorTarget& target, GeneratedLevel& level, int count);
+    void CapCar(const GeneratorTarget& target, GeneratedLevel& level, int index);
+    bool AddCar(const GeneratorTarget& target, GeneratedLevel& level);
+    bool UnSlide(GeneratedLevel& level);
+    bool UnSlideIntoStop(GeneratedLevel& level);
+
+    std::mt19937 random_;
+};
+
+}  // namespace solver
