@@ -1,0 +1,27 @@
+#pragma once
+// The ad SDKs' set-up at its first frame, and the application key and placement ids.
+// Not built yet: it stands in the scene with the members the game calls, and those do nothing.
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace game {
+
+class AppodealInintializer : public engine::Component {
+public:
+    static AppodealInintializer* instance;
+    static void ResetStatics();
+
+    std::string AppodealKey;
+    std::string AdiveryKey;
+    static std::string AdiveryBannerID;
+    static std::string AdiveryInterstitialID;
+    static std::string AdiveryRewardedID;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace game

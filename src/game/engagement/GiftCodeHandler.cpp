@@ -1,0 +1,7 @@
+#include "game/engagement/GiftCodeHandler.h"
+
+namespace game {
+
+void GiftCodeHandler::onSubmitClick(engine::GameObject* /*textElement*/) {}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/ui/InstaPopUp.h"
+
+namespace game {
+
+void InstaPopUp::onFollow() {}
+
+void InstaPopUp::onClose() {}
+
+}  // namespace game

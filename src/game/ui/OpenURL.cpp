@@ -1,0 +1,7 @@
+#include "game/ui/OpenURL.h"
+
+namespace game {
+
+void OpenURL::OpenLink() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/ui/settingpanel.h"
+
+namespace game {
+
+void settingpanel::SettingButtonClick() {}
+
+}  // namespace game
