@@ -1,0 +1,33 @@
+#pragma once
+// The welcome character of the very first launch. Start-up (or the language popup) shows it;
+// its close button records that the first launch is over and, half a second later, switches on
+// the touch handler that sits on the same scene object.
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class TutorialHandler : public engine::Component {
+public:
+    static constexpr double kGoAheadDelay = 0.5;
+
+    static TutorialHandler* instance;
+    static void ResetStatics();
+
+    // Scene setting: the welcome character with its close button.
+    engine::GameObject* TutorialCharacter = nullptr;
+
+    void onClickCloseTutorial();
+    engine::Routine goAhead();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace game
