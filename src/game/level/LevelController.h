@@ -1,0 +1,111 @@
+#pragma once
+// Runs one level from set-up to its end: holds the level being played and the lot's environment,
+// copies the level's move or time limit into per-level counters, has the spawner place the
+// pieces, hears from the cars when one has driven off, declares the win when none is left, pays
+// the level's coins and triggers the prompts, the progress bar and the backend mirror that follow
+// a win, and replays a level on request.
+//
+// The operations are class-wide and reach the one component through `instance`, which is set in
+// Awake so that the game controller's start-up (its first frame) finds it.
+//
+// A level is finished once. A skip finishes the level while its cars are still being hidden, and
+// a car that was already driving off may reach the end of its road afterwards and leave the list
+// empty: that report is taken (the car leaves the list) but it is no second win.
+
+#include <map>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class GameObject;
+}
+namespace kit {
+class EnvironmentController;
+class Level;
+class MovableController;
+}  // namespace kit
+
+namespace game {
+
+class LevelController : public engine::Component {
+public:
+    // Input comes back this long after a bounce-in starts.
+    static constexpr float kInputDelay = 1.0f;
+    // Coins of a win: more than this many cars pay the larger amount.
+    static constexpr int kManyCars = 8;
+    static constexpr int kFewCarsCoins = 6;
+    static constexpr int kManyCarsCoins = 9;
+    static constexpr int kSkippedByVideoCoins = 1;
+
+    static LevelController* instance;
+    static kit::EnvironmentController* Environment;
+    static const kit::Level* CurrentLevel;
+    static bool isReplaying;
+
+    // Chance in percent of a crash voice on the n-th car crash of a level.
+    std::map<int, int> CrashPercent{{1, 20}, {2, 50}, {3, 70}, {4, 90}};
+    bool MoveLimit = false;
+    bool TimeLimit = false;
+    int MoveCount = 0;  // moves left
+    int TimeCount = 0;  // seconds left
+    bool PreLoseShowed = false;
+    bool win = false;
+    int CrashCount = 1;
+    bool CrashSoundPlayed = false;
+    bool timeStarted = false;
+
+    static void ResetStatics();
+
+    // The saved "IsActiveProgress" (default true): the progress bar advances at each win.
+    static bool IsActiveProgress();
+    static void SetIsActiveProgress(bool value);
+
+    // [Set-up]
+    // The environment of the selected environment skin and the object pools of both skins.
+    static void Init();
+    static void InitLevelWithLogo(const kit::Level& level);
+    static void InitLevel(const kit::Level& level);
+    static void InitLevelWithTransition(const kit::Level& level);
+    static void LoadObstaclesAndCars();
+    static void DestroyLevel();
+    static void ResetEnvironment();
+
+    // [Play]
+    static void MovableFinished(kit::MovableController& car);
+    static void FinishLevel();
+    static void ReplayLevel();
+    static engine::Vector3 GetFinishPosition(const engine::GameObject& road);
+    static bool IsOtherFinishingMovableClose(const kit::MovableController& car);
+    // The crash rule for a moving car that hit something other than an obstacle: a crash voice
+    // by chance on the first four such crashes of a level, until one has played; else the horn.
+    void PlayCrashSound();
+    void showTut();
+
+    // Whether the level being played has been finished (won or skipped) since its set-up.
+    static bool IsLevelFinished() { return levelFinished_; }
+
+    // Backend answers of the mirror.
+    static void OnVcUpdate();
+    static void OnApiCallError(int httpCode, const std::string& errorCode, const std::string& errorMessage,
+                               const std::map<std::string, std::string>& details);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static void ArmLevel(const kit::Level& level);
+    static void SetLimitDisplay();
+    static void SetBoardInput(bool enabled);
+    static void BounceIn();
+    static int WinCoins();
+    static void AfterWinPrompts();
+    engine::Routine ReplayRoutine();
+
+    static bool levelFinished_;
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#pragma once
+// The touch receiver behind the whole game screen (the event system's world receiver). A press
+// on a touchable car followed by a drag of more than 50 pixels becomes one move of that car; the
+// move is counted against the level's move limit, or starts the level's one-second clock. It
+// also takes the taps of the start screen (start the game) and the win screen (a world-space
+// button, or collect the coins and go on), and taps on decorative props.
+//
+// Screen positions are pixels, origin lower-left, y up; a swipe's delta is the press position
+// minus the finger's position, so it points from the finger back to where the press began.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "engine/Tracked.h"
+
+namespace kit {
+class MovableController;
+}
+
+namespace game {
+
+struct DragData {
+    engine::Ref<kit::MovableController> Movable;
+    engine::Vector2 PressPosition{0.0f};
+};
+
+class UITouchHandler : public engine::Component {
+public:
+    static constexpr float kDragThreshold = 50.0f;  // pixels; a drag must go further than this
+    static constexpr float kCarRayLength = 200.0f;
+    static constexpr float kPropRayLength = 200.0f;
+    static constexpr int kCarLayer = 8;
+    static constexpr int kWorldSpaceButtonLayer = 10;
+    static constexpr int kPropLayer = 13;
+    static constexpr float kTickSeconds = 1.0f;
+    static constexpr float kLoseWait = 3.0f;  // after the last move, before the lose panel
+
+    static UITouchHandler* instance;
+
+    bool isMouseDown = false;
+    DragData dragData;
+    bool firstdrag = true;
+
+    static void ResetStatics();
+
+    static bool Enabled() { return enabled_; }
+    static void SetEnabled(bool enabled) { enabled_ = enabled; }
+    static bool CanReplay() { return canReplay_; }
+    static void SetCanReplay(bool canReplay) { canReplay_ = canReplay; }
+
+    // The level clock of a time-limited level, one tick a second; and the wait before the lose
+    // panel after the last move of a move-limited level.
+    engine::Routine StartTimer();
+    engine::Routine waittolose();
+
+    void OnPointerDown(const engine::PointerEvent& event) override;
+    void OnDrag(const engine::PointerEvent& event) override;
+    void OnPointerUp(const engine::PointerEvent& event) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // True when the press hit a world-space button (and pressed it).
+    bool PressWorldSpaceButton(const engine::Vector2& position) const;
+    void ArmPress(const engine::Vector2& position);
+    void CountMove();
+
+    static bool enabled_;
+    static bool canReplay_;
+    int clockGeneration_ = 0;
+};
+
+}  // namespace game
