@@ -90,6 +90,10 @@ void ShaderProgram::Set(const char* uniform, const glm::vec3& value) const {
     glUniform3fv(Location(uniform), 1, glm::value_ptr(value));
 }
 
+void ShaderProgram::Set(const char* uniform, int value) const {
+    glUniform1i(Location(uniform), value);
+}
+
 void ShaderProgram::Set(const char* uniform, const glm::mat3& value) const {
     glUniformMatrix3fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }

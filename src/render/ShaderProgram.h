@@ -29,6 +29,7 @@ public:
     void Set(const char* uniform, float value) const;
     void Set(const char* uniform, const glm::vec2& value) const;
     void Set(const char* uniform, const glm::vec3& value) const;
+    void Set(const char* uniform, int value) const;
     void Set(const char* uniform, const glm::mat3& value) const;
     void Set(const char* uniform, const glm::mat4& value) const;
 

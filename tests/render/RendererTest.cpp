@@ -19,7 +19,7 @@
 #include "render/Renderer.h"
 #include "render/SampleLot.h"
 #include "render/SceneRenderer.h"
-#include "render/Window.h"
+#include "render/GlTestContext.h"
 
 // What the GL driver keeps for the life of the process is not ours to free.
 extern "C" const char* __lsan_default_suppressions() {
@@ -34,22 +34,8 @@ constexpr glm::ivec2 kFrame{90, 160};
 
 class RendererTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
-            setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        }
-        engine::CaptureLog quiet;  // a missing display is expected here, not an error to show
-        WindowConfig config;
-        config.hidden = true;
-        config.multisample = false;
-        config.vsync = false;
-        window_ = Window::Create(config).release();
-    }
-    // The window (and so the GL driver) stays loaded until the process ends: unloading Mesa
-    // before the leak checker runs would leave its own start-up allocations unnamed and
-    // impossible to tell from ours.
     void SetUp() override {
-        if (window_ == nullptr) {
+        if (testing::SharedGlWindow() == nullptr) {
             GTEST_SKIP() << "no OpenGL context on this machine";
         }
         renderer_ = Renderer::Create();
@@ -69,12 +55,9 @@ protected:
         return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
     }
 
-    static Window* window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<OffscreenTarget> target_;
 };
-
-Window* RendererTest::window_ = nullptr;
 
 // Looking straight down at the origin with +z up the screen and +x to the right.
 RenderCamera TopDown() {

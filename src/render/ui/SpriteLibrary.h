@@ -1,0 +1,48 @@
+#pragma once
+// The pictures UI images name by sprite, uploaded the first time one is asked for.
+//
+// Built in, painted by code:
+//   "ui/panel"   white rounded rectangle with a 24-texel nine-slice border (panels, buttons)
+//   "ui/circle"  white disc
+//   "icon/coin", "icon/clock", "icon/moves", "icon/star", "icon/video", "icon/lock"
+// Any other name is a PNG file under the UI folder: "badges/new" reads <folder>/badges/new.png.
+// A name that is not a plain relative path, or a file that cannot be read, is logged once and
+// draws as a plain rectangle of the image's colour. Needs a current GL context.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "render/Image.h"
+#include "render/ui/Texture.h"
+
+namespace render {
+
+struct Sprite {
+    std::unique_ptr<Texture> texture;
+    glm::vec4 border{0.0f};  // the picture's own nine-slice border in texels: left, bottom, right, top
+};
+
+class SpriteLibrary {
+public:
+    static constexpr const char* kPanel = "ui/panel";
+    static constexpr const char* kCircle = "ui/circle";
+    static constexpr int kPanelBorder = 24;
+
+    explicit SpriteLibrary(std::string folder) : folder_(std::move(folder)) {}
+
+    // nullptr when the name gives no picture.
+    const Sprite* Find(const std::string& name);
+
+    // The picture a built-in name paints (empty for any other name). No GL needed.
+    static Image PaintBuiltIn(const std::string& name);
+
+private:
+    std::string folder_;
+    std::map<std::string, std::unique_ptr<Sprite>> sprites_;  // nullptr: known to give nothing
+};
+
+}  // namespace render

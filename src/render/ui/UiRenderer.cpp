@@ -1,0 +1,251 @@
+#include "render/ui/UiRenderer.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "render/Gl.h"
+#include "render/ShaderProgram.h"
+
+namespace render {
+namespace {
+
+const char* const kVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    // Texels run from the top row down, our coordinates from the bottom up.
+    vUv = vec2(aUv.x, 1.0 - aUv.y);
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uCoverage;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    if (uCoverage != 0) {
+        texel = vec4(1.0, 1.0, 1.0, texel.r);
+    }
+    fragColor = texel * vColor;
+}
+)";
+
+const engine::Rect kWholeTexture{{0.0f, 0.0f}, {1.0f, 1.0f}};
+
+// The bundled font has no glyph for these presentation forms of heh with hamza; they are drawn
+// as the heh form with the combining hamza above over it.
+struct Substitute {
+    char32_t base;
+    char32_t mark;
+};
+bool SubstituteFor(char32_t codePoint, Substitute& out) {
+    if (codePoint == 0xFBA4) {
+        out = {0xFEE9, 0x0654};
+        return true;
+    }
+    if (codePoint == 0xFBA5) {
+        out = {0xFEEA, 0x0654};
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<UiRenderer> UiRenderer::Create(const std::string& spriteFolder) {
+    std::unique_ptr<UiRenderer> renderer(new UiRenderer(spriteFolder));
+    renderer->program_ = ShaderProgram::Build("ui", kVertex, kFragment);
+    if (!renderer->program_) {
+        return nullptr;
+    }
+    Image white{1, 1, {255, 255, 255, 255}};
+    renderer->white_ = std::make_unique<Texture>(white);
+    glGenVertexArrays(1, &renderer->vertexArray_);
+    glGenBuffers(1, &renderer->vertexBuffer_);
+    glBindVertexArray(renderer->vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, renderer->vertexBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    glBindVertexArray(0);
+    return renderer;
+}
+
+UiRenderer::UiRenderer(const std::string& spriteFolder)
+    : sprites_(spriteFolder), glyphs_([this] { Flush(); }) {}
+
+UiRenderer::~UiRenderer() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void UiRenderer::Draw(const std::vector<engine::UIDrawItem>& items, glm::ivec2 viewport) {
+    stats_ = UiStats{};
+    viewport = glm::max(viewport, glm::ivec2(1));
+    glViewport(0, 0, viewport.x, viewport.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    program_->Use();
+    program_->Set("uScreen", glm::vec2(viewport));
+    program_->Set("uTexture", 0);
+    glBindVertexArray(vertexArray_);
+    batchTexture_ = white_.get();
+    batchSource_ = Source::White;
+    for (const engine::UIDrawItem& item : items) {
+        if (item.canvas == nullptr || item.color.a <= 0.0f ||
+            item.canvas->rootCanvas().renderMode() != engine::RenderMode::ScreenSpaceOverlay) {
+            continue;
+        }
+        if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic)) {
+            DrawImage(*image, item);
+        } else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
+            DrawText(*text, item);
+        }
+    }
+    Flush();
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void UiRenderer::DrawImage(const engine::Image& image, const engine::UIDrawItem& item) {
+    const Sprite* sprite = image.sprite().empty() ? nullptr : sprites_.Find(image.sprite());
+    if (sprite != nullptr) {
+        Use(Source::Sprite, sprite->texture.get());
+    } else {
+        Use(Source::White, white_.get());
+    }
+    const engine::Rect& screen = item.screenRect;
+    switch (image.type()) {
+        case engine::ImageType::Simple:
+            AppendQuad(batch_, screen, kWholeTexture, item.color);
+            break;
+        case engine::ImageType::Sliced: {
+            // The border is in canvas units; the picture's own border says how much of it to use.
+            const float toPixels = item.canvasRect.size.x > 0.0f ? screen.size.x / item.canvasRect.size.x : 1.0f;
+            glm::vec4 screenBorder = image.border() * toPixels;
+            glm::vec4 uvBorder(0.0f);
+            if (sprite != nullptr) {
+                const glm::vec2 texels(sprite->texture->Size());
+                glm::vec4 texelBorder = sprite->border;
+                if (texelBorder == glm::vec4(0.0f)) {
+                    texelBorder = image.border();
+                }
+                if (screenBorder == glm::vec4(0.0f)) {
+                    screenBorder = texelBorder * toPixels;
+                }
+                uvBorder = texelBorder / glm::vec4(texels.x, texels.y, texels.x, texels.y);
+            }
+            AppendSliced(batch_, screen, kWholeTexture, screenBorder, uvBorder, item.color);
+            break;
+        }
+        case engine::ImageType::Filled:
+            AppendFilled(batch_, screen, kWholeTexture,
+                         FillSettings{image.fillMethod(), image.fillOrigin(), image.fillClockwise(), image.fillAmount()},
+                         item.color);
+            break;
+    }
+}
+
+void UiRenderer::DrawText(const engine::Text& text, const engine::UIDrawItem& item) {
+    const engine::Font* font = text.font();
+    const engine::RectTransform* rect = text.rectTransform();
+    if (font == nullptr || rect == nullptr) {
+        return;
+    }
+    const engine::TextLayout layout = text.Layout();
+    if (layout.characters.empty()) {
+        return;
+    }
+    const engine::TextGenerationSettings settings = text.GenerationSettings();
+    const float canvasScale = settings.scaleFactor > 0.0f ? settings.scaleFactor : 1.0f;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * canvasScale)));
+    // The label's own scale (a pop animation) stretches the glyphs drawn at the canvas's size.
+    const glm::vec2 unscaled = text.rectSize() * canvasScale;
+    glm::vec2 scale(1.0f);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (unscaled[axis] > 0.0f && item.screenRect.size[axis] > 0.0f) {
+            scale[axis] = item.screenRect.size[axis] / unscaled[axis];
+        }
+    }
+    const bool unstretched = std::abs(scale.x - 1.0f) < 1e-3f && std::abs(scale.y - 1.0f) < 1e-3f;
+    const glm::vec2 pivot = item.screenRect.min + rect->pivot() * item.screenRect.size;
+    Use(Source::Glyphs, &glyphs_.AtlasTexture());
+
+    auto drawGlyph = [&](char32_t codePoint, glm::vec2 pen) {
+        const AtlasGlyph& glyph = glyphs_.Get(*font, codePoint, pixelSize);
+        if (glyph.size.x <= 0 || glyph.size.y <= 0) {
+            return;
+        }
+        const glm::vec2 size = glm::vec2(glyph.size) * scale;
+        const glm::vec2 topLeft = pen + glm::vec2(glyph.offset) * scale;
+        AppendQuad(batch_, engine::Rect{{topLeft.x, topLeft.y - size.y}, size}, glyph.uv, item.color);
+        ++stats_.glyphs;
+    };
+
+    for (const engine::CharacterInfo& character : layout.characters) {
+        if (character.codePoint < 0x20) {
+            continue;
+        }
+        glm::vec2 pen = pivot + character.cursorPos * canvasScale * scale;
+        if (unstretched) {
+            pen = glm::round(pen);  // whole pixels keep unscaled text sharp
+        }
+        Substitute substitute{};
+        if (font->Glyph(character.codePoint, pixelSize).missing && SubstituteFor(character.codePoint, substitute)) {
+            drawGlyph(substitute.base, pen);
+            // The mark goes where a mark typed after the letter would: at the pen past the letter.
+            drawGlyph(substitute.mark, pen + glm::vec2(font->Glyph(substitute.base, pixelSize).advance * scale.x, 0.0f));
+            continue;
+        }
+        drawGlyph(character.codePoint, pen);
+    }
+}
+
+void UiRenderer::Use(Source source, const Texture* texture) {
+    if (source == batchSource_ && texture == batchTexture_) {
+        return;
+    }
+    Flush();
+    batchSource_ = source;
+    batchTexture_ = texture;
+}
+
+void UiRenderer::Flush() {
+    if (batch_.empty()) {
+        return;
+    }
+    batchTexture_->Bind(0);
+    program_->Set("uCoverage", batchSource_ == Source::Glyphs ? 1 : 0);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(UiVertex)), batch_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(batch_.size() / 3);
+    batch_.clear();
+}
+
+}  // namespace render

@@ -1,0 +1,231 @@
+// The UI pass on a real GL context: panels, fills, group alpha, canvas scaling and text, checked
+// by their pixels. Skipped, not failed, where no context can be made.
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/input/ScreenMetrics.h"
+#include "engine/text/Font.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CreateUIObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDrawList.h"
+#include "render/GlTestContext.h"
+#include "render/OffscreenTarget.h"
+#include "render/Renderer.h"
+#include "render/ui/UiRenderer.h"
+
+namespace render {
+namespace {
+
+constexpr glm::ivec2 kFrame{200, 200};
+constexpr glm::vec3 kBackground{0.0f, 0.0f, 1.0f};
+
+class UiRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (testing::SharedGlWindow() == nullptr) {
+            GTEST_SKIP() << "no OpenGL context on this machine";
+        }
+        renderer_ = Renderer::Create();
+        ui_ = UiRenderer::Create(std::string(ZELBAR_ASSETS_DIR) + "/ui");
+        target_ = OffscreenTarget::Create(kFrame, 0);
+        ASSERT_TRUE(renderer_ && ui_ && target_);
+        runtime_.services().Emplace<engine::ScreenMetrics>().SetSize(kFrame.x, kFrame.y);
+        fonts_ = &runtime_.services().Emplace<engine::FontLibrary>(ZELBAR_ASSETS_DIR "/fonts");
+        engine::GameObject& object = engine::CreateUIObject(runtime_.scene(), "Canvas").gameObject();
+        scaler_ = &object.AddComponent<engine::CanvasScaler>();
+        scaler_->SetUiScaleMode(engine::ScaleMode::ConstantPixelSize);
+        object.AddComponent<engine::Canvas>();
+        canvas_ = &object;
+    }
+
+    // An element of `size` with its lower-left corner at `corner` (canvas units).
+    engine::GameObject& Element(const std::string& name, glm::vec2 corner, glm::vec2 size,
+                                engine::GameObject* parent = nullptr) {
+        engine::RectTransform& rect =
+            engine::CreateUIObject(runtime_.scene(), name, parent != nullptr ? parent : canvas_);
+        rect.SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+        rect.SetPivot(glm::vec2(0.0f));
+        rect.SetAnchoredPosition(corner);
+        rect.SetSizeDelta(size);
+        return rect.gameObject();
+    }
+
+    engine::Image& Panel(const std::string& name, glm::vec2 corner, glm::vec2 size, engine::Color color,
+                         engine::GameObject* parent = nullptr) {
+        auto& image = Element(name, corner, size, parent).AddComponent<engine::Image>();
+        image.SetColor(color);
+        return image;
+    }
+
+    Image Render() {
+        runtime_.advance(1.0 / 60.0);  // wakes what was added
+        target_->Bind();
+        renderer_->BeginFrame(kFrame, kBackground);
+        ui_->Draw(engine::CollectUIDrawList(runtime_.scene()), kFrame);
+        return target_->Read();
+    }
+
+    // x right, y up from the lower-left corner, as the UI is laid out.
+    static glm::ivec3 Pixel(const Image& image, int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(image.height - 1 - y) * image.width + x) * 4;
+        return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
+    }
+
+    // Pixels of the box [x0, x1) x [y0, y1) that are not the background.
+    static int Ink(const Image& image, int x0, int y0, int x1, int y1) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                count += Pixel(image, x, y) != glm::ivec3(0, 0, 255) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    engine::Runtime runtime_;
+    engine::FontLibrary* fonts_ = nullptr;
+    engine::GameObject* canvas_ = nullptr;
+    engine::CanvasScaler* scaler_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<OffscreenTarget> target_;
+};
+
+const glm::ivec3 kBlue{0, 0, 255};
+const glm::ivec3 kRed{255, 0, 0};
+
+TEST_F(UiRendererTest, PlainImagesCoverTheirRectangleInListOrder) {
+    Panel("Back", {20, 20}, {100, 60}, {1, 0, 0, 1});
+    Panel("Front", {100, 20}, {60, 60}, {0, 1, 0, 1});
+    const Image image = Render();
+    EXPECT_EQ(Pixel(image, 21, 21), kRed);                        // lower-left corner, y up
+    EXPECT_EQ(Pixel(image, 110, 50), glm::ivec3(0, 255, 0));      // the later sibling on top
+    EXPECT_EQ(Pixel(image, 50, 85), kBlue);                       // just above
+    EXPECT_EQ(Pixel(image, 50, 15), kBlue);                       // just below
+    EXPECT_EQ(ui_->Stats().drawCalls, 1);                         // untextured: one batch
+}
+
+TEST_F(UiRendererTest, SlicedPanelKeepsRoundCornersAtAnySize) {
+    engine::Image& panel = Panel("Panel", {10, 10}, {180, 60}, {1, 1, 1, 1});
+    panel.SetSprite(SpriteLibrary::kPanel);
+    panel.SetType(engine::ImageType::Sliced);
+    panel.SetBorder(glm::vec4(20.0f));
+    const Image image = Render();
+    EXPECT_EQ(Pixel(image, 11, 11), kBlue);                      // the corner is cut round
+    EXPECT_EQ(Pixel(image, 188, 68), kBlue);
+    EXPECT_EQ(Pixel(image, 100, 11), glm::ivec3(255));           // the edges run straight
+    EXPECT_EQ(Pixel(image, 11, 40), glm::ivec3(255));
+    EXPECT_EQ(Pixel(image, 30, 30), glm::ivec3(255));            // inside the corner's curve
+}
+
+TEST_F(UiRendererTest, FilledImagesShowOnlyTheirAmount) {
+    engine::Image& bar = Panel("Bar", {0, 0}, {100, 20}, {1, 0, 0, 1});
+    bar.SetType(engine::ImageType::Filled);
+    bar.SetFillAmount(0.25f);
+    engine::Image& pie = Panel("Pie", {100, 100}, {100, 100}, {1, 0, 0, 1});
+    pie.SetType(engine::ImageType::Filled);
+    pie.SetFillMethod(engine::FillMethod::Radial360);
+    pie.SetFillOrigin(engine::FillOrigin::Top);
+    pie.SetFillAmount(0.25f);  // clockwise from the top: the upper-right quarter
+    const Image image = Render();
+    EXPECT_EQ(Pixel(image, 20, 10), kRed);
+    EXPECT_EQ(Pixel(image, 30, 10), kBlue);
+    EXPECT_EQ(Pixel(image, 180, 180), kRed);
+    EXPECT_EQ(Pixel(image, 120, 180), kBlue);
+    EXPECT_EQ(Pixel(image, 180, 120), kBlue);
+}
+
+TEST_F(UiRendererTest, CanvasGroupFadesEverythingUnderIt) {
+    engine::Image& popup = Panel("Popup", {0, 0}, {100, 100}, {1, 0, 0, 1});
+    Panel("Child", {120, 20}, {20, 20}, {1, 0, 0, 1}, &popup.gameObject());  // beside its parent
+    popup.gameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    const Image image = Render();
+    const glm::ivec3 faded = Pixel(image, 10, 10);
+    EXPECT_NEAR(faded.r, 128, 2);
+    EXPECT_NEAR(faded.b, 127, 2);
+    EXPECT_EQ(Pixel(image, 130, 30), faded);  // the child fades by the parent's group too
+}
+
+TEST_F(UiRendererTest, CanvasScalesItsReferenceLayoutToTheWindow) {
+    scaler_->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+    scaler_->SetReferenceResolution({100.0f, 100.0f});
+    Panel("Quarter", {50, 50}, {50, 50}, {1, 0, 0, 1});
+    const Image image = Render();
+    EXPECT_EQ(Pixel(image, 101, 101), kRed);
+    EXPECT_EQ(Pixel(image, 198, 198), kRed);
+    EXPECT_EQ(Pixel(image, 98, 150), kBlue);
+}
+
+TEST_F(UiRendererTest, TextIsDrawnWhereItsLayoutPutsIt) {
+    auto& label = Element("Label", {0, 100}, {200, 60}).AddComponent<engine::Text>();
+    label.SetText("Level 12");
+    label.SetFontSize(28);
+    label.SetColor({1, 1, 1, 1});
+    label.SetAlignment(engine::TextAnchor::MiddleLeft);
+    Image image = Render();
+    const int left = Ink(image, 0, 100, 100, 160);
+    EXPECT_GT(left, 100);
+    EXPECT_EQ(Ink(image, 150, 100, 200, 160), 0);
+    EXPECT_EQ(Ink(image, 0, 0, 200, 100), 0);  // nothing outside the label
+    EXPECT_EQ(ui_->Stats().glyphs, 7);         // the space has no ink
+
+    label.SetAlignment(engine::TextAnchor::MiddleRight);
+    image = Render();
+    EXPECT_EQ(Ink(image, 0, 100, 50, 160), 0);
+    EXPECT_GT(Ink(image, 100, 100, 200, 160), 100);
+}
+
+TEST_F(UiRendererTest, HehWithHamzaIsDrawnAsHehWithTheMarkAbove) {
+    const engine::Font* font = fonts_->Get(engine::FontLibrary::kRegular);
+    ASSERT_NE(font, nullptr);
+    if (!font->Glyph(0xFBA4, 40).missing) {
+        GTEST_SKIP() << "the font has its own glyph for U+FBA4";
+    }
+    auto& label = Element("Label", {0, 0}, {200, 200}).AddComponent<engine::Text>();
+    label.SetFontSize(40);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    // The hamza over the heh: more ink than the heh alone, all of it above the heh's top.
+    auto inkTop = [&](const Image& image) {
+        for (int y = 199; y >= 0; --y) {
+            if (Ink(image, 0, y, 200, y + 1) > 0) {
+                return y;
+            }
+        }
+        return -1;
+    };
+    label.SetText(engine::EncodeUtf8(U"\uFEE9"));
+    const Image heh = Render();
+    label.SetText(engine::EncodeUtf8(U"\uFBA4"));
+    const Image withHamza = Render();
+    EXPECT_EQ(ui_->Stats().glyphs, 2);
+    EXPECT_GT(inkTop(withHamza), inkTop(heh) + 2);
+    EXPECT_GT(Ink(withHamza, 0, 0, 200, 200), Ink(heh, 0, 0, 200, 200));
+}
+
+TEST_F(UiRendererTest, UnknownSpriteDrawsItsColourAndIsLoggedOnce) {
+    engine::CaptureLog log;
+    Panel("A", {0, 0}, {50, 50}, {1, 0, 0, 1}).SetSprite("no/such-sprite");
+    Panel("B", {50, 0}, {50, 50}, {1, 0, 0, 1}).SetSprite("no/such-sprite");
+    Panel("C", {100, 0}, {50, 50}, {1, 0, 0, 1}).SetSprite("../../etc/passwd");
+    const Image image = Render();
+    EXPECT_EQ(Pixel(image, 25, 25), kRed);
+    EXPECT_EQ(Pixel(image, 125, 25), kRed);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not a plain relative path"));
+}
+
+}  // namespace
+}  // namespace render
