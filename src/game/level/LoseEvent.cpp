@@ -1,0 +1,143 @@
+#include "game/level/LoseEvent.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/StaticResets.h"
+#include "game/ads/AppodealRewarded.h"
+#include "game/level/ExtraLimit.h"
+#include "game/level/LevelController.h"
+#include "game/level/Targetpanel.h"
+#include "game/ui/MirelText.h"
+#include "kit/Level.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kSource = "LoseEvent";
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object != nullptr) {
+        object->SetActive(active);
+    }
+}
+
+LevelController* Level() {
+    if (LevelController::instance == nullptr) {
+        engine::Log::Error(kSource, "no level controller in the scene");
+    }
+    return LevelController::instance;
+}
+
+void ShowCount(int count) {
+    if (Targetpanel::Instance != nullptr) {
+        Targetpanel::Instance->SetCount(count);
+    }
+}
+
+void RequestVideo(RewardType type) {
+    if (AppodealRewarded::instance == nullptr) {
+        engine::Log::Error(kSource, "no rewarded-video manager in the scene");
+        return;
+    }
+    AppodealRewarded::instance->ShowRewardedVideo(type);
+}
+
+}  // namespace
+
+LoseEvent* LoseEvent::Instance = nullptr;
+
+void LoseEvent::ResetStatics() {
+    Instance = nullptr;
+}
+
+void LoseEvent::showPreLose(bool isTime) {
+    SetActive(LoseObject, true);
+    SetActive(GetTime, false);
+    SetActive(GetMove, false);
+    LevelController* level = Level();
+    if (level == nullptr || level->PreLoseShowed) {
+        return;
+    }
+    engine::GameObject* offer = isTime ? GetTime : GetMove;
+    if (offer == nullptr) {
+        return;
+    }
+    offer->SetActive(true);
+    MirelText* label = offer->GetComponentInChildren<MirelText>(true);
+    if (label == nullptr) {
+        engine::Log::Warning(kSource, "the offer '" + offer->name() + "' has no label");
+        return;
+    }
+    const bool persian = label->language() == platform::LanguageType::Persian;
+    const int shown = (isTime ? ExtraLimit::ExtraTimeAmount() : ExtraLimit::ExtraMovesAmount()) + 1;
+    const char* unit = isTime ? (persian ? " ثانیه" : " Secs") : (persian ? " حرکت" : " Moves");
+    label->SetText("+" + std::to_string(shown) + unit);
+}
+
+void LoseEvent::hidePreLose() {
+    SetActive(LoseObject, false);
+}
+
+void LoseEvent::onGetMoveClick() {
+    RequestVideo(RewardType::GetMove);
+}
+
+void LoseEvent::onGetTimeClick() {
+    RequestVideo(RewardType::GetTime);
+}
+
+void LoseEvent::GetMoveLimit() {
+    if (LevelController* level = Level(); level != nullptr) {
+        level->MoveCount += ExtraLimit::ExtraMovesAmount();
+        ShowCount(level->MoveCount);
+    }
+    hidePreLose();
+}
+
+void LoseEvent::GetTimeLimit() {
+    if (LevelController* level = Level(); level != nullptr) {
+        level->timeStarted = false;
+        level->TimeCount = ExtraLimit::ExtraTimeAmount();
+        ShowCount(level->TimeCount);
+    }
+    hidePreLose();
+}
+
+void LoseEvent::onReplayClick() {
+    LevelController* level = Level();
+    if (level == nullptr || LevelController::CurrentLevel == nullptr) {
+        hidePreLose();
+        return;
+    }
+    const kit::Level& current = *LevelController::CurrentLevel;
+    level->MoveLimit = current.MoveLimit;
+    level->TimeLimit = current.TimerLimit;
+    level->TimeCount = current.LimitTimeSecound;
+    level->MoveCount = current.CountMoveLimit;
+    level->timeStarted = false;
+    if (Targetpanel::Instance != nullptr) {
+        const bool limited = level->MoveLimit || level->TimeLimit;
+        const std::string target = level->MoveLimit   ? std::to_string(level->MoveCount)
+                                   : level->TimeLimit ? std::to_string(level->TimeCount)
+                                                      : std::string();
+        Targetpanel::Instance->setTarget(limited, target, level->TimeLimit);
+    }
+    LevelController::ReplayLevel();
+    hidePreLose();
+}
+
+void LoseEvent::Awake() {
+    Instance = this;
+    engine::StaticResets::Register(&LoseEvent::ResetStatics);
+}
+
+void LoseEvent::OnDestroy() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
+}  // namespace game
