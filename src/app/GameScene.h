@@ -1,0 +1,34 @@
+#pragma once
+// The "Game" scene, built by code: one instance of every component of the game (the game flow,
+// level play, ads, engagement, voices, the kit's environment, camera, pools and store), the HUD,
+// the popups and the panels, each with its scene settings and defaults.
+//
+// Scene objects that a component keeps as a field carry that field's name (`PopUpLanguage`,
+// `ExitPopUp`, `LoseObject`, ...), and each button is named after the handler it calls
+// (`SkipButton`, `onReplayClick`, ...). Where two buttons share a handler's name, the button is
+// reached by its path from a uniquely named ancestor (`InstaPopUp/onClose`). The UI is laid out
+// on a portrait 540 x 960 reference canvas.
+//
+//     app::GameSession session(options);
+//     app::RegisterGameScene(session);
+//     session.runtime().scenes().LoadScene(app::kGameSceneName);
+
+namespace engine {
+class Scene;
+}
+
+namespace app {
+
+class GameSession;
+
+inline constexpr const char* kGameSceneName = "Game";
+
+// Registers the builder under kGameSceneName, and the game's hook implementations (what the
+// kit's pieces ask of the game) in the runtime's services. The session must outlive its runtime's
+// scenes, which it does by construction.
+void RegisterGameScene(GameSession& session);
+
+// Fills an empty scene. Reloading the scene (a language change) runs it again.
+void BuildGameScene(engine::Scene& scene, GameSession& session);
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// Inside the "Game" scene builder: the objects one step of the build makes and a later step
+// wires to (the UI's buttons call the components of the world), passed along in one place.
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+namespace game {
+class GameController;
+}
+
+namespace app {
+
+class GameSession;
+
+struct SceneParts {
+    engine::Scene& scene;
+    GameSession& session;
+    game::GameController* gameController = nullptr;
+    engine::GameObject* hudCanvas = nullptr;
+    engine::GameObject* popupCanvas = nullptr;
+    bool persian = true;  // the language the scene is built in: texts and mirroring follow it
+};
+
+// The camera, the game's components and the kit's environment, pools and sounds.
+void BuildWorld(SceneParts& parts);
+// The HUD canvas and its buttons.
+void BuildHud(SceneParts& parts);
+// The popups and panels above the HUD.
+void BuildPopups(SceneParts& parts);
+
+}  // namespace app

@@ -1,0 +1,90 @@
+#include "app/HeadlessGame.h"
+
+#include "app/GameScene.h"
+#include "app/GameSession.h"
+#include "app/HeadlessApplication.h"
+#include "app/SceneState.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "game/core/GameController.h"
+#include "game/core/SaveKeys.h"
+#include "platform/SaveDataStore.h"
+
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+// A few seconds of the start screen: enough for every component's start-up to have run.
+constexpr double kUnscriptedSeconds = 3.0;
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void StartGame(GameSession& session, const CommandLine& line) {
+    HeadlessApplication::Install(session.runtime());
+    if (!line.lang.empty()) {
+        session.services().saveData.SaveLanguage(
+            game::SaveKeys::kLanguage,
+            line.lang == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English);
+    }
+    RegisterGameScene(session);
+    session.runtime().scenes().LoadScene(kGameSceneName);
+}
+
+SessionOptions OptionsOf(const CommandLine& line) {
+    return SessionOptions{ResolveDataDir(line.dataDir), line.assetsDir, line.seed};
+}
+
+int RunScript(const CommandLine& line) {
+    const std::optional<std::string> text = ReadFile(line.scriptFile);
+    if (!text) {
+        std::fprintf(stderr, "zelbar: cannot read the script %s\n", line.scriptFile.c_str());
+        return ScriptRunner::kBadScript;
+    }
+    const ScriptParse parsed = ParseScript(*text);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "zelbar: %s: %s\n", line.scriptFile.c_str(), parsed.error.c_str());
+        return ScriptRunner::kBadScript;
+    }
+    GameSession session(OptionsOf(line));
+    // From here on the log goes into the state lines, start-up included.
+    StateReporter reporter(session);
+    StartGame(session, line);
+    ScriptRunner runner(session, reporter, stdout);
+    const int code = runner.Run(parsed.commands);
+    if (code != ScriptRunner::kDone) {
+        std::fprintf(stderr, "zelbar: %s: %s\n", line.scriptFile.c_str(), runner.error().c_str());
+    }
+    return code;
+}
+
+int RunUnscripted(const CommandLine& line) {
+    GameSession session(OptionsOf(line));
+    StartGame(session, line);
+    session.runtime().advance(kUnscriptedSeconds);
+    std::printf("zelbar: headless game ran %.1f s of game time: %d levels, level %d, %d coins (data in %s)\n",
+                session.runtime().clock().time(), session.levelDatabase().LevelsCount(),
+                game::GameController::CurrentLevelId() + 1, game::GameController::CoinsCount(),
+                session.database().FilePath().c_str());
+    return 0;
+}
+
+}  // namespace
+
+int RunHeadlessGame(const CommandLine& line) {
+    return line.scriptFile.empty() ? RunUnscripted(line) : RunScript(line);
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// The `state` line of a scripted run: one JSON object on one line describing the game now —
+// the stage flags, both level numbers, coins, the spin counters, the level's limits and counters,
+// the cars left and still on the lot, the open popups and panels by object name, the HUD's level
+// label as displayed, and the log lines written and clips played since the previous line.
+//
+// Everything in it comes from game time and the run's seeded random source, never from the
+// wall clock or addresses, so the same script and seed give the same lines.
+
+#include <cstddef>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace app {
+
+class GameSession;
+
+class StateReporter {
+public:
+    // Starts collecting log lines (they no longer reach standard error while it lives).
+    explicit StateReporter(GameSession& session);
+
+    // The line, without its line feed; forgets the log lines and clips it reported.
+    std::string Line();
+
+private:
+    GameSession& session_;
+    engine::CaptureLog log_;
+    std::size_t playsReported_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,162 @@
+#include "app/Script.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+std::vector<std::string> SplitWords(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream stream{std::string(line)};
+    for (std::string word; stream >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+    if (text.empty()) {
+        return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || errno == ERANGE || !std::isfinite(value)) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool ParseIndex(const std::string& text, int& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 6) {
+        return false;
+    }
+    out = std::atoi(text.c_str());
+    return true;
+}
+
+const std::map<std::string, engine::Vector2>& Directions() {
+    static const std::map<std::string, engine::Vector2> directions = {
+        {"left", {-1.0f, 0.0f}}, {"right", {1.0f, 0.0f}}, {"up", {0.0f, 1.0f}}, {"down", {0.0f, -1.0f}}};
+    return directions;
+}
+
+struct VerbShape {
+    ScriptVerb verb;
+    size_t arguments;
+    const char* usage;
+};
+
+const std::map<std::string, VerbShape>& Verbs() {
+    static const std::map<std::string, VerbShape> verbs = {
+        {"advance", {ScriptVerb::Advance, 1, "advance SECONDS"}},
+        {"down", {ScriptVerb::Down, 2, "down X Y"}},
+        {"drag", {ScriptVerb::Drag, 2, "drag X Y"}},
+        {"up", {ScriptVerb::Up, 2, "up X Y"}},
+        {"swipe-car", {ScriptVerb::SwipeCar, 2, "swipe-car INDEX left|right|up|down"}},
+        {"click", {ScriptVerb::Click, 1, "click OBJECT-NAME"}},
+        {"back", {ScriptVerb::Back, 0, "back"}},
+        {"pause", {ScriptVerb::Pause, 0, "pause"}},
+        {"resume", {ScriptVerb::Resume, 0, "resume"}},
+        {"lang", {ScriptVerb::Lang, 1, "lang fa|en"}},
+        {"state", {ScriptVerb::State, 0, "state"}},
+    };
+    return verbs;
+}
+
+// Empty when the words make a good command; otherwise what is wrong with them.
+std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& command) {
+    const auto verb = Verbs().find(words[0]);
+    if (verb == Verbs().end()) {
+        return "unknown command '" + words[0] + "'";
+    }
+    const VerbShape& shape = verb->second;
+    command.verb = shape.verb;
+    const std::string usage = std::string("(usage: ") + shape.usage + ")";
+    if (words.size() - 1 != shape.arguments) {
+        return words[0] + " takes " + std::to_string(shape.arguments) + " argument" +
+               (shape.arguments == 1 ? "" : "s") + ", got " + std::to_string(words.size() - 1) + " " + usage;
+    }
+    switch (shape.verb) {
+        case ScriptVerb::Advance:
+            if (!ParseNumber(words[1], command.seconds) || command.seconds <= 0.0 ||
+                command.seconds > kMaxAdvanceSeconds) {
+                return "bad SECONDS '" + words[1] + "': a number above 0 and at most " +
+                       std::to_string(static_cast<int>(kMaxAdvanceSeconds)) + " " + usage;
+            }
+            break;
+        case ScriptVerb::Down:
+        case ScriptVerb::Drag:
+        case ScriptVerb::Up: {
+            double x = 0.0;
+            double y = 0.0;
+            if (!ParseNumber(words[1], x) || !ParseNumber(words[2], y)) {
+                return "bad position '" + words[1] + " " + words[2] + "': two numbers of pixels " + usage;
+            }
+            command.point = {static_cast<float>(x), static_cast<float>(y)};
+            break;
+        }
+        case ScriptVerb::SwipeCar: {
+            if (!ParseIndex(words[1], command.carIndex)) {
+                return "bad INDEX '" + words[1] + "': a car index from 0 " + usage;
+            }
+            const auto direction = Directions().find(words[2]);
+            if (direction == Directions().end()) {
+                return "bad direction '" + words[2] + "' " + usage;
+            }
+            command.direction = direction->second;
+            command.argument = words[2];
+            break;
+        }
+        case ScriptVerb::Click:
+            command.argument = words[1];
+            break;
+        case ScriptVerb::Lang:
+            if (words[1] != "fa" && words[1] != "en") {
+                return "bad language '" + words[1] + "' " + usage;
+            }
+            command.argument = words[1];
+            break;
+        case ScriptVerb::Back:
+        case ScriptVerb::Pause:
+        case ScriptVerb::Resume:
+        case ScriptVerb::State:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+ScriptParse ParseScript(std::string_view text) {
+    ScriptParse result;
+    int lineNumber = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        const std::vector<std::string> words = SplitWords(line);
+        if (words.empty() || words[0][0] == '#') {
+            continue;
+        }
+        ScriptCommand command;
+        command.line = lineNumber;
+        if (std::string error = ParseCommand(words, command); !error.empty()) {
+            result.commands.clear();
+            result.error = "line " + std::to_string(lineNumber) + ": " + error;
+            return result;
+        }
+        result.commands.push_back(std::move(command));
+    }
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+// A script for `zelbar --headless --script FILE`: one command per line, read whole before the
+// run starts so that a typo stops the run before any game time passes.
+//
+//     advance SECONDS                       game time, in frames of the runtime's frame time
+//     down X Y | drag X Y | up X Y          a raw pointer event at screen pixels (lower-left, y up)
+//     swipe-car INDEX left|right|up|down    press the spawner's car INDEX, drag 80 px, release
+//     click OBJECT-NAME                     press and release a UI object by name or path
+//     back | pause | resume                 the back key; the application to background / back
+//     lang fa|en                            pick the language, as the language popup does
+//     state                                 print one JSON line describing the game
+//
+// Blank lines and lines starting with '#' are skipped. docs/scripting.md has the details.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace app {
+
+enum class ScriptVerb { Advance, Down, Drag, Up, SwipeCar, Click, Back, Pause, Resume, Lang, State };
+
+struct ScriptCommand {
+    int line = 0;  // 1-based line of the script
+    ScriptVerb verb = ScriptVerb::State;
+    double seconds = 0.0;            // advance
+    engine::Vector2 point{0.0f};     // down, drag, up
+    int carIndex = 0;                // swipe-car
+    engine::Vector2 direction{0.0f}; // swipe-car: a unit step on the screen
+    std::string argument;            // click: the object name or path; lang: "fa" or "en"
+};
+
+struct ScriptParse {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // "line N: ..." for the first bad line; empty when the script is good
+};
+
+// The longest single `advance`: a typo such as "advance 6000" should not run for hours.
+inline constexpr double kMaxAdvanceSeconds = 3600.0;
+
+ScriptParse ParseScript(std::string_view text);
+
+}  // namespace app

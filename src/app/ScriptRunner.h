@@ -1,0 +1,54 @@
+#pragma once
+// Plays a parsed script (app/Script.h) on a running game session: pointer events and the back key
+// go through the input system's injection, so they take the same path as a real finger; `state`
+// prints one JSON line (app/SceneState.h) to `out`.
+//
+// Gestures take game time: `click` is a press, one frame, a release and one frame; `swipe-car`
+// is a press on the car's screen position, two frames of 40 px drag each, a release and one
+// frame. The raw `down`, `drag`, `up` and `back` only queue their event: the next frame of an
+// `advance` (or of a gesture) delivers it.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+
+namespace app {
+
+class GameSession;
+class StateReporter;
+
+class ScriptRunner {
+public:
+    // Exit codes of a scripted run.
+    static constexpr int kDone = 0;
+    static constexpr int kBadScript = 2;
+
+    static constexpr float kSwipeDistance = 80.0f;
+
+    ScriptRunner(GameSession& session, StateReporter& reporter, std::FILE* out);
+
+    // Runs every command in order and returns kDone, or stops at the first command that cannot
+    // be carried out (no such object, no car at that index, ...) and returns kBadScript with
+    // error() naming the line. The run also ends, with kDone, when the game quits.
+    int Run(const std::vector<ScriptCommand>& commands);
+    const std::string& error() const { return error_; }
+
+private:
+    // Empty when the command was carried out; otherwise what went wrong.
+    std::string Execute(const ScriptCommand& command);
+    std::string Click(const std::string& objectName);
+    std::string SwipeCar(int index, const engine::Vector2& direction);
+    std::string PickLanguage(const std::string& code);
+    void Advance(double seconds);
+    void StepFrame();
+    bool QuitRequested() const;
+
+    GameSession& session_;
+    StateReporter& reporter_;
+    std::FILE* out_;
+    std::string error_;
+};
+
+}  // namespace app

@@ -1,0 +1,97 @@
+#include "app/Script.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+TEST(ParseScript, ReadsEveryCommandWithItsLine) {
+    const ScriptParse parsed = ParseScript(
+        "# a comment\n"
+        "advance 1.5\n"
+        "\n"
+        "down 10 20.5\n"
+        "drag 10 100\n"
+        "up -3 1e2\n"
+        "swipe-car 2 left\n"
+        "click InstaPopUp/onClose\n"
+        "  back  \n"
+        "pause\nresume\nlang en\nstate");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.commands.size(), 11u);
+    const ScriptCommand& advance = parsed.commands[0];
+    EXPECT_EQ(advance.verb, ScriptVerb::Advance);
+    EXPECT_EQ(advance.line, 2);
+    EXPECT_DOUBLE_EQ(advance.seconds, 1.5);
+    EXPECT_EQ(parsed.commands[1].verb, ScriptVerb::Down);
+    EXPECT_EQ(parsed.commands[1].line, 4);
+    EXPECT_EQ(parsed.commands[1].point, engine::Vector2(10.0f, 20.5f));
+    EXPECT_EQ(parsed.commands[2].verb, ScriptVerb::Drag);
+    EXPECT_EQ(parsed.commands[3].point, engine::Vector2(-3.0f, 100.0f));
+    const ScriptCommand& swipe = parsed.commands[4];
+    EXPECT_EQ(swipe.verb, ScriptVerb::SwipeCar);
+    EXPECT_EQ(swipe.carIndex, 2);
+    EXPECT_EQ(swipe.direction, engine::Vector2(-1.0f, 0.0f));
+    EXPECT_EQ(parsed.commands[5].argument, "InstaPopUp/onClose");
+    EXPECT_EQ(parsed.commands[6].verb, ScriptVerb::Back);
+    EXPECT_EQ(parsed.commands[7].verb, ScriptVerb::Pause);
+    EXPECT_EQ(parsed.commands[8].verb, ScriptVerb::Resume);
+    EXPECT_EQ(parsed.commands[9].argument, "en");
+    EXPECT_EQ(parsed.commands[10].verb, ScriptVerb::State);
+    EXPECT_EQ(parsed.commands[10].line, 13);
+}
+
+TEST(ParseScript, SwipeDirectionsAreScreenSteps) {
+    const ScriptParse parsed = ParseScript("swipe-car 0 up\nswipe-car 0 down\nswipe-car 0 right");
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.commands[0].direction, engine::Vector2(0.0f, 1.0f));
+    EXPECT_EQ(parsed.commands[1].direction, engine::Vector2(0.0f, -1.0f));
+    EXPECT_EQ(parsed.commands[2].direction, engine::Vector2(1.0f, 0.0f));
+}
+
+// Each bad line stops the parse with a message that names it and says what is wrong; nothing
+// of the script is kept, so a run never starts on half a script.
+TEST(ParseScript, RejectsBadLinesNamingThem) {
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"jump 3", "line 1: unknown command 'jump'"},
+        {"state\n\nAdvance 1", "line 3: unknown command 'Advance'"},
+        {"advance", "line 1: advance takes 1 argument, got 0"},
+        {"advance 1 2", "line 1: advance takes 1 argument, got 2"},
+        {"advance 0", "line 1: bad SECONDS '0'"},
+        {"advance -1", "line 1: bad SECONDS '-1'"},
+        {"advance 1s", "line 1: bad SECONDS '1s'"},
+        {"advance nan", "line 1: bad SECONDS 'nan'"},
+        {"advance 3601", "line 1: bad SECONDS '3601'"},
+        {"down 10", "line 1: down takes 2 arguments, got 1"},
+        {"drag 10 y", "line 1: bad position '10 y'"},
+        {"up inf 3", "line 1: bad position 'inf 3'"},
+        {"swipe-car -1 left", "line 1: bad INDEX '-1'"},
+        {"swipe-car one left", "line 1: bad INDEX 'one'"},
+        {"swipe-car 0 forward", "line 1: bad direction 'forward'"},
+        {"swipe-car 0", "line 1: swipe-car takes 2 arguments, got 1"},
+        {"click", "line 1: click takes 1 argument, got 0"},
+        {"click Skip Button", "line 1: click takes 1 argument, got 2"},
+        {"lang de", "line 1: bad language 'de'"},
+        {"state now", "line 1: state takes 0 arguments, got 1"},
+        {"back 1", "line 1: back takes 0 arguments, got 1"},
+    };
+    for (const auto& c : cases) {
+        const ScriptParse parsed = ParseScript(c.script);
+        EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << c.script << " gave: " << parsed.error;
+        EXPECT_TRUE(parsed.commands.empty()) << c.script;
+    }
+}
+
+TEST(ParseScript, EmptyScriptIsGood) {
+    for (const char* script : {"", "\n\n", "# only a comment\n   \n"}) {
+        const ScriptParse parsed = ParseScript(script);
+        EXPECT_EQ(parsed.error, "") << script;
+        EXPECT_TRUE(parsed.commands.empty()) << script;
+    }
+}
+
+}  // namespace
+}  // namespace app
