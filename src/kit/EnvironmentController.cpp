@@ -1,0 +1,378 @@
+#include "kit/EnvironmentController.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/TweenDriver.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "kit/CoinsRain.h"
+#include "kit/EnvironmentHooks.h"
+#include "kit/EnvironmentWinPanel.h"
+#include "kit/GameAudioController.h"
+#include "kit/Level.h"
+
+namespace kit {
+
+namespace {
+
+constexpr std::string_view kLogSource = "EnvironmentController";
+constexpr std::array<RoadSide, 4> kSides = {RoadSide::Top, RoadSide::Right, RoadSide::Bottom, RoadSide::Left};
+constexpr std::array<std::string_view, 4> kSideNames = {"Top", "Right", "Bottom", "Left"};
+
+engine::Vector2 ToFloat(Vector2Int size) {
+    return {static_cast<float>(std::max(size.x, 1)), static_cast<float>(std::max(size.y, 1))};
+}
+
+engine::GameObject& AddBox(engine::Scene& scene, engine::GameObject& parent, std::string name,
+                           std::string_view tag, bool trigger) {
+    engine::GameObject& object = scene.CreateGameObject(std::move(name), &parent);
+    object.SetTag(std::string(tag));
+    object.AddComponent<engine::BoxCollider>().isTrigger = trigger;
+    return object;
+}
+
+void PlaceBox(engine::GameObject& object, const engine::Bounds& bounds) {
+    object.transform().SetLocalPosition(bounds.Center());
+    object.GetComponent<engine::BoxCollider>()->size = bounds.Size();
+}
+
+}  // namespace
+
+EnvironmentController& EnvironmentController::CreateObject(engine::Scene& scene, engine::GameObject* parent,
+                                                           int environmentSkinId) {
+    engine::GameObject& object = scene.CreateGameObject("Environment", parent);
+    return object.AddComponent<EnvironmentController>(environmentSkinId);
+}
+
+// [SECTION] Layout
+
+void EnvironmentController::Init(const Level& level, bool clear) {
+    transitionTween_.Kill();
+    levelSize_ = level.Size();
+    meshSize_ = levelSize_;
+    lotRenderer_->SetMeshId(LotMeshId(meshSize_));
+    ApplyLayout(ToFloat(levelSize_));
+    winPanel_->Init(levelSize_);
+    winPanel_->HideWinCanvas();
+    awaitingCoins_ = false;
+    additionalCoinsAnimation = false;
+    ++blendGeneration_;
+    if (startPanelRoutine_.IsEmpty() == false) {
+        StopRoutine(startPanelRoutine_);
+        startPanelRoutine_ = {};
+    }
+    EnvironmentHooks* hooks = Hooks("the start panel is left as it was");
+    if (clear) {
+        SetBlend(1.0f);
+        if (hooks != nullptr) {
+            hooks->InitStartPanel(*this, level);
+            hooks->ShowStartPanel(*this);
+        }
+    } else {
+        SetBlend(0.0f);
+        if (hooks != nullptr) {
+            hooks->HideStartPanel(*this);
+        }
+    }
+}
+
+void EnvironmentController::Init(const EnvironmentController& reference) {
+    transitionTween_.Kill();
+    levelSize_ = reference.levelSize_;
+    meshSize_ = levelSize_;
+    lotRenderer_->SetMeshId(LotMeshId(meshSize_));
+    ApplyLayout(ToFloat(levelSize_));
+    ++blendGeneration_;
+    SetBlend(reference.blendTarget_);
+
+    winAmountOfCoins = reference.winAmountOfCoins;
+    additionalCoinsAnimation = reference.additionalCoinsAnimation;
+    creditedCoins_ = reference.creditedCoins_;
+    awaitingCoins_ = reference.awaitingCoins_;
+    transitionSinceWin_ = reference.transitionSinceWin_;
+    *reference.rainListener_ = this;
+
+    winPanel_->Init(levelSize_);
+    if (reference.winPanel_->IsShown()) {
+        winPanel_->ShowWinCanvas(winAmountOfCoins);
+        if (reference.winPanel_->ButtonsOffered()) {
+            winPanel_->OfferButtons();
+        }
+    } else {
+        winPanel_->HideWinCanvas();
+    }
+
+    const double guardLeft = reference.loseGuardUntil_ - runtime().clock().time();
+    if (reference.LosePanelShow && guardLeft > 0.0) {
+        GuardLoseEntry(guardLeft);
+    }
+    if (EnvironmentHooks* hooks = Hooks("the start panel is not taken over"); hooks != nullptr) {
+        hooks->InitStartPanel(*this, reference);
+    }
+}
+
+void EnvironmentController::NewLevelTransition(const Level& level) {
+    transitionSinceWin_ = true;
+    winPanel_->HideWinCanvas();
+    const engine::Vector2 from = layoutSize_;
+    levelSize_ = level.Size();
+    const engine::Vector2 to = ToFloat(levelSize_);
+    // The new mesh from the start, stretched to the old outline: the lot settles into its true
+    // proportions as it reaches the new size, with nothing to swap at the end.
+    meshSize_ = levelSize_;
+    lotRenderer_->SetMeshId(LotMeshId(meshSize_));
+    ApplyLayout(from);
+    winPanel_->Init(levelSize_);
+    transitionTween_.Kill();
+    transitionTween_ = runtime().tweens().Value(from, to, kTransitionDuration,
+                                                [this](const engine::Vector2& size) { ApplyLayout(size); });
+    transitionTween_.SetEase(engine::Ease::InOutQuad).SetTarget(*this);
+    StartRoutine(BlendCoroutine(blend_, 0.0f));
+}
+
+// [SECTION] Start and play
+
+void EnvironmentController::FirstTap() {
+    EnvironmentHooks* hooks = Hooks("the start panel stays and no tutorial is shown");
+    if (hooks != nullptr) {
+        hooks->FadeOutStartPanel(*this, kStartPanelFadeDuration);
+        startPanelRoutine_ = StartRoutine(HideStartPanelAfterFade());
+    }
+    StartRoutine(BlendCoroutine(blend_, 0.0f));
+    if (hooks != nullptr) {
+        hooks->ShowTutorials();
+    }
+}
+
+engine::Routine EnvironmentController::BlendCoroutine(float from, float to) {
+    const int generation = ++blendGeneration_;
+    blendTarget_ = to;
+    const double start = runtime().clock().time();
+    SetBlend(from);
+    for (;;) {
+        co_await engine::NextFrame();
+        if (generation != blendGeneration_) {
+            co_return;
+        }
+        const float t = std::min(1.0f, static_cast<float>(runtime().clock().time() - start) / kBlendDuration);
+        SetBlend(from + (to - from) * t);
+        if (t >= 1.0f) {
+            co_return;
+        }
+    }
+}
+
+// [SECTION] Win
+
+void EnvironmentController::ShowWinPanel(const Level& level, int coins) {
+    winAmountOfCoins = coins;
+    creditedCoins_ = 0;
+    additionalCoinsAnimation = false;
+    transitionSinceWin_ = false;
+    awaitingCoins_ = true;
+    if (EnvironmentHooks* hooks = Hooks("board input is left as it was"); hooks != nullptr) {
+        hooks->SetTouchEnabled(false);
+    }
+    winPanel_->Init(level.Size());
+    winPanel_->ShowWinCanvas(coins);
+    RainCoins(coins);
+}
+
+void EnvironmentController::CollectCoins() {
+    CreditOutstandingCoins();
+}
+
+void EnvironmentController::GetX3Click() {
+    if (auto* audio = GameAudioController::Find(scene()); audio != nullptr) {
+        audio->PlayButton();
+    }
+    if (EnvironmentHooks* hooks = Hooks("no multiplied-coins video"); hooks != nullptr) {
+        hooks->ShowMultipliedCoinsVideo();
+    }
+}
+
+void EnvironmentController::NextClick() {
+    if (auto* audio = GameAudioController::Find(scene()); audio != nullptr) {
+        audio->PlayButton();
+    }
+    if (EnvironmentHooks* hooks = Hooks("the next level does not start"); hooks != nullptr) {
+        hooks->NextLevel();
+    }
+}
+
+void EnvironmentController::RainCoins(int count) {
+    std::shared_ptr<engine::Ref<EnvironmentController>> listener = rainListener_;
+    auto gathered = [listener] {
+        if (EnvironmentController* environment = listener->Get(); environment != nullptr) {
+            environment->OnCoinsGathered();
+        }
+    };
+    CoinsRain* rain = coinsRain != nullptr ? coinsRain : scene().FindObjectOfType<CoinsRain>();
+    if (rain != nullptr) {
+        rain->Rain(count, gathered);
+        return;
+    }
+    engine::Log::Warning(kLogSource, "no coin rain in the scene: the coins count as gathered");
+    runtime().tweens().DelayedCall(0.0f, gathered).SetTarget(*this);
+}
+
+void EnvironmentController::OnCoinsGathered() {
+    EnvironmentHooks* hooks = Hooks("board input is left as it was");
+    if (additionalCoinsAnimation) {
+        additionalCoinsAnimation = false;
+        awaitingCoins_ = false;
+        if (hooks != nullptr) {
+            hooks->SetTouchEnabled(true);
+        }
+        CreditOutstandingCoins();
+        // The reward that multiplied the coins has normally moved on to the next level already;
+        // starting it a second time would only restart its bounce-in.
+        if (!transitionSinceWin_ && hooks != nullptr) {
+            hooks->NextLevel();
+        }
+        return;
+    }
+    if (!awaitingCoins_) {
+        return;
+    }
+    awaitingCoins_ = false;
+    CreditOutstandingCoins();
+    // The win screen's tap and the panel's buttons need board input: it was switched off while
+    // the coins fell, and nothing else brings it back on the win screen.
+    if (winPanel_->IsShown()) {
+        winPanel_->OfferButtons();
+        if (hooks != nullptr) {
+            hooks->SetTouchEnabled(true);
+        }
+    }
+}
+
+// [SECTION] Lose
+
+void EnvironmentController::ShowLosePanel(const Level& level) {
+    if (LosePanelShow) {
+        return;
+    }
+    GuardLoseEntry(kLoseGuardSeconds);
+    if (EnvironmentHooks* hooks = Hooks("no lose popup"); hooks != nullptr) {
+        hooks->ShowPreLose(level.TimerLimit);
+        hooks->PlayLoseVoice();
+    }
+}
+
+void EnvironmentController::hideLose() {
+    if (EnvironmentHooks* hooks = Hooks("the lose popup stays"); hooks != nullptr) {
+        hooks->HidePreLose();
+    }
+}
+
+// [SECTION] Roads
+
+engine::Vector3 EnvironmentController::GetFinishPosition(const engine::GameObject& road) const {
+    RoadSide side = RoadSide::Left;
+    for (std::size_t i = 0; i < kSides.size(); ++i) {
+        if (roads_[i] == &road) {
+            side = kSides[i];
+        }
+    }
+    return transform().TransformPoint(LotGeometry::FinishPosition(side, layoutSize_));
+}
+
+engine::GameObject* EnvironmentController::Road(RoadSide side) const {
+    return roads_[static_cast<std::size_t>(side)];
+}
+
+// [SECTION] Internals
+
+void EnvironmentController::Awake() {
+    rainListener_ = std::make_shared<engine::Ref<EnvironmentController>>(this);
+    Build();
+}
+
+EnvironmentHooks* EnvironmentController::Hooks(std::string_view purpose) const {
+    EnvironmentHooks* hooks = runtime().services().Get<EnvironmentHooks>();
+    if (hooks == nullptr) {
+        engine::Log::Error(kLogSource, "no EnvironmentHooks service: " + std::string(purpose));
+    }
+    return hooks;
+}
+
+void EnvironmentController::Build() {
+    engine::Scene& owner = scene();
+    lot_ = &owner.CreateGameObject("Lot", &gameObject());
+    lotRenderer_ = &lot_->AddComponent<engine::MeshRenderer>(LotMeshId(meshSize_));
+    lotRenderer_->SetCastShadow(false);
+    for (std::size_t i = 0; i < kSides.size(); ++i) {
+        const std::string side(kSideNames[i]);
+        roads_[i] = &AddBox(owner, gameObject(), side + "Road", kRoadTag, true);
+        borders_[i] = &AddBox(owner, gameObject(), side + "Border", kBorderTag, false);
+    }
+    winPanel_ = &EnvironmentWinPanel::CreateObject(owner, gameObject());
+    winPanel_->NextButton()->onClick().AddListener([this] { NextClick(); });
+    winPanel_->GetX3Button()->onClick().AddListener([this] { GetX3Click(); });
+    ApplyLayout(layoutSize_);
+    SetBlend(blend_);
+}
+
+void EnvironmentController::ApplyLayout(engine::Vector2 size) {
+    layoutSize_ = size;
+    const engine::Vector2 meshSize = ToFloat(meshSize_);
+    lot_->transform().SetLocalScale({size.x / meshSize.x, 1.0f, size.y / meshSize.y});
+    for (std::size_t i = 0; i < kSides.size(); ++i) {
+        PlaceBox(*roads_[i], LotGeometry::RoadBounds(kSides[i], size));
+        PlaceBox(*borders_[i], LotGeometry::BorderBounds(kSides[i], size));
+    }
+}
+
+void EnvironmentController::SetBlend(float blend) {
+    blend_ = std::clamp(blend, 0.0f, 1.0f);
+    const float shade = 1.0f + (kMenuShade - 1.0f) * blend_;
+    lotRenderer_->SetColor({shade, shade, shade, 1.0f});
+}
+
+void EnvironmentController::CreditOutstandingCoins() {
+    const int owed = winAmountOfCoins - creditedCoins_;
+    if (owed <= 0) {
+        return;
+    }
+    if (EnvironmentHooks* hooks = Hooks("the coins of the win are not credited"); hooks != nullptr) {
+        hooks->CollectCoins(owed);
+        creditedCoins_ += owed;
+    }
+}
+
+void EnvironmentController::GuardLoseEntry(double seconds) {
+    LosePanelShow = true;
+    loseGuardUntil_ = runtime().clock().time() + seconds;
+    if (!loseGuardRoutine_.IsEmpty()) {
+        StopRoutine(loseGuardRoutine_);
+    }
+    loseGuardRoutine_ = StartRoutine(ClearLoseGuard(seconds));
+}
+
+engine::Routine EnvironmentController::ClearLoseGuard(double seconds) {
+    co_await engine::WaitSeconds(seconds);
+    LosePanelShow = false;
+    loseGuardRoutine_ = {};
+}
+
+engine::Routine EnvironmentController::HideStartPanelAfterFade() {
+    co_await engine::WaitSeconds(kStartPanelFadeDuration);
+    startPanelRoutine_ = {};
+    if (EnvironmentHooks* hooks = Hooks("the start panel stays in the scene"); hooks != nullptr) {
+        hooks->HideStartPanel(*this);
+    }
+}
+
+std::string EnvironmentController::LotMeshId(Vector2Int size) const {
+    return "lot:" + std::to_string(environmentSkinId_) + ":" + std::to_string(size.x) + "x" +
+           std::to_string(size.y);
+}
+
+}  // namespace kit

@@ -1,0 +1,57 @@
+#pragma once
+// What the environment of a level (EnvironmentController) asks of the game. The kit cannot see
+// the game's controllers, panels or rewarded video, so the game implements this interface and
+// adds it to the runtime's services when it builds its scene, as it does with LevelHooks:
+//
+//     runtime.services().Add<kit::EnvironmentHooks>(std::make_unique<game::EnvironmentHooksImpl>());
+//
+// The environment looks the hooks up each time it needs them, so a test can install a small
+// fake. Without hooks the environment logs an error for each call it cannot make and goes on
+// with the parts that are its own (layout, panels, coin bookkeeping).
+
+namespace kit {
+
+class EnvironmentController;
+class Level;
+
+class EnvironmentHooks {
+public:
+    virtual ~EnvironmentHooks() = default;
+
+    // [Start panel] The start panel is the game's; there is one per environment, and the game
+    // finds (or makes) it under `environment.gameObject()`.
+    // Size the panel for `level`.
+    virtual void InitStartPanel(EnvironmentController& environment, const Level& level) = 0;
+    // Take over the state of the panel of `reference` (an environment replaced by a skin change).
+    virtual void InitStartPanel(EnvironmentController& environment, const EnvironmentController& reference) = 0;
+    // Present the panel with its intro animation.
+    virtual void ShowStartPanel(EnvironmentController& environment) = 0;
+    // Fade the whole panel to transparent over `duration` seconds (the first tap).
+    virtual void FadeOutStartPanel(EnvironmentController& environment, float duration) = 0;
+    // Take the panel out of the scene (after its fade, or for a level laid out without it).
+    virtual void HideStartPanel(EnvironmentController& environment) = 0;
+
+    // [Level flow]
+    // The limit tutorials of the current level, if it has any (the first tap).
+    virtual void ShowTutorials() = 0;
+    // Whether the board's touch input takes presses.
+    virtual void SetTouchEnabled(bool enabled) = 0;
+    // Go on to the next level with the transition (the win panel's next button, the end of
+    // the multiplied coins).
+    virtual void NextLevel() = 0;
+
+    // [Coins]
+    // Add `amount` coins to the player's persisted balance.
+    virtual void CollectCoins(int amount) = 0;
+    // The win panel's multiplied-coins button: ask for the rewarded video that multiplies the
+    // payout.
+    virtual void ShowMultipliedCoinsVideo() = 0;
+
+    // [Lose]
+    // Open the lose popup; `isTime` when the level is time-limited.
+    virtual void ShowPreLose(bool isTime) = 0;
+    virtual void HidePreLose() = 0;
+    virtual void PlayLoseVoice() = 0;
+};
+
+}  // namespace kit
