@@ -1,0 +1,145 @@
+#include "kit/CurrencyCloudController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/CreateUIObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace kit {
+
+namespace {
+
+constexpr std::string_view kLogSource = "CurrencyCloudController";
+constexpr engine::Color kLabelColor{1.0f, 0.8f, 0.2f, 1.0f};
+constexpr float kTwoPi = 6.28318531f;
+
+}  // namespace
+
+struct CurrencyCloudController::Cloud {
+    int remaining = 0;
+    bool hit = false;
+    std::function<void()> onHit;
+};
+
+void CurrencyCloudController::SpawnCurrency(engine::RectTransform* target, int count, const std::string& label,
+                                            std::function<void()> onHit) {
+    if (target == nullptr) {
+        engine::Log::Warning(kLogSource, "SpawnCurrency without a target: granted at once");
+    }
+    if (target == nullptr || count <= 0) {
+        if (onHit) {
+            onHit();
+        }
+        return;
+    }
+    auto cloud = std::make_shared<Cloud>();
+    cloud->remaining = std::min(count, kMaxElements);
+    cloud->onHit = std::move(onHit);
+    if (engine::Text* text = label_ ? label_->GetComponent<engine::Text>() : nullptr) {
+        text->SetText(label);
+    }
+    SetLabelShown(true);
+    latestCloud_ = cloud;
+
+    engine::Random& random = runtime().random();
+    engine::TweenDriver& tweens = runtime().tweens();
+    const engine::Vector2 centre = elements_->Area().size() * 0.5f;
+    const engine::Ref<engine::RectTransform> targetRef(target);
+    const int drawn = cloud->remaining;
+    for (int i = 0; i < drawn; ++i) {
+        engine::GameObject& element = elements_->Take(currencySprite, elementSize);
+        ++active_;
+        engine::RectTransform* rect = element.GetComponent<engine::RectTransform>();
+        rect->SetAnchoredPosition(centre);
+        const float angle = random.Range(0.0f, kTwoPi);
+        const float distance = cloudRadius * std::sqrt(random.Value());  // even over the disc
+        const engine::Vector2 spot = centre + engine::Vector2(std::cos(angle), std::sin(angle)) * distance;
+        const float flyDelay = flyInterval * static_cast<float>(i);
+        const engine::Ref<engine::GameObject> elementRef(element);
+        tweens.Value(centre, spot, burstDuration, [rect](const engine::Vector2& at) { rect->SetAnchoredPosition(at); })
+            .SetEase(engine::Ease::OutBack)
+            .SetTarget(element)
+            .OnComplete([this, elementRef, targetRef, cloud, rect, flyDelay] {
+                engine::GameObject* flying = elementRef.Get();
+                if (flying == nullptr) {
+                    return;
+                }
+                const engine::Vector2 from = rect->anchoredPosition();
+                // A target gone meanwhile (the store screen rebuilt): the elements end where they are.
+                const engine::Vector2 to = targetRef ? elements_->ToLocal(targetRef->CanvasRect().center()) : from;
+                runtime()
+                    .tweens()
+                    .Value(from, to, flyDuration, [rect](const engine::Vector2& at) { rect->SetAnchoredPosition(at); })
+                    .SetDelay(flyDelay)
+                    .SetEase(engine::Ease::InQuad)
+                    .SetTarget(*flying)
+                    .OnComplete([this, elementRef, cloud] {
+                        if (engine::GameObject* arrived = elementRef.Get()) {
+                            arrived->SetActive(false);
+                        }
+                        active_ = std::max(0, active_ - 1);
+                        if (!cloud->hit) {
+                            cloud->hit = true;
+                            std::function<void()> hit = std::move(cloud->onHit);
+                            if (hit) {
+                                hit();
+                            }
+                        }
+                        if (--cloud->remaining == 0 && latestCloud_.lock() == cloud) {
+                            SetLabelShown(false);
+                        }
+                    });
+            });
+    }
+}
+
+engine::TweenHandle CurrencyCloudController::AddToCounter(engine::Text& text, int from, int to, float seconds) {
+    engine::Ref<engine::Text> label(text);
+    return runtime()
+        .tweens()
+        .Value(static_cast<float>(from), static_cast<float>(to), seconds,
+               [label](float value) {
+                   if (engine::Text* shown = label.Get()) {
+                       // The default rounding mode rounds halves to the even neighbour.
+                       shown->SetText(std::to_string(static_cast<long long>(std::nearbyint(value))));
+                   }
+               })
+        .SetTarget(text);
+}
+
+std::string CurrencyCloudController::LabelText() const {
+    const engine::GameObject* label = label_.Get();
+    const engine::Text* text = label != nullptr ? label->GetComponent<engine::Text>() : nullptr;
+    return text != nullptr && label->activeSelf() ? text->storedText() : std::string();
+}
+
+void CurrencyCloudController::Awake() {
+    elements_ = std::make_unique<FlyingImages>(gameObject(), "Currency");
+    engine::RectTransform& rect = engine::CreateUIObject(scene(), "Label", &gameObject());
+    rect.SetSizeDelta({320.0f, 72.0f});
+    rect.SetAnchoredPosition({0.0f, cloudRadius + 60.0f});
+    engine::Text& text = rect.gameObject().AddComponent<engine::Text>();
+    text.SetFontName(engine::FontLibrary::kBold);
+    text.SetFontSize(40);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetColor(kLabelColor);
+    text.SetRaycastTarget(false);
+    label_ = &rect.gameObject();
+    rect.gameObject().SetActive(false);
+}
+
+void CurrencyCloudController::SetLabelShown(bool shown) {
+    if (engine::GameObject* label = label_.Get()) {
+        label->SetActive(shown);
+    }
+}
+
+}  // namespace kit
