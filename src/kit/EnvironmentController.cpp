@@ -63,21 +63,21 @@ void EnvironmentController::Init(const Level& level, bool clear) {
     awaitingCoins_ = false;
     additionalCoinsAnimation = false;
     ++blendGeneration_;
-    if (startPanelRoutine_.IsEmpty() == false) {
+    if (!startPanelRoutine_.IsEmpty()) {
         StopRoutine(startPanelRoutine_);
         startPanelRoutine_ = {};
     }
-    EnvironmentHooks* hooks = Hooks("the start panel is left as it was");
+    StartPanel* panel = FindStartPanel();
     if (clear) {
         SetBlend(1.0f);
-        if (hooks != nullptr) {
-            hooks->InitStartPanel(*this, level);
-            hooks->ShowStartPanel(*this);
+        if (panel != nullptr) {
+            panel->Init(level);
+            panel->ShowStartPanel();
         }
     } else {
         SetBlend(0.0f);
-        if (hooks != nullptr) {
-            hooks->HideStartPanel(*this);
+        if (panel != nullptr) {
+            panel->Hide();
         }
     }
 }
@@ -112,8 +112,10 @@ void EnvironmentController::Init(const EnvironmentController& reference) {
     if (reference.LosePanelShow && guardLeft > 0.0) {
         GuardLoseEntry(guardLeft);
     }
-    if (EnvironmentHooks* hooks = Hooks("the start panel is not taken over"); hooks != nullptr) {
-        hooks->InitStartPanel(*this, reference);
+    StartPanel* panel = FindStartPanel();
+    const StartPanel* referencePanel = reference.FindStartPanel();
+    if (panel != nullptr && referencePanel != nullptr) {
+        panel->Init(*referencePanel);
     }
 }
 
@@ -139,13 +141,12 @@ void EnvironmentController::NewLevelTransition(const Level& level) {
 // [SECTION] Start and play
 
 void EnvironmentController::FirstTap() {
-    EnvironmentHooks* hooks = Hooks("the start panel stays and no tutorial is shown");
-    if (hooks != nullptr) {
-        hooks->FadeOutStartPanel(*this, kStartPanelFadeDuration);
+    if (StartPanel* panel = FindStartPanel(); panel != nullptr) {
+        panel->FadeOut(kStartPanelFadeDuration);
         startPanelRoutine_ = StartRoutine(HideStartPanelAfterFade());
     }
     StartRoutine(BlendCoroutine(blend_, 0.0f));
-    if (hooks != nullptr) {
+    if (EnvironmentHooks* hooks = Hooks("no tutorial is shown"); hooks != nullptr) {
         hooks->ShowTutorials();
     }
 }
@@ -318,6 +319,17 @@ void EnvironmentController::Build() {
     winPanel_->GetX3Button()->onClick().AddListener([this] { GetX3Click(); });
     ApplyLayout(layoutSize_);
     SetBlend(blend_);
+    if (EnvironmentHooks* hooks = Hooks("the environment has no start panel"); hooks != nullptr) {
+        hooks->CreateStartPanel(*this);
+    }
+}
+
+StartPanel* EnvironmentController::FindStartPanel() const {
+    auto* panel = gameObject().GetComponentInChildren<StartPanel>(true);
+    if (panel == nullptr) {
+        engine::Log::Warning(kLogSource, gameObject().name() + " has no start panel");
+    }
+    return panel;
 }
 
 void EnvironmentController::ApplyLayout(engine::Vector2 size) {
@@ -365,8 +377,8 @@ engine::Routine EnvironmentController::ClearLoseGuard(double seconds) {
 engine::Routine EnvironmentController::HideStartPanelAfterFade() {
     co_await engine::WaitSeconds(kStartPanelFadeDuration);
     startPanelRoutine_ = {};
-    if (EnvironmentHooks* hooks = Hooks("the start panel stays in the scene"); hooks != nullptr) {
-        hooks->HideStartPanel(*this);
+    if (StartPanel* panel = FindStartPanel(); panel != nullptr) {
+        panel->Hide();
     }
 }
 

@@ -2,7 +2,7 @@
 // The environment of a level: the parking lot of the selected environment skin laid out for the
 // level's grid, with the ground and parking lines (the lot mesh "lot:<skin>:<columns>x<rows>"),
 // the four roads beside the lot as trigger boxes, guard rails beyond them, the start panel (the
-// game's, through EnvironmentHooks), the win panel, the coins of the win, the animated move to
+// game's StartPanel among its children, made by EnvironmentHooks::CreateStartPanel), the win panel, the coins of the win, the animated move to
 // another level's size and the lose entry.
 //
 // One object "Environment" (CreateObject) at the world origin, the lot's corner; its children:
@@ -46,6 +46,7 @@ class CoinsRain;
 class EnvironmentHooks;
 class EnvironmentWinPanel;
 class Level;
+class StartPanel;
 
 class EnvironmentController : public engine::Component {
 public:
@@ -144,6 +145,7 @@ protected:
 private:
     EnvironmentHooks* Hooks(std::string_view purpose) const;
     void Build();
+    StartPanel* FindStartPanel() const;
     void ApplyLayout(engine::Vector2 size);
     void SetBlend(float blend);
     void CreditOutstandingCoins();

@@ -14,22 +14,32 @@ namespace kit {
 class EnvironmentController;
 class Level;
 
+// The start panel that lies over the lot before the first tap. It is the game's; each
+// environment has one among its children (found with GetComponentInChildren<StartPanel>(true)).
+class StartPanel {
+public:
+    virtual ~StartPanel() = default;
+
+    // Size the panel for `level`.
+    virtual void Init(const Level& level) = 0;
+    // Take over the state of another environment's panel (a skin change).
+    virtual void Init(const StartPanel& reference) = 0;
+    // Present the panel with its intro animation.
+    virtual void ShowStartPanel() = 0;
+    // Fade the whole panel to transparent over `blendDuration` seconds.
+    virtual void FadeOut(float blendDuration) = 0;
+    // Take the panel out of the scene (canvas inactive), after its fade or for a level laid out
+    // without it.
+    virtual void Hide() = 0;
+};
+
 class EnvironmentHooks {
 public:
     virtual ~EnvironmentHooks() = default;
 
-    // [Start panel] The start panel is the game's; there is one per environment, and the game
-    // finds (or makes) it under `environment.gameObject()`.
-    // Size the panel for `level`.
-    virtual void InitStartPanel(EnvironmentController& environment, const Level& level) = 0;
-    // Take over the state of the panel of `reference` (an environment replaced by a skin change).
-    virtual void InitStartPanel(EnvironmentController& environment, const EnvironmentController& reference) = 0;
-    // Present the panel with its intro animation.
-    virtual void ShowStartPanel(EnvironmentController& environment) = 0;
-    // Fade the whole panel to transparent over `duration` seconds (the first tap).
-    virtual void FadeOutStartPanel(EnvironmentController& environment, float duration) = 0;
-    // Take the panel out of the scene (after its fade, or for a level laid out without it).
-    virtual void HideStartPanel(EnvironmentController& environment) = 0;
+    // Put the game's start panel (a component implementing StartPanel) under
+    // `environment.gameObject()`. Called once, when the environment is created.
+    virtual void CreateStartPanel(EnvironmentController& environment) = 0;
 
     // [Level flow]
     // The limit tutorials of the current level, if it has any (the first tap).
