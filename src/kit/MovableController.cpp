@@ -355,7 +355,6 @@ void MovableController::StopAnimations() {
 }
 
 void MovableController::Crash(const engine::Collision& collision, bool obstacle) {
-    (void)collision;
     auto* audio = GameAudioController::Find(scene());
     if (obstacle) {
         if (audio != nullptr) {
@@ -374,13 +373,19 @@ void MovableController::Crash(const engine::Collision& collision, bool obstacle)
         }
     }
 
+    // The physics step carries the car through its whole step before it reports the contact,
+    // so a fast car ends the step well inside what it hit. Snapping from where the boxes met
+    // keeps the car out of the blocker's cell at any speed the settings give.
+    const float stepLeft =
+        (1.0f - collision.fraction) * speed_ * static_cast<float>(runtime().clock().fixedDeltaTime());
+    const engine::Vector3 at = transform().Position() - direction_ * stepLeft;
+
     if (body_ != nullptr) {
         body_->velocity = engine::Vector3(0.0f);
     }
     isMoving_ = false;
     speed_ = 0.0f;
 
-    const engine::Vector3 at = transform().Position();
     transform().SetPosition({RoundHalfToEven(at.x - offset_.x - direction_.x / 3.0f) + offset_.x, offset_.y,
                              RoundHalfToEven(at.z - offset_.z - direction_.z / 3.0f) + offset_.z});
 

@@ -11,9 +11,10 @@
 //
 // Why the physics outcome of a swipe is the grid's: the box is exactly as long as the
 // footprint (a car stopped next to another touches it face to face, which is no contact) and
-// 0.1 narrower across it (cars in neighbouring lanes never touch). A car meets a blocker at
-// most one physics step (maxSpeed × 0.02 s) past the cell where it belongs, and the snap
-// (round toward the cell behind) puts it back there.
+// 0.1 narrower across it (cars in neighbouring lanes never touch). The physics step reports a
+// contact after carrying the car its whole step, up to maxSpeed × 0.02 s into the blocker, so
+// the snap (round toward the cell behind) starts from where the two boxes met: the car lands
+// in the cell next to the blocker at any speed.
 //
 // Used by the spawner: Init(record) when placed, Disable, SetInteractable, CreateState and
 // Init(state, record) for snapshots; by the touch handler: IsInteractable, TryMove; by the level
