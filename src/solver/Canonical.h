@@ -8,7 +8,7 @@
 
 namespace solver {
 
-// Grid size, then the obstacles' cells and the cars' cells and axes, each list sorted. Which way a
+// Grid size, then the obstacle cells on the lot and the cars' cells and axes, each list sorted. Which way a
 // nose points does not count: a car drives both ways, so the puzzle is the same. Cars that have
 // left do not count.
 std::string CanonicalForm(const Board& board);

@@ -3,10 +3,15 @@
 #include "solver/Car.h"
 #include "solver/Move.h"
 #include "solver/Solver.h"
+#include "solver/StopperRing.h"
+
+#include <algorithm>
 
 namespace solver {
 
 namespace {
+
+constexpr int kRingObstacles = 4;
 
 bool InsideLot(const Board& board, const CellRect& rect) {
     return rect.minX >= 0 && rect.minY >= 0 && rect.maxX < board.width && rect.maxY < board.height;
@@ -120,6 +125,41 @@ Move SlideToward(const Car& car, int index, int sign) {
     return Move{index, sign == car.forwardSign ? Direction::Forward : Direction::Backward};
 }
 
+const PieceModel* FindModel(const std::vector<PieceModel>& models, int across, int along) {
+    for (const PieceModel& model : models) {
+        if (model.across == across && model.along == along) {
+            return &model;
+        }
+    }
+    return nullptr;
+}
+
+struct Cap {
+    Placement placement;
+    CellRect rect;
+};
+
+// An obstacle of `model` against the car's end toward `sign`, on the car's line, when it fits on
+// free cells of the lot.
+std::optional<Cap> CapAt(const Board& board, const PieceModel& model, const Car& car, int sign) {
+    Cell reference{car.rect.minX, car.rect.minY};
+    if (car.axis == Axis::X) {
+        reference.x = sign > 0 ? car.rect.maxX + 1 : car.rect.minX - model.across;
+    } else {
+        reference.y = sign > 0 ? car.rect.maxY + 1 : car.rect.minY - model.along;
+    }
+    const std::optional<CellRect> rect = Footprint(model.across, model.along, reference, 0);
+    if (!rect || !InsideLot(board, *rect) || !Free(board, *rect, -1)) {
+        return std::nullopt;
+    }
+    return Cap{Placement{model.index, reference, 0}, *rect};
+}
+
+// A target that asks for a stop has at least the ring's obstacles.
+int ObstaclesBuilt(const GeneratorTarget& target) {
+    return target.needStop ? std::max(target.obstacles, kRingObstacles) : target.obstacles;
+}
+
 }  // namespace
 
 int LevelGenerator::Pick(int low, int high) {
@@ -133,7 +173,8 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorTarget& ta
     }
     for (int attempt = 0; attempt < target.attempts; ++attempt) {
         GeneratedLevel level = Build(target);
-        if (level.board.CarsOnLot() != target.cars || static_cast<int>(level.obstacles.size()) != target.obstacles) {
+        if (level.board.CarsOnLot() != target.cars ||
+            static_cast<int>(level.obstacles.size()) != ObstaclesBuilt(target)) {
             continue;
         }
         if (target.needStop && ClearsByDrivingOut(level.board)) {
@@ -155,26 +196,28 @@ GeneratedLevel LevelGenerator::Build(const GeneratorTarget& target) {
     GeneratedLevel level;
     level.board.width = target.width;
     level.board.height = target.height;
+    // A target that asks for a stop gets the ring first, on free cells between scattered obstacles;
+    // everything added afterwards can leave with the ring standing, so it keeps needing its stop.
+    const int building = target.needStop ? std::max(0, target.obstacles - kRingObstacles) : target.obstacles;
     // Half the obstacles fall anywhere; the others cap one end of a car as it is added, which makes
-    // one-way cars, and rings of one-way cars are what can need a stopper.
-    ScatterObstacles(target, level, target.obstacles - target.obstacles / 2);
-    // Un-slides between additions vary the board. Once one of them has made a stop necessary, only
-    // cars that can leave are added: they leave first and keep the stop necessary.
-    bool stopNeeded = false;
+    // one-way cars.
+    ScatterObstacles(target, level, building - building / 2);
+    if (target.needStop && !PlaceRing(target, level)) {
+        return level;
+    }
+    const int obstacleGoal = static_cast<int>(level.obstacles.size()) + building / 2;
+    // Un-slides between additions vary the board.
     int failures = 0;
     while (level.board.CarsOnLot() < target.cars && failures < 20) {
-        if (!stopNeeded && Chance(25) && UnSlide(level)) {
+        if (Chance(25) && UnSlide(level)) {
             continue;
         }
         if (!AddCar(target, level)) {
             ++failures;
             continue;
         }
-        if (static_cast<int>(level.obstacles.size()) < target.obstacles && Chance(60)) {
+        if (static_cast<int>(level.obstacles.size()) < obstacleGoal && Chance(60)) {
             CapCar(target, level, static_cast<int>(level.board.cars.size()) - 1);
-        }
-        if (target.needStop && !stopNeeded && level.board.CarsOnLot() >= 3) {
-            stopNeeded = UnSlideIntoStop(level);
         }
     }
     return level;
@@ -202,22 +245,15 @@ void LevelGenerator::CapCar(const GeneratorTarget& target, GeneratedLevel& level
     const Car car = level.board.cars[static_cast<size_t>(index)].car;
     const int sign = -DirectionSign(car, level.construction.front().direction);
     for (const PieceModel& model : target.obstacleModels) {
-        // The obstacle's corner goes where it touches the chosen end of the car, on the car's line.
-        Cell reference{car.rect.minX, car.rect.minY};
-        if (car.axis == Axis::X) {
-            reference.x = sign > 0 ? car.rect.maxX + 1 : car.rect.minX - model.across;
-        } else {
-            reference.y = sign > 0 ? car.rect.maxY + 1 : car.rect.minY - model.along;
-        }
-        const std::optional<CellRect> rect = Footprint(model.across, model.along, reference, 0);
-        if (!rect || !InsideLot(level.board, *rect) || !Free(level.board, *rect, -1)) {
+        const std::optional<Cap> cap = CapAt(level.board, model, car, sign);
+        if (!cap) {
             continue;
         }
         Board trial = level.board;
-        trial.obstacles.push_back(*rect);
+        trial.obstacles.push_back(cap->rect);
         if (Replays(trial, level.construction)) {
             level.board = trial;
-            level.obstacles.push_back(Placement{model.index, reference, 0});
+            level.obstacles.push_back(cap->placement);
             return;
         }
     }
@@ -285,41 +321,53 @@ bool LevelGenerator::UnSlide(GeneratedLevel& level) {
     return true;
 }
 
-bool LevelGenerator::UnSlideIntoStop(GeneratedLevel& level) {
-    // Every car, both sides, every distance it could have come from: keep the shifts after which
-    // driving out stalls. The slide back onto the piece it touched undoes it, so the board stays
-    // solvable.
-    struct Candidate {
-        int car;
-        int sign;
-        int distance;
-    };
-    std::vector<Candidate> stalls;
-    for (int index = 0; index < static_cast<int>(level.board.cars.size()); ++index) {
-        const Car car = level.board.cars[static_cast<size_t>(index)].car;
-        for (int sign : {-1, 1}) {
-            const CellRect ahead = Ahead(car, sign);
-            if (!InsideLot(level.board, ahead) || Free(level.board, ahead, index)) {
-                continue;
-            }
-            const int room = RoomBehind(level.board, index, sign);
-            for (int distance = 1; distance <= room; ++distance) {
-                Shift(level, index, -sign * distance);
-                if (!ClearsByDrivingOut(level.board)) {
-                    stalls.push_back(Candidate{index, sign, distance});
-                }
-                Shift(level, index, sign * distance);
-            }
-        }
-    }
-    if (stalls.empty()) {
+bool LevelGenerator::PlaceRing(const GeneratorTarget& target, GeneratedLevel& level) {
+    const PieceModel* post = FindModel(target.obstacleModels, 1, 1);
+    if (post == nullptr) {
         return false;
     }
-    const Candidate& chosen = stalls[static_cast<size_t>(Pick(0, static_cast<int>(stalls.size()) - 1))];
-    const Car car = level.board.cars[static_cast<size_t>(chosen.car)].car;
-    Shift(level, chosen.car, -chosen.sign * chosen.distance);
-    level.construction.insert(level.construction.begin(), SlideToward(car, chosen.car, chosen.sign));
-    return true;
+    for (int tries = 0; tries < 40; ++tries) {
+        const int turns = Pick(0, 3);
+        const bool mirrored = Chance(50);
+        const RingPieces shape = StopperRing(turns, mirrored, Cell{0, 0});
+        if (shape.width > target.width || shape.height > target.height) {
+            continue;
+        }
+        const RingPieces ring = StopperRing(
+            turns, mirrored, Cell{Pick(0, target.width - shape.width), Pick(0, target.height - shape.height)});
+        GeneratedLevel trial = level;
+        bool fits = true;
+        for (const CellRect& cell : ring.obstacles) {
+            fits = fits && Free(trial.board, cell, -1);
+            trial.board.obstacles.push_back(cell);
+            trial.obstacles.push_back(Placement{post->index, Cell{cell.minX, cell.minY}, 0});
+        }
+        for (const Car& body : ring.cars) {
+            const PieceModel* model = FindModel(target.carModels, 1, body.Length());
+            if (model == nullptr) {
+                return false;
+            }
+            const int angle = (body.axis == Axis::X ? 90 : 0) + Pick(0, 1) * 180;
+            const Cell reference = ReferenceCorner(body.rect, angle);
+            const std::optional<Car> car = PlaceCar(model->across, model->along, reference, angle);
+            fits = fits && car && car->rect == body.rect && Free(trial.board, body.rect, -1);
+            if (car) {
+                trial.board.AddCar(*car);
+                trial.cars.push_back(Placement{model->index, reference, angle});
+            }
+        }
+        if (!fits) {
+            continue;
+        }
+        // The ring's own solution; the cars added around it later leave first and leave it room.
+        const SolveResult solved = Solve(trial.board, SolveLimits{target.maxSolveStates});
+        if (solved.Solved() && solved.OptimalMoves() > trial.board.CarsOnLot()) {
+            trial.construction = solved.moves;
+            level = std::move(trial);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace solver

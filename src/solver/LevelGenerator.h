@@ -4,10 +4,12 @@
 //
 // Boards are built backward from an empty lot, so every board it tries is solvable: a car is only
 // added where it can leave with the others standing, and cars are slid back from the piece they
-// would stop against ("un-slid"), which is how boards arise whose best solution stops a car
-// part-way or backs it up first. For a target that asks for such a stop, every un-slide of the
-// board is tried and one is kept after which driving out alone no longer clears the lot. Each
-// candidate is then solved and measured, and the first whose
+// would stop against ("un-slid"), which varies where cars stand. For a target that asks for a stop
+// (a best solution that leaves some car on the lot part-way), the board starts from the stopper ring
+// (solver/StopperRing.h) put somewhere on the lot, and the other cars are built backward around it:
+// they leave first and the ring still needs its stop. Such a target needs a lot of at least 5 x 6
+// (either way round), car models 1 x 2 and 1 x 3 and an obstacle model 1 x 1, and its level has at
+// least the ring's four obstacles. Each candidate is then solved and measured, and the first whose
 // difficulty falls in the target band is kept.
 
 #include "solver/Board.h"
@@ -42,7 +44,7 @@ struct GeneratorTarget {
     int obstacles = 0;
     double minScore = 0.0;
     double maxScore = 1e9;
-    bool needStop = false;  // the best solution must leave some car on the lot part-way
+    bool needStop = false;  // the best solution must leave some car on the lot part-way (see above)
     std::vector<PieceModel> carModels = {PieceModel{0, 1, 2}};
     std::vector<PieceModel> obstacleModels = {PieceModel{0, 1, 1}};
     int attempts = 300;
@@ -53,7 +55,7 @@ struct GeneratedLevel {
     Board board;
     std::vector<Placement> cars;       // in the board's car order
     std::vector<Placement> obstacles;  // in the board's obstacle order
-    std::vector<Move> construction;    // a solution: the building steps, undone in reverse
+    std::vector<Move> construction;    // a solution, not always a shortest one: how the board was made
     SolveResult solution;
     Difficulty difficulty;
 };
@@ -74,7 +76,7 @@ private:
     void CapCar(const GeneratorTarget& target, GeneratedLevel& level, int index);
     bool AddCar(const GeneratorTarget& target, GeneratedLevel& level);
     bool UnSlide(GeneratedLevel& level);
-    bool UnSlideIntoStop(GeneratedLevel& level);
+    bool PlaceRing(const GeneratorTarget& target, GeneratedLevel& level);
 
     std::mt19937 random_;
 };
