@@ -89,6 +89,12 @@ void Window::Swap() {
     SDL_GL_SwapWindow(window_);
 }
 
+void Window::SetVsync(bool on) {
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on) {
+        engine::Log::Warning(kSource, std::string("no vsync: ") + SDL_GetError());
+    }
+}
+
 glm::vec2 Window::ToScreenPoint(float sdlX, float sdlY) const {
     int pointsW = 0;
     int pointsH = 0;

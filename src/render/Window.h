@@ -35,6 +35,8 @@ public:
     glm::ivec2 DrawableSize() const;
     int Samples() const { return samples_; }
     void Swap();
+    // Waits for the display's refresh at each swap, or not (the game's own frame rate then rules).
+    void SetVsync(bool on);
 
     // A point SDL reported (window points, y down) in the game's screen pixels: drawable
     // pixels with the origin at the lower-left corner, y up.

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayTextCommand.h"
 #include "app/HeadlessGame.h"
+#include "app/desktop/DesktopGame.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     if (line.displayText) {
         return app::RunDisplayText(line);
     }
-    // The window is not wired into the program yet: every run is the headless game.
-    return app::RunHeadlessGame(line);
+    if (line.headless) {
+        return app::RunHeadlessGame(line);
+    }
+    return app::RunDesktopGame(line);
 }

@@ -1,0 +1,25 @@
+#pragma once
+// `zelbar` without --headless: the game in an SDL2 window. The session's runtime runs on the
+// real clock; each frame draws the 3D pass of the current scene and its UI on top, and takes
+// SDL's mouse, touch, key and window events as the game's input (render/input/SdlInput.h).
+// Sound plays through SDL2_mixer, or not at all when there is no audio device.
+//
+// The frame rate is the game's own setting (its SetFPS component: CustomFrames, 30 when 0, with
+// vsync off); without one the window keeps vsync and 60 frames a second.
+//
+// With --screenshot FILE it renders --frames N frames (30 unless given) of a fixed frame time,
+// so the same data gives the same picture, writes the last as PNG and exits. That works under
+// Xvfb (`xvfb-run -a zelbar --screenshot shot.png`) and with SDL_VIDEODRIVER=offscreen.
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+// 0 on success; 1 when no window or GL context can be had (the message says how to get one) or
+// the screenshot cannot be written.
+int RunDesktopGame(const CommandLine& line);
+
+// Frames a second for a frame-rate setting of `customFrames`, as the game's SetFPS applies it.
+int TargetFrameRate(int customFrames);
+
+}  // namespace app
