@@ -2,8 +2,8 @@
 // The environment of a level: the parking lot of the selected environment skin laid out for the
 // level's grid, with the ground and parking lines (the lot mesh "lot:<skin>:<columns>x<rows>"),
 // the four roads beside the lot as trigger boxes, guard rails beyond them, the start panel (the
-// game's StartPanel among its children, made by EnvironmentHooks::CreateStartPanel), the win panel, the coins of the win, the animated move to
-// another level's size and the lose entry.
+// game's StartPanel among its children, made by EnvironmentHooks::CreateStartPanel), the win
+// panel, the coins of the win, the animated move to another level's size and the lose entry.
 //
 // One object "Environment" (CreateObject) at the world origin, the lot's corner; its children:
 //   "Lot"                               the lot mesh; scaled during a transition

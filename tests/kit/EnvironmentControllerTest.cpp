@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "kit/CameraController.h"
+#include "kit/EnvironmentFixture.h"
+#include "kit/EnvironmentWinPanel.h"
+#include "kit/LotGeometry.h"
+
+namespace kit::test {
+namespace {
+
+using EnvironmentLoseEntry = EnvironmentFixture;
+
+TEST_F(EnvironmentLoseEntry, ASecondEntryWithinFiveSecondsDoesNothingAndLaterOnesWork) {
+    const Level timed = Sized(4, 4, true);
+    environment->ShowLosePanel(timed);
+    runtime.advance(4.9);
+    environment->ShowLosePanel(timed);
+    EXPECT_EQ(hooks->preLoses, std::vector<bool>{true});
+    EXPECT_EQ(hooks->loseVoices, 1);
+    EXPECT_TRUE(environment->LosePanelShow);
+
+    runtime.advance(0.2);
+    EXPECT_FALSE(environment->LosePanelShow);
+    environment->ShowLosePanel(Sized(4, 4, false));
+    EXPECT_EQ(hooks->preLoses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(hooks->loseVoices, 2);
+
+    environment->hideLose();
+    EXPECT_EQ(hooks->preLoseHides, 1);
+}
+
+using EnvironmentStartScreen = EnvironmentFixture;
+
+TEST_F(EnvironmentStartScreen, FirstTapFadesThePanelAwayBlendsToPlayAndShowsTheTutorials) {
+    environment->Init(Sized(4, 6), true);
+    FakeStartPanel& panel = PanelOf(*environment);
+    EXPECT_EQ(panel.calls, (std::vector<std::string>{"Init 4x6", "Show"}));
+    EXPECT_FLOAT_EQ(environment->Blend(), 1.0f);
+
+    environment->FirstTap();
+    EXPECT_EQ(hooks->tutorials, 1);
+    EXPECT_EQ(panel.calls.back(), "FadeOut " + std::to_string(EnvironmentController::kStartPanelFadeDuration));
+    runtime.advance(EnvironmentController::kBlendDuration * 0.5);
+    EXPECT_GT(environment->Blend(), 0.1f);
+    EXPECT_LT(environment->Blend(), 0.9f);
+
+    runtime.advance(EnvironmentController::kStartPanelFadeDuration);
+    EXPECT_FLOAT_EQ(environment->Blend(), 0.0f);
+    EXPECT_EQ(panel.calls.back(), "Hide");
+    const float shade = environment->LotRenderer().color().r;
+    EXPECT_FLOAT_EQ(shade, 1.0f);
+}
+
+TEST_F(EnvironmentStartScreen, ALaterBlendTakesOverFromOneStillRunning) {
+    environment->Init(Sized(4, 6), false);
+    environment->StartRoutine(environment->BlendCoroutine(0.0f, 1.0f));
+    runtime.advance(0.1);
+    environment->StartRoutine(environment->BlendCoroutine(environment->Blend(), 0.0f));
+    runtime.advance(EnvironmentController::kBlendDuration + 0.1);
+    EXPECT_FLOAT_EQ(environment->Blend(), 0.0f);
+}
+
+// The win's coins: the rain (here: no rain in the scene, gathered on the next frame), the
+// win-screen tap and the multiplied reward may come in any order; the win pays once.
+struct CoinsCase {
+    const char* name;
+    bool tapBeforeGathered;
+    bool multiplied;
+    bool nextLevelBeforeExtraRain;
+    int expectedTotal;
+    int expectedNextLevels;
+};
+
+class EnvironmentCoins : public EnvironmentFixture, public ::testing::WithParamInterface<CoinsCase> {};
+
+TEST_P(EnvironmentCoins, TheWinPaysItsAmountOnce) {
+    const CoinsCase& c = GetParam();
+    environment->Init(Sized(5, 5), false);
+    environment->ShowWinPanel(Sized(5, 5), 6);
+    EXPECT_EQ(hooks->touch, std::vector<bool>{false});
+    EXPECT_TRUE(environment->WinPanel().IsShown());
+    EXPECT_FALSE(environment->WinPanel().ButtonsOffered());
+    if (c.tapBeforeGathered) {
+        environment->CollectCoins();
+    }
+    runtime.advance(0.1);
+    EXPECT_EQ(hooks->CreditedTotal(), 6);
+    EXPECT_TRUE(environment->WinPanel().ButtonsOffered());
+    EXPECT_EQ(hooks->touch, (std::vector<bool>{false, true}));
+    environment->CollectCoins();  // the win-screen tap after the rain
+    EXPECT_EQ(hooks->CreditedTotal(), 6);
+
+    if (c.multiplied) {
+        // What the multiplied-coins reward does.
+        environment->RainCoins(4 * environment->winAmountOfCoins);
+        environment->winAmountOfCoins *= 5;
+        environment->additionalCoinsAnimation = true;
+        if (c.nextLevelBeforeExtraRain) {
+            environment->NewLevelTransition(Sized(6, 6));
+        }
+        runtime.advance(0.1);
+        EXPECT_FALSE(environment->additionalCoinsAnimation);
+        EXPECT_EQ(hooks->touch.back(), true);
+    }
+    EXPECT_EQ(hooks->CreditedTotal(), c.expectedTotal);
+    EXPECT_EQ(hooks->nextLevels, c.expectedNextLevels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, EnvironmentCoins,
+                         ::testing::Values(CoinsCase{"Plain", false, false, false, 6, 0},
+                                           CoinsCase{"TapFirst", true, false, false, 6, 0},
+                                           CoinsCase{"MultipliedAfterNextLevel", false, true, true, 30, 0},
+                                           CoinsCase{"MultipliedOnTheWinScreen", false, true, false, 30, 1}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+using EnvironmentWinPanelButtons = EnvironmentFixture;
+
+TEST_F(EnvironmentWinPanelButtons, TheWinScreenRayFindsEachButtonWhereItIsDrawn) {
+    const Level level = Sized(6, 8);
+    CameraController& camera = CameraController::CreateObject(runtime.scene());
+    camera.ChangeAngleToMenuPosition(level);
+    environment->Init(level, false);
+    camera.Init(level);
+    environment->ShowWinPanel(level, 9);
+    runtime.advance(0.1);
+    EnvironmentWinPanel& panel = environment->WinPanel();
+    EXPECT_EQ(panel.CoinsText()->text(), "+9");
+
+    auto* physics = runtime.services().Get<engine::PhysicsWorld>();
+    engine::Camera& view = *engine::Camera::Main(runtime.scene());
+    for (engine::Button* button : {panel.NextButton(), panel.GetX3Button()}) {
+        const engine::Vector3 screen = view.WorldToScreenPoint(button->transform().Position());
+        ASSERT_GT(screen.z, 0.0f);
+        const auto hit = physics->Raycast(view.ScreenPointToRay({screen.x, screen.y}), engine::kUnlimitedDistance,
+                                          engine::Layers::Mask(EnvironmentWinPanel::kWorldSpaceButtonLayer));
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->gameObject, &button->gameObject());
+        EXPECT_TRUE(hit->gameObject->CompareTag(EnvironmentWinPanel::kWorldSpaceButtonTag));
+        hit->gameObject->GetComponent<engine::Button>()->Press();
+    }
+    EXPECT_EQ(hooks->nextLevels, 1);
+    EXPECT_EQ(hooks->multipliedVideos, 1);
+}
+
+using EnvironmentLayout = EnvironmentFixture;
+
+TEST_F(EnvironmentLayout, ATransitionMovesLotRoadsAndFinishesToTheNewSize) {
+    environment->Init(Sized(3, 3), false);
+    environment->ShowWinPanel(Sized(3, 3), 6);
+    environment->StartRoutine(environment->BlendCoroutine(0.0f, 1.0f));
+    runtime.advance(1.0);
+
+    environment->NewLevelTransition(Sized(15, 12));
+    EXPECT_FALSE(environment->WinPanel().IsShown());
+    EXPECT_EQ(environment->LotRenderer().meshId(), "lot:1:15x12");
+    runtime.advance(EnvironmentController::kTransitionDuration * 0.5);
+    const engine::Vector2 halfway = environment->LayoutSize();
+    EXPECT_GT(halfway.x, 3.0f);
+    EXPECT_LT(halfway.x, 15.0f);
+    EXPECT_TRUE(environment->IsInTransition());
+
+    runtime.advance(EnvironmentController::kTransitionDuration);
+    EXPECT_FALSE(environment->IsInTransition());
+    EXPECT_EQ(environment->LevelSize(), (Vector2Int{15, 12}));
+    const engine::Vector2 size(15.0f, 12.0f);
+    EXPECT_EQ(environment->LayoutSize(), size);
+    EXPECT_EQ(environment->LotRenderer().gameObject().transform().LocalScale(), engine::Vector3(1.0f));
+    EXPECT_FLOAT_EQ(environment->Blend(), 0.0f);
+    for (RoadSide side : {RoadSide::Top, RoadSide::Right, RoadSide::Bottom, RoadSide::Left}) {
+        const engine::GameObject& road = *environment->Road(side);
+        const engine::Bounds box = road.GetComponent<engine::BoxCollider>()->bounds();
+        const engine::Bounds expected = LotGeometry::RoadBounds(side, size);
+        EXPECT_NEAR(glm::length(box.min - expected.min), 0.0f, 1e-4f);
+        EXPECT_NEAR(glm::length(box.max - expected.max), 0.0f, 1e-4f);
+        EXPECT_TRUE(road.GetComponent<engine::BoxCollider>()->isTrigger);
+        EXPECT_EQ(environment->GetFinishPosition(road), LotGeometry::FinishPosition(side, size));
+    }
+}
+
+TEST_F(EnvironmentLayout, AReplacementEnvironmentTakesOverTheWinScreenAndTheLoseGuard) {
+    environment->Init(Sized(5, 7), true);
+    environment->ShowWinPanel(Sized(5, 7), 9);
+    environment->ShowLosePanel(Sized(5, 7));
+    runtime.advance(2.0);
+
+    EnvironmentController& replacement = EnvironmentController::CreateObject(runtime.scene(), nullptr, 2);
+    replacement.Init(*environment);
+    EXPECT_EQ(replacement.LevelSize(), (Vector2Int{5, 7}));
+    EXPECT_EQ(replacement.LotRenderer().meshId(), "lot:2:5x7");
+    EXPECT_TRUE(replacement.WinPanel().ButtonsOffered());
+    EXPECT_EQ(replacement.winAmountOfCoins, 9);
+    EXPECT_EQ(PanelOf(replacement).calls, std::vector<std::string>{"Init reference"});
+
+    replacement.CollectCoins();
+    EXPECT_EQ(hooks->CreditedTotal(), 9);
+    replacement.ShowLosePanel(Sized(5, 7));
+    EXPECT_EQ(hooks->preLoses.size(), 1u);
+    runtime.advance(3.1);
+    replacement.ShowLosePanel(Sized(5, 7));
+    EXPECT_EQ(hooks->preLoses.size(), 2u);
+}
+
+}  // namespace
+}  // namespace kit::test
