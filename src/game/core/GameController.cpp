@@ -1,11 +1,32 @@
 #include "game/core/GameController.h"
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/StaticResets.h"
+#include "engine/input/InputSystem.h"
+#include "game/ads/AppodealIntrestitialManager.h"
 #include "game/core/SaveKeys.h"
+#include "game/engagement/ActiveRate.h"
+#include "game/engagement/RateHelper.h"
+#include "game/level/LevelController.h"
+#include "game/level/LevelObjectsSpawner.h"
+#include "game/level/UITouchHandler.h"
+#include "game/ui/Sound.h"
+#include "kit/CameraController.h"
+#include "kit/LevelDatabase.h"
+#include "kit/LevelPoolHandler.h"
 #include "kit/PrefsSettings.h"
+#include "kit/SkinProducts.h"
+#include "kit/StoreController.h"
+#include "kit/StoreUIController.h"
+#include "kit/UIController.h"
+#include "kit/Vibration.h"
+#include "platform/Application.h"
 #include "platform/PreferencesStore.h"
 #include "platform/SaveDataStore.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace game {
@@ -14,9 +35,28 @@ namespace {
 
 using Key = kit::PrefsSettings::Key;
 
+constexpr const char* kLogSource = "GameController";
+
+kit::CameraController* Camera() {
+    return GameController::instance != nullptr ? kit::CameraController::Find(GameController::instance->scene())
+                                               : nullptr;
+}
+
+void HideDonateButton() {
+    if (AppodealIntrestitialManager::instance != nullptr && AppodealIntrestitialManager::instance->Donate != nullptr) {
+        AppodealIntrestitialManager::instance->Donate->SetActive(false);
+    }
+}
+
 }  // namespace
 
+GameController* GameController::instance = nullptr;
+const kit::CarSkinProduct* GameController::characterSkinProduct = nullptr;
+const kit::EnvironmentSkinProduct* GameController::environmentSkinProduct = nullptr;
 std::optional<GameServices> GameController::services_;
+bool GameController::startStage_ = false;
+bool GameController::winStage_ = false;
+bool GameController::levelCounted_ = false;
 
 void GameController::UseServices(const GameServices& services) {
     services_.emplace(services);
@@ -25,7 +65,231 @@ void GameController::UseServices(const GameServices& services) {
 
 void GameController::ResetStatics() {
     services_.reset();
+    instance = nullptr;
+    characterSkinProduct = nullptr;
+    environmentSkinProduct = nullptr;
+    startStage_ = false;
+    winStage_ = false;
+    levelCounted_ = false;
 }
+
+// [SECTION] Assets and stages
+
+const kit::LevelDatabase& GameController::LevelDatabase() {
+    assert(instance != nullptr && instance->levelDatabase != nullptr &&
+           "GameController: the level database is used before the scene set it");
+    return *instance->levelDatabase;
+}
+
+const kit::GameConfigurations& GameController::GameConfigurations() {
+    assert(instance != nullptr && instance->gameConfigurations != nullptr &&
+           "GameController: the driving settings are used before the scene set them");
+    return *instance->gameConfigurations;
+}
+
+// [SECTION] Level flow
+
+void GameController::StartGame() {
+    startStage_ = false;
+    LevelController::LoadObstaclesAndCars();
+    kit::UIController::SetSkipButtonVisibility(true);
+    if (kit::CameraController* camera = Camera(); camera != nullptr && LevelController::CurrentLevel != nullptr) {
+        camera->ChangeAngleToGamePosition(*LevelController::CurrentLevel);
+    }
+}
+
+void GameController::NextLevel(bool withTransition) {
+    if (UITouchHandler::instance != nullptr) {
+        UITouchHandler::instance->firstdrag = true;
+    }
+    CalculateNextLevel(withTransition);
+}
+
+void GameController::Next10Level(bool withTransition) {
+    if (UITouchHandler::instance != nullptr) {
+        UITouchHandler::instance->firstdrag = true;
+    }
+    SetCurrentLevelId(CurrentLevelId() + 10);
+    ChooseActualLevel();
+    UITouchHandler::SetCanReplay(false);
+    if (withTransition) {
+        StartLevelWithTransition(ActualLevelId());
+    } else {
+        StartLevel(ActualLevelId(), startStage_);
+    }
+}
+
+void GameController::StartLevel(int levelId, bool withLogo) {
+    HideDonateButton();
+    const kit::Level* level = LevelDatabase().GetLevel(levelId);
+    if (level == nullptr) {
+        engine::Log::Error(kLogSource, "there is no level " + std::to_string(levelId) + " to start");
+        return;
+    }
+    levelCounted_ = false;
+    if (withLogo) {
+        LevelController::InitLevelWithLogo(*level);
+    } else {
+        LevelController::InitLevel(*level);
+    }
+    if (kit::CameraController* camera = Camera(); camera != nullptr) {
+        camera->Init(*level);
+    }
+    kit::UIController::SetLevel(CurrentLevelId());
+}
+
+void GameController::StartLevelWithTransition(int levelId) {
+    HideDonateButton();
+    const kit::Level* level = LevelDatabase().GetLevel(levelId);
+    if (level == nullptr) {
+        engine::Log::Error(kLogSource, "there is no level " + std::to_string(levelId) + " to start");
+        return;
+    }
+    levelCounted_ = false;
+    LevelController::InitLevelWithTransition(*level);
+    kit::UIController::SetLevel(CurrentLevelId());
+    winStage_ = false;
+}
+
+void GameController::FinishLevel() {
+    if (levelCounted_) {
+        engine::Log::Warning(kLogSource, "the level has already been finished: its end is not counted again");
+        return;
+    }
+    levelCounted_ = true;
+
+    // The level number is read before it advances below.
+    const int levelNumber = CurrentLevelId() + 1;
+    SetCounterToUnlockSpinner(CounterToUnlockSpinner() + 1);
+    const int cycle = instance != nullptr ? instance->ConfSetting.spinnercycle : 0;
+    const int firstLevelToShow = instance != nullptr ? instance->FirstLevelToShow : 0;
+    const bool firstSpinLevel = levelNumber == firstLevelToShow;
+    if ((cycle != 0 && CounterToUnlockSpinner() / cycle == 1) || firstSpinLevel) {
+        SetSpinnerCount(SpinnerCount() + 1);
+        if (!firstSpinLevel && kit::StoreUIController::instance != nullptr) {
+            kit::StoreUIController::instance->onSpinnerButtonClick();
+        }
+    }
+
+    winStage_ = true;
+    if (AppodealIntrestitialManager::instance != nullptr) {
+        AppodealIntrestitialManager::instance->PrepareIntrestitial();
+    }
+    if (LevelController::instance != nullptr) {
+        LevelController::instance->timeStarted = false;
+    }
+    if (instance != nullptr) {
+        if (auto* vibration = instance->runtime().services().Get<kit::Vibration>(); vibration != nullptr) {
+            vibration->Vibrate();
+        }
+    }
+
+    SetActualLevelId(ActualLevelId() + 1);
+    SetCurrentLevelId(ActualLevelId());
+    RefreshSpinBadge();
+}
+
+void GameController::SkipLevel() {
+    if (LevelController::IsLevelFinished()) {
+        engine::Log::Warning(kLogSource, "the level is already finished: nothing to skip");
+        return;
+    }
+    engine::Log::Warning(kLogSource, "Skip Level Statr");
+    StartRoutine(LevelObjectsSpawner::HideBounceCars());
+    LevelController::FinishLevel();
+    FinishLevel();
+}
+
+void GameController::ReplayLevel() {
+    if (!LevelController::isReplaying) {
+        LevelController::ReplayLevel();
+    }
+}
+
+void GameController::PrevLevelDev() {
+    GoBackLevelsDev(1);
+}
+
+void GameController::Prev10LevelDev() {
+    GoBackLevelsDev(10);
+}
+
+void GameController::FirstLevelDev() {
+    ClearLevelForDeveloper();
+    SetCurrentLevelId(0);
+    SetActualLevelId(0);
+    StartLevel(0, startStage_);
+}
+
+// [SECTION] Skins
+
+void GameController::SetCarSkin(const kit::CarSkinProduct& product) {
+    characterSkinProduct = &product;
+    SetCarsSkinId(product.id);
+    if (kit::LevelPoolHandler* pools = LevelObjectsSpawner::Pools(); pools != nullptr) {
+        pools->DeleteMovablesPools();
+        pools->InitMovablePools(LevelDatabase(), product);
+    }
+    if (!startStage_ && !LevelObjectsSpawner::IsMovablesEmpty()) {
+        LevelObjectsSpawner::SpawnCars(true);
+    }
+}
+
+void GameController::SetEnvironmentSkin(const kit::EnvironmentSkinProduct& product) {
+    environmentSkinProduct = &product;
+    SetEnvironmentSkinId(product.id);
+    LevelController::ResetEnvironment();
+    if (kit::LevelPoolHandler* pools = LevelObjectsSpawner::Pools(); pools != nullptr) {
+        pools->DeleteObstaclePools();
+        pools->InitObstaclePools(LevelDatabase(), product);
+    }
+    if (!startStage_ && !LevelObjectsSpawner::IsMovablesEmpty()) {
+        LevelObjectsSpawner::SpawnObstacles(true);
+    }
+}
+
+void GameController::OnProductSelected(const kit::StoreProduct& product) {
+    if (product.type() == kit::ProductType::EnvironmentSkin && product.AsEnvironmentSkinProduct() != nullptr) {
+        SetEnvironmentSkin(*product.AsEnvironmentSkinProduct());
+    } else if (product.type() == kit::ProductType::CharacterSkin && product.AsCarSkinProduct() != nullptr) {
+        SetCarSkin(*product.AsCarSkinProduct());
+    }
+}
+
+// [SECTION] Buttons and keys
+
+void GameController::OnExitClick() {
+    if (CurrentLevelId() < 2 || ActiveRate::IsRated()) {
+        if (RateHelper::Instance != nullptr && RateHelper::DirectExit) {
+            engine::Log::Error(kLogSource, "---Quit---");
+            if (auto* application = runtime().services().Get<platform::Application>(); application != nullptr) {
+                application->Quit();
+            }
+            return;
+        }
+        if (ExitPopUp != nullptr) {
+            ExitPopUp->SetActive(true);
+        }
+        return;
+    }
+    if (CanShowRatePopup) {
+        RateHelper::ExitMode = true;
+        CanShowRatePopup = false;
+        ActiveRate::ActivatePop();
+        return;
+    }
+    if (ExitPopUp != nullptr) {
+        ExitPopUp->SetActive(true);
+    }
+}
+
+void GameController::onLangClick() {
+    if (PopUpLanguage != nullptr) {
+        PopUpLanguage->SetActive(true);
+    }
+}
+
+// [SECTION] Persisted values
 
 int GameController::CoinsCount() {
     return Services().settings.GetInt(Key::CoinsCountID);
@@ -66,6 +330,14 @@ void GameController::SetLanguage(platform::LanguageType language) {
     Services().saveData.SaveLanguage(SaveKeys::kLanguage, language);
 }
 
+bool GameController::LangSetting() {
+    return Services().saveData.LoadBool(SaveKeys::kLangSetting.name, SaveKeys::kLangSetting.defaultValue);
+}
+
+void GameController::SetLangSetting(bool value) {
+    Services().saveData.SaveBool(SaveKeys::kLangSetting.name, value);
+}
+
 bool GameController::FirstLunch() {
     return Services().saveData.LoadBool(SaveKeys::kFirstLunch.name, SaveKeys::kFirstLunch.defaultValue);
 }
@@ -94,6 +366,137 @@ bool GameController::IsAdRemoved() {
     return Services().preferences.GetInt(SaveKeys::kRemoveAds.name, SaveKeys::kRemoveAds.defaultValue) == 1;
 }
 
+const GameServices& GameController::Services() {
+    assert(services_.has_value() && "GameController: the stores are used before UseServices");
+    return *services_;
+}
+
+// [SECTION] Engine entry points
+
+void GameController::Awake() {
+    instance = this;
+    engine::StaticResets::Register(&GameController::ResetStatics);
+}
+
+void GameController::Start() {
+    if (FirstLunch() && !LangSetting() && !IosBuild) {
+        onLangClick();
+    } else if (FirstLunch()) {
+        if (Sound::instance != nullptr) {
+            Sound::instance->PlayWelcomVoice();
+        }
+    }
+
+    const kit::StoreProduct* car = kit::StoreController::GetSelectedProduct(kit::ProductType::CharacterSkin);
+    const kit::StoreProduct* environment = kit::StoreController::GetSelectedProduct(kit::ProductType::EnvironmentSkin);
+    characterSkinProduct = car != nullptr ? car->AsCarSkinProduct() : nullptr;
+    environmentSkinProduct = environment != nullptr ? environment->AsEnvironmentSkinProduct() : nullptr;
+    if (characterSkinProduct == nullptr || environmentSkinProduct == nullptr) {
+        // Without a store the built-in skins keep the game playable.
+        static const kit::CarSkinProduct builtInCar = kit::SkinProducts::BuiltInCarSkin();
+        static const kit::EnvironmentSkinProduct builtInEnvironment = kit::SkinProducts::BuiltInEnvironmentSkin();
+        engine::Log::Error(kLogSource, "the store has no selected skin: the built-in skins are used");
+        if (characterSkinProduct == nullptr) {
+            characterSkinProduct = &builtInCar;
+        }
+        if (environmentSkinProduct == nullptr) {
+            environmentSkinProduct = &builtInEnvironment;
+        }
+    }
+
+    LevelController::Init();
+    if (LevelDatabase().GetLevel(ActualLevelId()) == nullptr) {
+        DrawLevelPastTheLast();
+    }
+    StartLevel(ActualLevelId(), true);
+    startStage_ = true;
+    winStage_ = false;
+    RefreshSpinBadge();
+}
+
+void GameController::Update() {
+    if (auto* input = runtime().services().Get<engine::InputSystem>(); input != nullptr && input->BackKeyDown()) {
+        OnExitClick();
+    }
+}
+
+void GameController::OnEnable() {
+    productListener_ = kit::StoreController::AddProductSelectedListener(
+        [this](const kit::StoreProduct& product) { OnProductSelected(product); });
+}
+
+void GameController::OnDisable() {
+    kit::StoreController::RemoveProductSelectedListener(productListener_);
+    productListener_ = 0;
+}
+
+void GameController::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+// [SECTION] Internals
+
+void GameController::CalculateNextLevel(bool withTransition) {
+    ChooseActualLevel();
+    UITouchHandler::SetCanReplay(false);
+    if (withTransition) {
+        StartLevelWithTransition(ActualLevelId());
+    } else {
+        StartLevel(ActualLevelId(), startStage_);
+    }
+    if (LevelController::instance != nullptr) {
+        LevelController::instance->showTut();
+    }
+}
+
+void GameController::ChooseActualLevel() {
+    if (CurrentLevelId() < LevelDatabase().LevelsCount()) {
+        SetActualLevelId(CurrentLevelId());
+    } else {
+        DrawLevelPastTheLast();
+    }
+}
+
+void GameController::DrawLevelPastTheLast() {
+    const int count = LevelDatabase().LevelsCount();
+    const int remembered = ActualLevelId();
+    if (count <= 1) {
+        // A single level cannot be avoided; the loader never lets such a database through.
+        SetActualLevelId(0);
+        return;
+    }
+    engine::Random& random = instance->runtime().random();
+    int drawn = remembered;
+    while (drawn == remembered) {
+        drawn = random.Range(0, count);
+        SetActualLevelId(drawn);
+    }
+}
+
+void GameController::GoBackLevelsDev(int levels) {
+    ClearLevelForDeveloper();
+    if (ActualLevelId() > 0) {
+        SetActualLevelId(std::max(0, ActualLevelId() - levels));
+        SetCurrentLevelId(ActualLevelId());
+    }
+    StartLevel(ActualLevelId(), startStage_);
+}
+
+void GameController::ClearLevelForDeveloper() {
+    if (kit::LevelPoolHandler* pools = LevelObjectsSpawner::Pools(); pools != nullptr) {
+        pools->ReturnEverythingToPool();
+    }
+    LevelObjectsSpawner::DisableMovables();
+}
+
+void GameController::RefreshSpinBadge() {
+    if (kit::StoreUIController::instance != nullptr) {
+        kit::StoreUIController::instance->UpdateSpinnerNotf(SpinnerCount());
+    }
+}
+
 void GameController::SetCoinsCount(int value) {
     Services().settings.SetInt(Key::CoinsCountID, value);
 }
@@ -112,11 +515,6 @@ void GameController::SetCarsSkinId(int value) {
 
 void GameController::SetEnvironmentSkinId(int value) {
     Services().settings.SetInt(Key::EnvironmentSkinID, value);
-}
-
-const GameServices& GameController::Services() {
-    assert(services_.has_value() && "GameController: the stores are used before UseServices");
-    return *services_;
 }
 
 }  // namespace game

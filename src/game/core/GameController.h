@@ -1,18 +1,44 @@
 #pragma once
-// The entry of the whole game: one component in the "Game" scene. So far it holds the player's
-// persisted values: the coin balance, the two level numbers and the selected skins (kit settings,
-// read from memory, written through), and the language, first-launch flag, spin counters and
-// the ad-removal flag (read from and written to the stores at each access, no cache).
+// The entry of the whole game: one component in the "Game" scene. On its first frame it starts
+// everything (the language popup or the greeting, the selected skins, the environment and the
+// pools, the level behind the start panel); then it owns the level progression: which level is
+// played next, what a win, a skip or a replay does to the two level numbers, the random level
+// past the last one, the developer navigation, the skin changes from the store and the exit
+// flow of the back key.
+//
+// It also holds the player's persisted values: the coin balance, the two level numbers and the
+// selected skins (kit settings, read from memory, written through), and the language,
+// first-launch flag, spin counters and the ad-removal flag (read from and written to the stores
+// at each access, no cache).
+//
+// Stages: `StartStage` from launch until the first tap, `WinStage` from a level's end until the
+// next level starts, neither during play.
 //
 // The stores are class-wide: the scene builder hands them over with UseServices before the
 // scene's components run, and ResetStatics (run at every scene teardown) forgets them. Using a
-// member before UseServices is a programmer error.
+// member before UseServices is a programmer error. The level database and driving settings are
+// scene settings (`levelDatabase`, `gameConfigurations`) that must outlive the scene.
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "game/core/GameServices.h"
+#include "game/core/InternalAds.h"
+#include "game/core/configsetting.h"
 #include "platform/LanguageType.h"
 
-#include <optional>
+namespace engine {
+class GameObject;
+}
+namespace kit {
+class LevelDatabase;
+struct CarSkinProduct;
+struct EnvironmentSkinProduct;
+struct GameConfigurations;
+class StoreProduct;
+}  // namespace kit
 
 namespace game {
 
@@ -20,11 +46,64 @@ class GameController : public engine::Component {
 public:
     // Scene settings.
     bool IosBuild = false;  // an iOS build: always English, never asks for a language
+    bool IsInIran = false;  // the country check's answer; nothing reads it
+    int GetExtraMovePrice = 50;
+    int GetExtraTimePrice = 50;
+    std::vector<InternalAds> IAds;
     platform::LanguageType SelectedLanguage = platform::LanguageType::Persian;  // until one is picked
+    int RewardCount = 15;  // coins of the free-coins video
+    const kit::LevelDatabase* levelDatabase = nullptr;
+    const kit::GameConfigurations* gameConfigurations = nullptr;
+    configsetting ConfSetting;
+    engine::GameObject* PopUpLanguage = nullptr;
+    engine::GameObject* ExitPopUp = nullptr;
+    float Extra_time_multiplier = 0.6f;
+    float Extra_moves_multiplier = 0.4f;
+    // Level number (id + 1) whose finish always earns a free spin, without opening the wheel.
+    int FirstLevelToShow = 1;
+    // The back key may still open the rating popup once in this run.
+    bool CanShowRatePopup = true;
+
+    static GameController* instance;
+    static const kit::CarSkinProduct* characterSkinProduct;
+    static const kit::EnvironmentSkinProduct* environmentSkinProduct;
 
     static void UseServices(const GameServices& services);
     static void ResetStatics();
 
+    // [Assets and stages]
+    static const kit::LevelDatabase& LevelDatabase();
+    static const kit::GameConfigurations& GameConfigurations();
+    static const kit::CarSkinProduct* CharacterSkinProduct() { return characterSkinProduct; }
+    static const kit::EnvironmentSkinProduct* EnvironmentSkinProduct() { return environmentSkinProduct; }
+    static bool StartStage() { return startStage_; }
+    static bool WinStage() { return winStage_; }
+
+    // [Level flow]
+    static void StartGame();
+    static void NextLevel(bool withTransition);
+    static void Next10Level(bool withTransition);
+    static void StartLevel(int levelId, bool withLogo);
+    static void StartLevelWithTransition(int levelId);
+    // The bookkeeping of a level's end: spins, win stage, level-end ad, level numbers.
+    static void FinishLevel();
+    void SkipLevel();
+    static void ReplayLevel();
+    // Developer navigation (the developer panel calls these only outside the win screen).
+    static void PrevLevelDev();
+    static void Prev10LevelDev();
+    static void FirstLevelDev();
+
+    // [Skins] The products must outlive their use (the store's records do).
+    static void SetCarSkin(const kit::CarSkinProduct& product);
+    static void SetEnvironmentSkin(const kit::EnvironmentSkinProduct& product);
+    void OnProductSelected(const kit::StoreProduct& product);
+
+    // [Buttons and keys]
+    void OnExitClick();
+    void onLangClick();
+
+    // [Persisted values]
     static int CoinsCount();
     static void CollectCoins(int amount);
     // No check here: callers check the balance first.
@@ -36,6 +115,9 @@ public:
 
     platform::LanguageType Language() const;
     void SetLanguage(platform::LanguageType language);
+    // The player has picked a language at least once.
+    static bool LangSetting();
+    static void SetLangSetting(bool value);
     static bool FirstLunch();
     static void SetFirstLunch(bool value);
     static int SpinnerCount();
@@ -44,16 +126,38 @@ public:
     static void SetCounterToUnlockSpinner(int value);
     static bool IsAdRemoved();
 
+    // The stores, for the game's components that keep keys of their own.
+    static const GameServices& Services();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
 private:
+    static void CalculateNextLevel(bool withTransition);
+    // Draws ActualLevelID uniformly until it differs from what it was (past the last level).
+    static void DrawLevelPastTheLast();
+    static void ChooseActualLevel();
+    static void GoBackLevelsDev(int levels);
+    static void ClearLevelForDeveloper();
+    static void RefreshSpinBadge();
+
     static void SetCoinsCount(int value);
     static void SetCurrentLevelId(int value);
     static void SetActualLevelId(int value);
     static void SetCarsSkinId(int value);
     static void SetEnvironmentSkinId(int value);
 
-    static const GameServices& Services();
-
     static std::optional<GameServices> services_;
+    static bool startStage_;
+    static bool winStage_;
+    // The level being played has had its finish bookkeeping (a level is finished once).
+    static bool levelCounted_;
+    int productListener_ = 0;
 };
 
 }  // namespace game

@@ -84,6 +84,9 @@ public:
     void PlayCrashSound();
     void showTut();
 
+    // The HUD's limit display from the armed counters: limited, the moves or seconds left, is-time.
+    static void SetLimitDisplay();
+
     // Whether the level being played has been finished (won or skipped) since its set-up.
     static bool IsLevelFinished() { return levelFinished_; }
 
@@ -98,7 +101,6 @@ protected:
 
 private:
     static void ArmLevel(const kit::Level& level);
-    static void SetLimitDisplay();
     static void SetBoardInput(bool enabled);
     static void BounceIn();
     static int WinCoins();

@@ -14,7 +14,6 @@
 // made while a bounce-out still runs (the next level started during a skip's hide) wins: the
 // older bounce-out stops touching the pieces and leaves the new lists alone.
 
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -95,11 +94,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void BounceIn(engine::Transform& piece, engine::Runtime& runtime);
-    static void BounceOut(engine::Transform& piece, engine::Runtime& runtime, std::function<void()> hidden);
-    static void PlayBounceSpawn(float pitch);
-    static void PlayBounceHide(float pitch);
-
     // Placements so far: a bounce-out started before the latest placement leaves it alone.
     static int carPlacements_;
     static int obstaclePlacements_;

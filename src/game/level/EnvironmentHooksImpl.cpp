@@ -1,0 +1,60 @@
+#include "game/level/EnvironmentHooksImpl.h"
+
+#include "engine/Log.h"
+#include "game/ads/AppodealRewarded.h"
+#include "game/core/GameController.h"
+#include "game/level/LevelController.h"
+#include "game/level/LoseEvent.h"
+#include "game/level/UITouchHandler.h"
+#include "game/ui/Sound.h"
+
+namespace game {
+
+void EnvironmentHooksImpl::CreateStartPanel(kit::EnvironmentController& environment) {
+    (void)environment;
+    engine::Log::Warning("EnvironmentHooksImpl", "the start panel cannot be made yet: the start screen has none");
+}
+
+void EnvironmentHooksImpl::ShowTutorials() {
+    if (LevelController::instance != nullptr) {
+        LevelController::instance->showTut();
+    }
+}
+
+void EnvironmentHooksImpl::SetTouchEnabled(bool enabled) {
+    UITouchHandler::SetEnabled(enabled);
+}
+
+void EnvironmentHooksImpl::NextLevel() {
+    GameController::NextLevel(true);
+}
+
+void EnvironmentHooksImpl::CollectCoins(int amount) {
+    GameController::CollectCoins(amount);
+}
+
+void EnvironmentHooksImpl::ShowMultipliedCoinsVideo() {
+    if (AppodealRewarded::instance != nullptr) {
+        AppodealRewarded::instance->ShowRewardedVideo(RewardType::Coin2x);
+    }
+}
+
+void EnvironmentHooksImpl::ShowPreLose(bool isTime) {
+    if (LoseEvent::Instance != nullptr) {
+        LoseEvent::Instance->showPreLose(isTime);
+    }
+}
+
+void EnvironmentHooksImpl::HidePreLose() {
+    if (LoseEvent::Instance != nullptr) {
+        LoseEvent::Instance->hidePreLose();
+    }
+}
+
+void EnvironmentHooksImpl::PlayLoseVoice() {
+    if (Sound::instance != nullptr) {
+        Sound::instance->PlayLoseVoice();
+    }
+}
+
+}  // namespace game

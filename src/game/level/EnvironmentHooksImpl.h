@@ -1,0 +1,26 @@
+#pragma once
+// The game's answer to what the lot's environment asks of it (kit::EnvironmentHooks): the start
+// panel under each new environment, the limit tutorials of the first tap, board input, the next
+// level, the coins of a win, the multiplied-coins video and the lose popup with its voice. The
+// scene builder adds it to the runtime's services before the environment is created:
+//
+//     runtime.services().Add<kit::EnvironmentHooks>(std::make_unique<game::EnvironmentHooksImpl>());
+
+#include "kit/EnvironmentHooks.h"
+
+namespace game {
+
+class EnvironmentHooksImpl : public kit::EnvironmentHooks {
+public:
+    void CreateStartPanel(kit::EnvironmentController& environment) override;
+    void ShowTutorials() override;
+    void SetTouchEnabled(bool enabled) override;
+    void NextLevel() override;
+    void CollectCoins(int amount) override;
+    void ShowMultipliedCoinsVideo() override;
+    void ShowPreLose(bool isTime) override;
+    void HidePreLose() override;
+    void PlayLoseVoice() override;
+};
+
+}  // namespace game

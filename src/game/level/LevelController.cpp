@@ -1,0 +1,392 @@
+#include "game/level/LevelController.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/StaticResets.h"
+#include "engine/TweenDriver.h"
+#include "game/core/GameController.h"
+#include "game/core/SaveKeys.h"
+#include "game/engagement/ActiveRate.h"
+#include "game/level/LevelObjectsSpawner.h"
+#include "game/level/Targetpanel.h"
+#include "game/level/UITouchHandler.h"
+#include "game/ui/GameUIController.h"
+#include "game/ui/ProgressController.h"
+#include "game/ui/Sound.h"
+#include "kit/CameraController.h"
+#include "kit/EnvironmentController.h"
+#include "kit/EnvironmentWinPanel.h"
+#include "kit/GameAudioController.h"
+#include "kit/Level.h"
+#include "kit/LevelPoolHandler.h"
+#include "kit/MovableController.h"
+#include "kit/UIController.h"
+#include "platform/SaveDataStore.h"
+
+#include <exception>
+
+namespace game {
+
+namespace {
+
+constexpr const char* kLogSource = "LevelController";
+
+kit::CameraController* Camera() {
+    return LevelController::instance != nullptr ? kit::CameraController::Find(LevelController::instance->scene())
+                                                : nullptr;
+}
+
+int CarLength(const kit::MovableController& car) {
+    return car.Data() != nullptr ? car.Data()->MovableObject().Size().y : 0;
+}
+
+}  // namespace
+
+LevelController* LevelController::instance = nullptr;
+kit::EnvironmentController* LevelController::Environment = nullptr;
+const kit::Level* LevelController::CurrentLevel = nullptr;
+bool LevelController::isReplaying = false;
+bool LevelController::levelFinished_ = false;
+
+void LevelController::ResetStatics() {
+    instance = nullptr;
+    Environment = nullptr;
+    CurrentLevel = nullptr;
+    isReplaying = false;
+    levelFinished_ = false;
+}
+
+bool LevelController::IsActiveProgress() {
+    return GameController::Services().saveData.LoadBool(SaveKeys::kIsActiveProgress.name,
+                                                        SaveKeys::kIsActiveProgress.defaultValue);
+}
+
+void LevelController::SetIsActiveProgress(bool value) {
+    GameController::Services().saveData.SaveBool(SaveKeys::kIsActiveProgress.name, value);
+}
+
+// [SECTION] Set-up
+
+void LevelController::Init() {
+    if (instance == nullptr) {
+        engine::Log::Error(kLogSource, "no level controller in the scene: no environment is built");
+        return;
+    }
+    const kit::CarSkinProduct* carSkin = GameController::CharacterSkinProduct();
+    const kit::EnvironmentSkinProduct* environmentSkin = GameController::EnvironmentSkinProduct();
+    const int environmentSkinId = environmentSkin != nullptr ? environmentSkin->id : GameController::EnvironmentSkinId();
+    Environment = &kit::EnvironmentController::CreateObject(instance->scene(), nullptr, environmentSkinId);
+    kit::LevelPoolHandler* pools = LevelObjectsSpawner::Pools();
+    if (pools != nullptr && carSkin != nullptr && environmentSkin != nullptr) {
+        pools->InitPools(GameController::LevelDatabase(), *carSkin, *environmentSkin);
+    } else {
+        engine::Log::Error(kLogSource, "no pools or no selected skins: the level's pieces cannot be placed");
+    }
+}
+
+void LevelController::InitLevelWithLogo(const kit::Level& level) {
+    ArmLevel(level);
+    SetLimitDisplay();
+    if (Environment != nullptr) {
+        Environment->Init(level, true);
+    }
+    if (kit::LevelPoolHandler* pools = LevelObjectsSpawner::Pools(); pools != nullptr) {
+        pools->ReturnEverythingToPool();
+    }
+}
+
+void LevelController::InitLevel(const kit::Level& level) {
+    ArmLevel(level);
+    SetLimitDisplay();
+    if (Environment != nullptr) {
+        Environment->Init(level, false);
+    }
+    if (kit::LevelPoolHandler* pools = LevelObjectsSpawner::Pools(); pools != nullptr) {
+        pools->ReturnEverythingToPool();
+    }
+    LevelObjectsSpawner::SpawnObstacles(true);
+    LevelObjectsSpawner::SpawnCars(true);
+}
+
+void LevelController::InitLevelWithTransition(const kit::Level& level) {
+    SetBoardInput(false);
+    ArmLevel(level);
+    if (Environment != nullptr) {
+        Environment->WinPanel().HideWinCanvas();
+        Environment->NewLevelTransition(level);
+    }
+    BounceIn();
+    SetLimitDisplay();
+    kit::UIController::SetSkipButtonVisibility(true);
+    if (kit::CameraController* camera = Camera(); camera != nullptr) {
+        camera->ChangeAngleToGamePosition(level);
+    }
+}
+
+void LevelController::LoadObstaclesAndCars() {
+    SetBoardInput(false);
+    if (Environment != nullptr) {
+        Environment->FirstTap();
+    }
+    BounceIn();
+}
+
+void LevelController::DestroyLevel() {
+    if (kit::LevelPoolHandler* pools = LevelObjectsSpawner::Pools(); pools != nullptr) {
+        pools->ReturnEverythingToPool();
+    }
+    LevelObjectsSpawner::DisableMovables();
+}
+
+void LevelController::ResetEnvironment() {
+    if (instance == nullptr || GameController::EnvironmentSkinProduct() == nullptr) {
+        return;
+    }
+    kit::EnvironmentController* old = Environment;
+    kit::EnvironmentController& replacement = kit::EnvironmentController::CreateObject(
+        instance->scene(), nullptr, GameController::EnvironmentSkinProduct()->id);
+    if (old != nullptr && (GameController::WinStage() || GameController::StartStage())) {
+        replacement.Init(*old);
+    } else if (CurrentLevel != nullptr) {
+        replacement.Init(*CurrentLevel, false);
+    }
+    if (old != nullptr) {
+        instance->Destroy(old->gameObject());
+    }
+    Environment = &replacement;
+}
+
+// [SECTION] Play
+
+void LevelController::MovableFinished(kit::MovableController& car) {
+    LevelObjectsSpawner::RemoveCar(car);
+    // After a skip the cars still driving off report in, but the level is over: no second
+    // win, and no lose panel over the win screen.
+    if (levelFinished_ || instance == nullptr) {
+        return;
+    }
+    if (LevelObjectsSpawner::IsMovablesEmpty()) {
+        instance->win = true;
+        if (Environment != nullptr) {
+            Environment->hideLose();
+        }
+        GameController::FinishLevel();
+        FinishLevel();
+    } else if (instance->MoveLimit && instance->MoveCount == 0 && LevelObjectsSpawner::InMapCars() > 0) {
+        if (Environment != nullptr && CurrentLevel != nullptr) {
+            Environment->ShowLosePanel(*CurrentLevel);
+        }
+    }
+}
+
+void LevelController::FinishLevel() {
+    if (levelFinished_) {
+        engine::Log::Warning(kLogSource, "the level is already finished: the win is not shown again");
+        return;
+    }
+    levelFinished_ = true;
+    SetBoardInput(false);
+    if (instance != nullptr) {
+        instance->StartRoutine(LevelObjectsSpawner::HideBounceObstacles());
+    }
+    if (Environment != nullptr) {
+        Environment->StartRoutine(Environment->BlendCoroutine(0.0f, 1.0f));
+    }
+    if (GameUIController::instance != nullptr) {
+        GameUIController::instance->setVisibilityExtraLimitButton(false);
+    }
+
+    const int coins = WinCoins();
+    if (Environment != nullptr && CurrentLevel != nullptr) {
+        Environment->ShowWinPanel(*CurrentLevel, coins);
+    }
+    kit::UIController::SetReplayButtonVisibility(false);
+    kit::UIController::SetSkipButtonVisibility(false);
+    if (kit::CameraController* camera = Camera(); camera != nullptr && CurrentLevel != nullptr) {
+        camera->ChangeAngleToMenuPosition(*CurrentLevel);
+    }
+    AfterWinPrompts();
+}
+
+void LevelController::ReplayLevel() {
+    if (instance != nullptr) {
+        instance->StartRoutine(instance->ReplayRoutine());
+    }
+}
+
+engine::Vector3 LevelController::GetFinishPosition(const engine::GameObject& road) {
+    if (Environment == nullptr) {
+        engine::Log::Error(kLogSource, "no environment: the road's own place stands for its end");
+        return road.transform().Position();
+    }
+    return Environment->GetFinishPosition(road);
+}
+
+bool LevelController::IsOtherFinishingMovableClose(const kit::MovableController& car) {
+    const engine::GameObject* road = car.Road();
+    if (road == nullptr) {
+        return false;
+    }
+    const engine::Vector3 finish = GetFinishPosition(*road);
+    const engine::Vector3 position = car.transform().Position();
+    const float carToFinish = glm::distance(position, finish);
+    for (const engine::Ref<kit::MovableController>& entry : LevelObjectsSpawner::movables) {
+        const kit::MovableController* other = entry.Get();
+        if (other == nullptr || other == &car || !other->IsFinishing() || other->IsWaitingForOtherCarToPass() ||
+            other->Road() != road) {
+            continue;
+        }
+        const int otherLength = CarLength(*other);
+        const engine::Vector3 otherPosition = other->transform().Position();
+        if (carToFinish > glm::distance(otherPosition, finish) + static_cast<float>(otherLength)) {
+            continue;
+        }
+        const int closeDistance = (otherLength + CarLength(car)) / 2 + 10;
+        if (glm::distance(position, otherPosition) < static_cast<float>(closeDistance)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void LevelController::PlayCrashSound() {
+    if (CrashCount <= 4 && !CrashSoundPlayed) {
+        const int draw = runtime().random().Range(0, 100);
+        if (draw < CrashPercent[CrashCount]) {
+            if (Sound::instance != nullptr) {
+                Sound::instance->playRandomCrashVoice();
+            }
+            CrashSoundPlayed = true;
+        } else if (auto* audio = kit::GameAudioController::Find(scene()); audio != nullptr) {
+            audio->PlayHorn();
+        }
+    } else if (auto* audio = kit::GameAudioController::Find(scene()); audio != nullptr) {
+        audio->PlayHorn();
+    }
+    ++CrashCount;
+}
+
+void LevelController::showTut() {
+}
+
+void LevelController::OnVcUpdate() {
+    engine::Log::Info(kLogSource, "Currency And Level Added");
+}
+
+void LevelController::OnApiCallError(int httpCode, const std::string& errorCode, const std::string& errorMessage,
+                                     const std::map<std::string, std::string>& details) {
+    std::string detailText;
+    for (const auto& [key, value] : details) {
+        (void)key;
+        detailText += value + " \n";
+    }
+    engine::Log::Error(kLogSource, "ProfileSaver => HTTP:" + std::to_string(httpCode) + "\n ERROR:" + errorCode +
+                                       " -- " + errorMessage + "\n " + detailText + "\n");
+}
+
+void LevelController::Awake() {
+    instance = this;
+    engine::StaticResets::Register(&LevelController::ResetStatics);
+}
+
+void LevelController::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+// [SECTION] Internals
+
+void LevelController::ArmLevel(const kit::Level& level) {
+    CurrentLevel = &level;
+    levelFinished_ = false;
+    if (instance == nullptr) {
+        return;
+    }
+    instance->MoveLimit = level.MoveLimit;
+    instance->TimeLimit = level.TimerLimit;
+    instance->TimeCount = level.LimitTimeSecound;
+    instance->MoveCount = level.CountMoveLimit;
+    instance->CrashSoundPlayed = false;
+    instance->CrashCount = 1;
+    instance->PreLoseShowed = false;
+    instance->win = false;
+}
+
+void LevelController::SetLimitDisplay() {
+    if (instance == nullptr || Targetpanel::Instance == nullptr) {
+        return;
+    }
+    std::string text;
+    if (instance->MoveLimit) {
+        text = std::to_string(instance->MoveCount);
+    } else if (instance->TimeLimit) {
+        text = std::to_string(instance->TimeCount);
+    }
+    Targetpanel::Instance->setTarget(instance->MoveLimit || instance->TimeLimit, text, instance->TimeLimit);
+}
+
+void LevelController::SetBoardInput(bool enabled) {
+    UITouchHandler::SetEnabled(enabled);
+}
+
+void LevelController::BounceIn() {
+    if (instance == nullptr) {
+        return;
+    }
+    instance->StartRoutine(LevelObjectsSpawner::SpawnBounceCars());
+    instance->StartRoutine(LevelObjectsSpawner::SpawnBounceObstacles());
+    instance->runtime()
+        .tweens()
+        .DelayedCall(kInputDelay,
+                     [] {
+                         SetBoardInput(true);
+                     })
+        .SetTarget(*instance);
+}
+
+int LevelController::WinCoins() {
+    const int cars = CurrentLevel != nullptr ? static_cast<int>(CurrentLevel->MovableObjects().size()) : 0;
+    int coins = cars > kManyCars ? kManyCarsCoins : kFewCarsCoins;
+    if (GameUIController::instance != nullptr && GameUIController::instance->SkippedByVideo) {
+        coins = kSkippedByVideoCoins;
+        GameUIController::instance->SkippedByVideo = false;
+    }
+    return coins;
+}
+
+void LevelController::AfterWinPrompts() {
+    const int level = GameController::CurrentLevelId();
+    if ((level == 3 || (level + 1 > 10 && (level + 1) % 7 == 0)) && !ActiveRate::IsRated()) {
+        ActiveRate::ActivatePop();
+    }
+    if ((level == 6 || level == 19 || level == 29) && !ActiveRate::IsFollowedInsta()) {
+        ActiveRate::SetIsFollowedInsta(true);
+        ActiveRate::ActivateInstaPop();
+    }
+    if (IsActiveProgress() && ProgressController::instance != nullptr) {
+        // The progress bar is decoration: whatever goes wrong in it, the win goes on.
+        try {
+            ProgressController::instance->IncreseAmount();
+        } catch (const std::exception& error) {
+            engine::Log::Warning(kLogSource, std::string("the progress bar failed: ") + error.what());
+        } catch (...) {
+            engine::Log::Warning(kLogSource, "the progress bar failed");
+        }
+    }
+}
+
+engine::Routine LevelController::ReplayRoutine() {
+    if (CurrentLevel == nullptr) {
+        co_return;
+    }
+    isReplaying = true;
+    ArmLevel(*CurrentLevel);
+    PreLoseShowed = true;
+    co_await LevelObjectsSpawner::HideBounceCars();
+    co_await LevelObjectsSpawner::SpawnBounceCars();
+    isReplaying = false;
+}
+
+}  // namespace game

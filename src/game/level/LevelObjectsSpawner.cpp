@@ -1,0 +1,345 @@
+#include "game/level/LevelObjectsSpawner.h"
+
+#include "engine/Ease.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/StaticResets.h"
+#include "engine/Transform.h"
+#include "engine/TweenDriver.h"
+#include "game/level/LevelController.h"
+#include "kit/GameAudioController.h"
+#include "kit/Level.h"
+#include "kit/LevelPoolHandler.h"
+#include "kit/ObstacleController.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace game {
+
+namespace {
+
+constexpr const char* kLogSource = "LevelObjectsSpawner";
+
+template <class T>
+std::vector<T*> LivePieces(const std::vector<engine::Ref<T>>& pieces) {
+    std::vector<T*> live;
+    live.reserve(pieces.size());
+    for (const engine::Ref<T>& piece : pieces) {
+        if (T* alive = piece.Get(); alive != nullptr) {
+            live.push_back(alive);
+        }
+    }
+    return live;
+}
+
+const kit::Level* LevelToPlace() {
+    if (LevelController::CurrentLevel == nullptr) {
+        engine::Log::Error(kLogSource, "no level is being played: nothing to place");
+    }
+    return LevelController::CurrentLevel;
+}
+
+void PlayBounceSpawn(float pitch) {
+    if (LevelObjectsSpawner::instance == nullptr) {
+        return;
+    }
+    if (auto* audio = kit::GameAudioController::Find(LevelObjectsSpawner::instance->scene()); audio != nullptr) {
+        audio->PlayBounceSpawn(pitch);
+    }
+}
+
+void PlayBounceHide(float pitch) {
+    if (LevelObjectsSpawner::instance == nullptr) {
+        return;
+    }
+    if (auto* audio = kit::GameAudioController::Find(LevelObjectsSpawner::instance->scene()); audio != nullptr) {
+        audio->PlayBounceHide(pitch);
+    }
+}
+
+// Transform tweens die with their object, so a completion always finds its piece alive.
+void BounceIn(engine::Transform& piece, engine::Runtime& runtime) {
+    engine::Transform* target = &piece;
+    runtime.tweens()
+        .ScaleLocal(piece, engine::Vector3(0.5f), LevelObjectsSpawner::kHalfScaleDuration)
+        .OnComplete([target, &runtime] {
+            runtime.tweens()
+                .ScaleLocal(*target, engine::Vector3(1.0f), LevelObjectsSpawner::kFullScaleDuration)
+                .SetEase(engine::Ease::OutBack);
+        });
+}
+
+void BounceOut(engine::Transform& piece, engine::Runtime& runtime, std::function<void()> hidden) {
+    engine::Transform* target = &piece;
+    runtime.tweens()
+        .ScaleLocal(piece, engine::Vector3(0.5f), LevelObjectsSpawner::kFullScaleDuration)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete([target, &runtime, hidden = std::move(hidden)] {
+            runtime.tweens()
+                .ScaleLocal(*target, engine::Vector3(0.0f), LevelObjectsSpawner::kHalfScaleDuration)
+                .OnComplete(hidden);
+        });
+}
+
+// What is left of a piece once it has shrunk away: a car is only disabled (it stays out of its
+// pool), an obstacle stops its own motion and waits to be returned.
+void PutAway(kit::MovableController& car) {
+    car.gameObject().SetActive(false);
+    car.transform().SetLocalScale(engine::Vector3(1.0f));
+    car.Disable();
+}
+
+void PutAway(kit::ObstacleController& obstacle) {
+    obstacle.gameObject().SetActive(false);
+    obstacle.transform().SetLocalScale(engine::Vector3(1.0f));
+    obstacle.StopAnimations();
+}
+
+// The pieces pop in one after another; with a `tail`, the routine then waits the stagger once
+// more per piece plus the tail (cars), without one it ends after the last piece's wait.
+template <class Piece>
+engine::Routine PopIn(std::vector<Piece*> pieces, std::optional<float> tail) {
+    const int count = static_cast<int>(pieces.size());
+    const float wait = LevelObjectsSpawner::WaitDuration(count);
+    for (int i = 0; i < count; ++i) {
+        Piece& piece = *pieces[static_cast<std::size_t>(i)];
+        BounceIn(piece.transform(), piece.runtime());
+        PlayBounceSpawn(LevelObjectsSpawner::BouncePitch(i, count));
+        co_await engine::WaitSeconds(wait);
+    }
+    if (tail) {
+        co_await engine::WaitSeconds(wait * static_cast<float>(count) + *tail);
+    }
+}
+
+// The pieces of `list` as it is now shrink away one after another; at the end `emptied` runs,
+// unless a placement made meanwhile (counted by `placements`) owns the list by then. A piece
+// that drove off meanwhile is already disabled and may belong to that newer placement: only
+// pieces still standing, and only while no newer placement exists, are touched.
+template <class Piece>
+engine::Routine ShrinkAway(std::vector<engine::Ref<Piece>> list, const int& placements, void (*emptied)()) {
+    const int placement = placements;
+    const int count = static_cast<int>(list.size());
+    const float wait = LevelObjectsSpawner::WaitDuration(count);
+    for (int i = 0; i < count; ++i) {
+        Piece* piece = list[static_cast<std::size_t>(i)].Get();
+        if (piece != nullptr && piece->gameObject().activeSelf() && placement == placements) {
+            engine::Ref<Piece> hidden(piece);
+            BounceOut(piece->transform(), piece->runtime(), [hidden] {
+                if (Piece* done = hidden.Get(); done != nullptr) {
+                    PutAway(*done);
+                }
+            });
+        }
+        PlayBounceHide(LevelObjectsSpawner::BouncePitch(i, count));
+        co_await engine::WaitSeconds(wait);
+    }
+    co_await engine::WaitSeconds(wait * static_cast<float>(count) + LevelObjectsSpawner::kBounceTail);
+    if (placement == placements) {
+        emptied();
+    }
+}
+}  // namespace
+
+LevelObjectsSpawner* LevelObjectsSpawner::instance = nullptr;
+std::vector<engine::Ref<kit::MovableController>> LevelObjectsSpawner::movables;
+std::vector<engine::Ref<kit::ObstacleController>> LevelObjectsSpawner::obstacles;
+std::map<kit::MovableObjectData, kit::MovableController::State> LevelObjectsSpawner::savedMovables;
+int LevelObjectsSpawner::carPlacements_ = 0;
+int LevelObjectsSpawner::obstaclePlacements_ = 0;
+
+void LevelObjectsSpawner::ResetStatics() {
+    instance = nullptr;
+    movables.clear();
+    obstacles.clear();
+    savedMovables.clear();
+    carPlacements_ = 0;
+    obstaclePlacements_ = 0;
+}
+
+kit::LevelPoolHandler* LevelObjectsSpawner::Pools() {
+    if (instance == nullptr || instance->poolHandler == nullptr) {
+        engine::Log::Error(kLogSource, "no object pools in the scene");
+        return nullptr;
+    }
+    return instance->poolHandler;
+}
+
+// [SECTION] Queries
+
+kit::MovableController* LevelObjectsSpawner::GetCar(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= movables.size()) {
+        return nullptr;
+    }
+    return movables[static_cast<std::size_t>(index)].Get();
+}
+
+int LevelObjectsSpawner::MovablesCount() {
+    return static_cast<int>(movables.size());
+}
+
+int LevelObjectsSpawner::InMapCars() {
+    return static_cast<int>(std::count_if(movables.begin(), movables.end(), [](const auto& car) {
+        return car.Get() != nullptr && !car->isGoToFinish();
+    }));
+}
+
+bool LevelObjectsSpawner::IsMovablesEmpty() {
+    return movables.empty();
+}
+
+// [SECTION] Placement
+
+void LevelObjectsSpawner::SpawnObstacles(bool scaled) {
+    obstacles.clear();
+    ++obstaclePlacements_;
+    const kit::Level* level = LevelToPlace();
+    kit::LevelPoolHandler* pools = Pools();
+    if (level == nullptr || pools == nullptr) {
+        return;
+    }
+    for (const kit::ObstacleData& record : level->Obstacles()) {
+        kit::LevelPoolHandler::Pool* pool = pools->GetObstaclePool(record.Obstacle());
+        engine::GameObject* object = pool != nullptr ? pool->GetPooledObject(true) : nullptr;
+        auto* obstacle = object != nullptr ? object->GetComponent<kit::ObstacleController>() : nullptr;
+        if (obstacle == nullptr) {
+            engine::Log::Error(kLogSource, "an obstacle's pool gave no obstacle: it is left out");
+            continue;
+        }
+        object->transform().SetLocalScale(engine::Vector3(1.0f));
+        obstacle->Init(record);
+        object->transform().SetLocalScale(engine::Vector3(scaled ? 1.0f : 0.0f));
+        obstacles.emplace_back(obstacle);
+    }
+}
+
+void LevelObjectsSpawner::SpawnCars(bool scaled) {
+    movables.clear();
+    ++carPlacements_;
+    const kit::Level* level = LevelToPlace();
+    kit::LevelPoolHandler* pools = Pools();
+    if (level == nullptr || pools == nullptr) {
+        return;
+    }
+    for (const kit::MovableObjectData& record : level->MovableObjects()) {
+        kit::LevelPoolHandler::Pool* pool = pools->GetMovablePool(record.MovableObject());
+        engine::GameObject* object = pool != nullptr ? pool->GetPooledObject(true) : nullptr;
+        auto* car = object != nullptr ? object->GetComponent<kit::MovableController>() : nullptr;
+        if (car == nullptr) {
+            engine::Log::Error(kLogSource, "a car's pool gave no car: it is left out");
+            continue;
+        }
+        car->Init(record);
+        object->transform().SetLocalScale(engine::Vector3(scaled ? 1.0f : 0.0f));
+        movables.emplace_back(car);
+    }
+}
+
+engine::Routine LevelObjectsSpawner::SpawnBounceCars() {
+    SpawnCars(false);
+    return PopIn(LivePieces(movables), kBounceTail);
+}
+
+engine::Routine LevelObjectsSpawner::SpawnBounceObstacles() {
+    SpawnObstacles(false);
+    return PopIn(LivePieces(obstacles), std::nullopt);
+}
+
+engine::Routine LevelObjectsSpawner::HideBounceCars() {
+    return ShrinkAway(movables, carPlacements_, [] { movables.clear(); });
+}
+
+engine::Routine LevelObjectsSpawner::HideBounceObstacles() {
+    return ShrinkAway(obstacles, obstaclePlacements_, [] {
+        obstacles.clear();
+        if (kit::LevelPoolHandler* pools = Pools(); pools != nullptr) {
+            pools->ReturnObstaclesToPool();
+        }
+    });
+}
+
+// [SECTION] Touch
+
+void LevelObjectsSpawner::SetInteractables(const kit::MovableController* interactableCar) {
+    for (kit::MovableController* car : LivePieces(movables)) {
+        car->SetInteractable(car == interactableCar);
+    }
+}
+
+void LevelObjectsSpawner::ResetInteractables() {
+    for (kit::MovableController* car : LivePieces(movables)) {
+        car->SetInteractable(true);
+    }
+}
+
+// [SECTION] Removal
+
+void LevelObjectsSpawner::RemoveCar(kit::MovableController& movable) {
+    movables.erase(std::remove_if(movables.begin(), movables.end(),
+                                  [&movable](const auto& car) { return car.Get() == &movable; }),
+                   movables.end());
+    movable.Disable();
+}
+
+void LevelObjectsSpawner::DisableMovables() {
+    for (kit::MovableController* car : LivePieces(movables)) {
+        car->Disable();
+    }
+}
+
+// [SECTION] Snapshots
+
+void LevelObjectsSpawner::SaveCars() {
+    savedMovables.clear();
+    for (kit::MovableController* car : LivePieces(movables)) {
+        if (const kit::MovableObjectData* data = car->Data(); data != nullptr) {
+            savedMovables.insert_or_assign(*data, car->CreateState());
+        }
+        car->Disable();
+    }
+    movables.clear();
+}
+
+void LevelObjectsSpawner::RestoreCarsFromSave() {
+    kit::LevelPoolHandler* pools = Pools();
+    if (pools == nullptr) {
+        return;
+    }
+    for (const auto& [record, state] : savedMovables) {
+        kit::LevelPoolHandler::Pool* pool = pools->GetMovablePool(record.MovableObject());
+        engine::GameObject* object = pool != nullptr ? pool->GetPooledObject(true) : nullptr;
+        auto* car = object != nullptr ? object->GetComponent<kit::MovableController>() : nullptr;
+        if (car == nullptr) {
+            engine::Log::Error(kLogSource, "a car's pool gave no car: a saved car is left out");
+            continue;
+        }
+        car->Init(state, record);
+        movables.emplace_back(car);
+    }
+}
+
+float LevelObjectsSpawner::WaitDuration(int count) {
+    if (count < 5) {
+        return kFewPiecesWait;
+    }
+    return count <= 9 ? kSomePiecesWait : kManyPiecesWait;
+}
+
+float LevelObjectsSpawner::BouncePitch(int index, int count) {
+    return 0.75f + 0.5f * static_cast<float>(index) / static_cast<float>(count);
+}
+
+void LevelObjectsSpawner::Awake() {
+    instance = this;
+    engine::StaticResets::Register(&LevelObjectsSpawner::ResetStatics);
+}
+
+void LevelObjectsSpawner::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,208 @@
+#include "game/level/UITouchHandler.h"
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/PointerEvent.h"
+#include "engine/Runtime.h"
+#include "engine/StaticResets.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/GameController.h"
+#include "game/level/LevelController.h"
+#include "game/level/LevelObjectsSpawner.h"
+#include "game/level/Targetpanel.h"
+#include "game/ui/GameUIController.h"
+#include "kit/EnvironmentController.h"
+#include "kit/EnvironmentProp.h"
+#include "kit/MovableController.h"
+
+
+namespace game {
+
+namespace {
+
+constexpr const char* kWorldSpaceButtonTag = "WorldSpaceButton";
+
+std::optional<engine::RaycastHit> CastFromCamera(const engine::Component& from, const engine::Vector2& point,
+                                                 float maxDistance, int layer) {
+    const auto* physics = from.runtime().services().Get<engine::PhysicsWorld>();
+    const engine::Camera* camera = engine::Camera::Main(from.scene());
+    if (physics == nullptr || camera == nullptr) {
+        return std::nullopt;
+    }
+    return physics->Raycast(camera->ScreenPointToRay(point), maxDistance, engine::Layers::Mask(layer));
+}
+
+}  // namespace
+
+UITouchHandler* UITouchHandler::instance = nullptr;
+bool UITouchHandler::enabled_ = false;
+bool UITouchHandler::canReplay_ = false;
+
+void UITouchHandler::ResetStatics() {
+    instance = nullptr;
+    enabled_ = false;
+    canReplay_ = false;
+}
+
+engine::Routine UITouchHandler::StartTimer() {
+    LevelController* level = LevelController::instance;
+    if (level == nullptr) {
+        co_return;
+    }
+    level->timeStarted = true;
+    const int clock = ++clockGeneration_;
+    for (;;) {
+        const int left = level->TimeCount - 1;
+        // A clock stopped from outside (the level finished, the time granted by a video, a
+        // replay) ends quietly: only a clock that ran out asks for the lose panel. A clock
+        // started after this one also ends it, so a level never counts down twice a second.
+        if (!level->timeStarted || clock != clockGeneration_) {
+            co_return;
+        }
+        if (left < 0) {
+            if (!LevelObjectsSpawner::IsMovablesEmpty() && LevelController::Environment != nullptr &&
+                LevelController::CurrentLevel != nullptr) {
+                LevelController::Environment->ShowLosePanel(*LevelController::CurrentLevel);
+            }
+            co_return;
+        }
+        level->TimeCount = left;
+        if (Targetpanel::Instance != nullptr) {
+            Targetpanel::Instance->SetCount(left);
+        }
+        co_await engine::WaitSeconds(kTickSeconds);
+    }
+}
+
+engine::Routine UITouchHandler::waittolose() {
+    co_await engine::WaitSeconds(kLoseWait);
+    LevelController* level = LevelController::instance;
+    if (level != nullptr && LevelObjectsSpawner::MovablesCount() != 0 && !level->win &&
+        LevelController::Environment != nullptr && LevelController::CurrentLevel != nullptr) {
+        LevelController::Environment->ShowLosePanel(*LevelController::CurrentLevel);
+    }
+}
+
+void UITouchHandler::OnPointerDown(const engine::PointerEvent& event) {
+    if (!enabled_) {
+        return;
+    }
+    if (GameController::WinStage()) {
+        if (PressWorldSpaceButton(event.position)) {
+            return;
+        }
+        if (LevelController::Environment != nullptr) {
+            LevelController::Environment->CollectCoins();
+        }
+        GameController::NextLevel(true);
+    }
+    if (GameController::StartStage()) {
+        GameController::StartGame();
+    }
+    ArmPress(event.position);
+}
+
+void UITouchHandler::OnDrag(const engine::PointerEvent& event) {
+    if (!isMouseDown) {
+        return;
+    }
+    LevelController* level = LevelController::instance;
+    if (level == nullptr) {
+        return;
+    }
+    if (level->MoveLimit && level->MoveCount == 0) {
+        return;
+    }
+    if (firstdrag) {
+        if (GameUIController::instance != nullptr) {
+            GameUIController::instance->setVisibilityExtraLimitButton(level->MoveLimit || level->TimeLimit);
+        }
+        firstdrag = false;
+    }
+    const engine::Vector2 delta = dragData.PressPosition - event.position;
+    if (glm::length(delta) <= kDragThreshold) {
+        return;
+    }
+    kit::MovableController* car = dragData.Movable.Get();
+    {
+        if (car != nullptr) {
+            car->TryMove(delta);
+        }
+        if (!level->MoveLimit && !level->TimeLimit) {
+            canReplay_ = true;
+            if (GameUIController::instance != nullptr) {
+                GameUIController::instance->SetReplayButtonVisibility(true);
+            }
+        }
+        isMouseDown = false;
+    }
+    CountMove();
+}
+
+void UITouchHandler::OnPointerUp(const engine::PointerEvent& event) {
+    isMouseDown = false;
+    const auto hit = CastFromCamera(*this, event.position, kPropRayLength, kPropLayer);
+    if (hit && hit->gameObject != nullptr) {
+        if (auto* prop = hit->gameObject->GetComponent<kit::EnvironmentProp>(); prop != nullptr) {
+            prop->Tap();
+        }
+    }
+}
+
+void UITouchHandler::Awake() {
+    instance = this;
+    engine::StaticResets::Register(&UITouchHandler::ResetStatics);
+    if (auto* events = runtime().services().Get<engine::EventSystem>(); events != nullptr) {
+        events->SetWorldReceiver(this);
+    }
+}
+
+void UITouchHandler::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+bool UITouchHandler::PressWorldSpaceButton(const engine::Vector2& position) const {
+    const auto hit = CastFromCamera(*this, position, engine::kUnlimitedDistance, kWorldSpaceButtonLayer);
+    if (!hit || hit->gameObject == nullptr || !hit->gameObject->CompareTag(kWorldSpaceButtonTag)) {
+        return false;
+    }
+    if (auto* button = hit->gameObject->GetComponent<engine::Button>(); button != nullptr) {
+        button->Press();
+    }
+    return true;
+}
+
+void UITouchHandler::ArmPress(const engine::Vector2& position) {
+    const auto hit = CastFromCamera(*this, position, kCarRayLength, kCarLayer);
+    if (!hit || hit->gameObject == nullptr) {
+        return;
+    }
+    auto* car = hit->gameObject->GetComponent<kit::MovableController>();
+    if (car == nullptr || !car->IsInteractable()) {
+        return;
+    }
+    isMouseDown = true;
+    dragData = DragData{car, position};
+}
+
+void UITouchHandler::CountMove() {
+    LevelController* level = LevelController::instance;
+    if (level->TimeLimit && !level->timeStarted) {
+        StartRoutine(StartTimer());
+    }
+    if (level->MoveLimit) {
+        level->MoveCount -= 1;
+        if (Targetpanel::Instance != nullptr) {
+            Targetpanel::Instance->SetCount(level->MoveCount);
+        }
+        if (level->MoveCount == 0) {
+            StartRoutine(waittolose());
+        }
+    }
+}
+
+}  // namespace game
