@@ -8,8 +8,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CreateUIObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "kit/CameraController.h"
+#include "kit/CoinsRain.h"
 #include "kit/EnvironmentFixture.h"
 #include "kit/EnvironmentWinPanel.h"
 #include "kit/LotGeometry.h"
@@ -121,6 +125,36 @@ INSTANTIATE_TEST_SUITE_P(Orders, EnvironmentCoins,
                                            CoinsCase{"MultipliedAfterNextLevel", false, true, true, 30, 0},
                                            CoinsCase{"MultipliedOnTheWinScreen", false, true, false, 30, 1}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+using EnvironmentCoinRain = EnvironmentFixture;
+
+TEST_F(EnvironmentCoinRain, TheScenesCoinRainPaysWhenItsCoinsAreGathered) {
+    engine::RectTransform& screen = engine::CreateUIObject(runtime.scene(), "Canvas");
+    screen.gameObject().AddComponent<engine::Canvas>();
+    engine::RectTransform& area = engine::CreateUIObject(runtime.scene(), "Rain", &screen.gameObject());
+    area.Stretch();
+    CoinsRain& rain = area.gameObject().AddComponent<CoinsRain>();
+    environment->Init(Sized(5, 5), false);
+
+    environment->ShowWinPanel(Sized(5, 5), 6);
+    runtime.advance(0.5);
+    EXPECT_TRUE(rain.IsRaining());
+    EXPECT_EQ(hooks->CreditedTotal(), 0);
+    EXPECT_FALSE(environment->WinPanel().ButtonsOffered());
+    ASSERT_TRUE(runtime.StepUntil(600, [&] { return !rain.IsRaining(); }));
+    runtime.advance(runtime.frameTime());
+    EXPECT_EQ(hooks->CreditedTotal(), 6);
+    EXPECT_TRUE(environment->WinPanel().ButtonsOffered());
+
+    environment->RainCoins(24);
+    environment->winAmountOfCoins *= 5;
+    environment->additionalCoinsAnimation = true;
+    environment->NewLevelTransition(Sized(6, 6));
+    ASSERT_TRUE(runtime.StepUntil(600, [&] { return !rain.IsRaining(); }));
+    runtime.advance(runtime.frameTime());
+    EXPECT_EQ(hooks->CreditedTotal(), 30);
+    EXPECT_EQ(hooks->nextLevels, 0);
+}
 
 using EnvironmentWinPanelButtons = EnvironmentFixture;
 
