@@ -1,0 +1,266 @@
+#include "app/levels/LevelTool.h"
+
+#include "app/levels/LevelBoard.h"
+#include "app/levels/LevelJson.h"
+#include "app/levels/LevelValidator.h"
+#include "kit/LevelDatabaseLoader.h"
+#include "kit/TutorialDatabaseLoader.h"
+#include "solver/Canonical.h"
+#include "solver/Difficulty.h"
+#include "solver/LevelGenerator.h"
+#include "solver/Solver.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <set>
+
+namespace levels {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zelbar-levels validate [FILE] [--tutorials FILE]\n"
+    "       zelbar-levels solve FILE LEVEL\n"
+    "       zelbar-levels stats [FILE]\n"
+    "       zelbar-levels generate --seed N [--count K] [--width W] [--height H] [--cars C]\n"
+    "                              [--obstacles O] [--stop] [--min-score S] [--max-score S]\n";
+
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> ParseNumber(const std::string& text) {
+    try {
+        size_t used = 0;
+        const double value = std::stod(text, &used);
+        return used == text.size() ? std::optional<double>(value) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+struct Loaded {
+    std::optional<kit::LevelDatabase> database;
+    std::string file;
+};
+
+Loaded Load(const std::string& file, std::ostream& err) {
+    kit::LevelDatabaseLoadResult result = kit::LevelDatabaseLoader::LoadFile(file);
+    if (!result.database) {
+        err << result.error << "\n";
+    }
+    return Loaded{std::move(result.database), file};
+}
+
+int ValidateCommand(const std::vector<std::string>& args, const std::string& assetsDir, std::ostream& out,
+             std::ostream& err) {
+    std::string file = assetsDir + "/levels/levels.json";
+    std::optional<std::string> tutorialsFile;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--tutorials" && i + 1 < args.size()) {
+            tutorialsFile = args[++i];
+        } else if (args[i].rfind("--", 0) != 0 && i == 1) {
+            file = args[i];
+        } else {
+            err << kUsage;
+            return 2;
+        }
+    }
+    const Loaded loaded = Load(file, err);
+    if (!loaded.database) {
+        return 1;
+    }
+    // Tutorials beside the level file are checked when they are there; a named file must be there.
+    if (!tutorialsFile) {
+        const std::filesystem::path beside = std::filesystem::path(file).parent_path() / "tutorials.json";
+        if (std::filesystem::exists(beside)) {
+            tutorialsFile = beside.string();
+        }
+    }
+    std::optional<kit::TutorialDatabase> tutorials;
+    if (tutorialsFile) {
+        kit::TutorialDatabaseLoadResult result = kit::TutorialDatabaseLoader::LoadFile(*tutorialsFile, *loaded.database);
+        if (!result.database) {
+            err << result.error << "\n";
+            return 1;
+        }
+        tutorials = std::move(result.database);
+    }
+    const ValidationReport report = Validate(*loaded.database, tutorials ? &*tutorials : nullptr);
+    for (const LevelCheck& check : report.levels) {
+        if (check.problems.empty()) {
+            continue;
+        }
+        out << "level " << check.level << ":";
+        for (size_t i = 0; i < check.problems.size(); ++i) {
+            out << (i == 0 ? " " : "; ") << check.problems[i];
+        }
+        out << "\n";
+    }
+    out << report.levels.size() << " levels, " << report.Solvable() << " solvable, " << report.Failing()
+        << " failing\n";
+    return report.Failing() == 0 ? 0 : 1;
+}
+
+int SolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const std::optional<int> id = args.size() == 3 ? ParseInt(args[2]) : std::nullopt;
+    if (!id) {
+        err << kUsage;
+        return 2;
+    }
+    const Loaded loaded = Load(args[1], err);
+    if (!loaded.database) {
+        return 1;
+    }
+    const kit::Level* level = loaded.database->GetLevel(*id);
+    if (level == nullptr) {
+        err << args[1] << ": no level " << *id << " (the database has " << loaded.database->LevelsCount() << ")\n";
+        return 1;
+    }
+    solver::Board board = BoardOf(*level);
+    const solver::SolveResult result = solver::Solve(board);
+    if (!result.Solved()) {
+        out << "level " << *id << ": " << solver::ToString(result.status) << "\n";
+        return 1;
+    }
+    for (const solver::Move& move : result.moves) {
+        out << "car " << move.carIndex << " " << (move.direction == solver::Direction::Forward ? "forward" : "backward")
+            << " (" << kit::ToString(SwipeOf(board, move)) << ")\n";
+        solver::ApplyMove(board, move);
+    }
+    out << result.OptimalMoves() << " moves, " << result.statesExplored << " states explored\n";
+    return 0;
+}
+
+int StatsCommand(const std::vector<std::string>& args, const std::string& assetsDir, std::ostream& out, std::ostream& err) {
+    if (args.size() > 2) {
+        err << kUsage;
+        return 2;
+    }
+    const Loaded loaded = Load(args.size() == 2 ? args[1] : assetsDir + "/levels/levels.json", err);
+    if (!loaded.database) {
+        return 1;
+    }
+    out << "level size cars obstacles optimal states stops waves forced wasteful reachable difficulty limit\n";
+    int failing = 0;
+    for (int id = 0; id < loaded.database->LevelsCount(); ++id) {
+        const kit::Level& level = *loaded.database->GetLevel(id);
+        const solver::Board board = BoardOf(level);
+        const solver::SolveResult solved = solver::Solve(board);
+        const solver::Difficulty d = solver::MeasureDifficulty(board, solved);
+        failing += solved.Solved() ? 0 : 1;
+        const std::string limit = level.MoveLimit    ? std::to_string(level.CountMoveLimit) + "m"
+                                  : level.TimerLimit ? std::to_string(level.LimitTimeSecound) + "s"
+                                                     : "-";
+        out << id << " " << level.Size().x << "x" << level.Size().y << " " << d.cars << " " << d.obstacles << " "
+            << (solved.Solved() ? std::to_string(d.optimalMoves) : std::string(solver::ToString(solved.status)))
+            << " " << solved.statesExplored << " " << d.stopMoves << " " << d.exitWaves << " " << d.forcedMoves
+            << " " << d.wastefulMoves << " " << d.reachableStates << (d.graphCapped ? "+" : "") << " "
+            << Fixed(d.score, 1) << " " << limit << "\n";
+    }
+    return failing == 0 ? 0 : 1;
+}
+
+int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    solver::GeneratorTarget target;
+    target.carModels = {solver::PieceModel{0, 1, 2}, solver::PieceModel{1, 1, 3}};
+    target.obstacleModels = {solver::PieceModel{0, 1, 1}, solver::PieceModel{1, 1, 2}};
+    std::optional<int> seed;
+    int count = 1;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (name == "--stop") {
+            target.needStop = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            err << kUsage;
+            return 2;
+        }
+        const std::string& text = args[++i];
+        const std::optional<int> value = ParseInt(text);
+        const std::optional<double> number = ParseNumber(text);
+        bool ok = value.has_value();
+        if (name == "--seed" && value) {
+            seed = *value;
+        } else if (name == "--count" && value) {
+            count = *value;
+        } else if (name == "--width" && value) {
+            target.width = *value;
+        } else if (name == "--height" && value) {
+            target.height = *value;
+        } else if (name == "--cars" && value) {
+            target.cars = *value;
+        } else if (name == "--obstacles" && value) {
+            target.obstacles = *value;
+        } else if ((name == "--min-score" || name == "--max-score") && number) {
+            (name == "--min-score" ? target.minScore : target.maxScore) = *number;
+            ok = true;
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            err << "zelbar-levels generate: bad option " << name << " " << text << "\n" << kUsage;
+            return 2;
+        }
+    }
+    if (!seed || count < 1 || target.width < 1 || target.width > 15 || target.height < 1 || target.height > 15) {
+        err << "zelbar-levels generate: needs --seed, a count of at least 1 and a lot of at most 15 x 15\n"
+            << kUsage;
+        return 2;
+    }
+    // One generator for the whole run, so the levels of one call differ and the run is reproducible.
+    solver::LevelGenerator generator(static_cast<uint32_t>(*seed));
+    std::set<std::string> boards;
+    int made = 0;
+    for (int tries = 0; made < count && tries < count * 4; ++tries) {
+        const std::optional<solver::GeneratedLevel> level = generator.Generate(target);
+        if (!level || !boards.insert(solver::CanonicalForm(level->board)).second) {
+            continue;
+        }
+        out << GeneratedLevelJson(*level) << "\n";
+        ++made;
+    }
+    if (made < count) {
+        err << "zelbar-levels generate: made " << made << " of " << count << " levels for this target\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunLevelTool(const std::vector<std::string>& args, const std::string& assetsDir, std::ostream& out,
+                 std::ostream& err) {
+    const std::string command = args.empty() ? "" : args[0];
+    if (command == "validate") {
+        return ValidateCommand(args, assetsDir, out, err);
+    }
+    if (command == "solve") {
+        return SolveCommand(args, out, err);
+    }
+    if (command == "stats") {
+        return StatsCommand(args, assetsDir, out, err);
+    }
+    if (command == "generate") {
+        return GenerateCommand(args, out, err);
+    }
+    err << kUsage;
+    return 2;
+}
+
+}  // namespace levels
