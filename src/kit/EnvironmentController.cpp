@@ -276,9 +276,11 @@ void EnvironmentController::hideLose() {
 // [SECTION] Roads
 
 engine::Vector3 EnvironmentController::GetFinishPosition(const engine::GameObject& road) const {
+    // A road of this environment, or, by its name, of the one it replaced: during a skin change
+    // both stand for a frame, and a car may enter the old one's trigger.
     RoadSide side = RoadSide::Left;
     for (std::size_t i = 0; i < kSides.size(); ++i) {
-        if (roads_[i] == &road) {
+        if (roads_[i] == &road || (road.CompareTag(kRoadTag) && road.name() == roads_[i]->name())) {
             side = kSides[i];
         }
     }

@@ -232,6 +232,8 @@ TEST_F(EnvironmentLayout, AReplacementEnvironmentTakesOverTheWinScreenAndTheLose
     EXPECT_EQ(replacement.LotRenderer().meshId(), "lot:2:5x7");
     EXPECT_TRUE(replacement.WinPanel().ButtonsOffered());
     EXPECT_EQ(replacement.winAmountOfCoins, 9);
+    EXPECT_EQ(replacement.GetFinishPosition(*environment->Road(RoadSide::Bottom)),
+              replacement.GetFinishPosition(*replacement.Road(RoadSide::Bottom)));
     EXPECT_EQ(PanelOf(replacement).calls, std::vector<std::string>{"Init reference"});
 
     replacement.CollectCoins();
