@@ -118,13 +118,7 @@ void LoseEvent::onReplayClick() {
     level->TimeCount = current.LimitTimeSecound;
     level->MoveCount = current.CountMoveLimit;
     level->timeStarted = false;
-    if (Targetpanel::Instance != nullptr) {
-        const bool limited = level->MoveLimit || level->TimeLimit;
-        const std::string target = level->MoveLimit   ? std::to_string(level->MoveCount)
-                                   : level->TimeLimit ? std::to_string(level->TimeCount)
-                                                      : std::string();
-        Targetpanel::Instance->setTarget(limited, target, level->TimeLimit);
-    }
+    LevelController::SetLimitDisplay();
     LevelController::ReplayLevel();
     hidePreLose();
 }

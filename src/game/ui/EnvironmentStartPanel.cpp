@@ -5,13 +5,17 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/Tracked.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/level/UITouchHandler.h"
+#include "game/ui/MirelText.h"
 #include "kit/Level.h"
 
 namespace game {
@@ -19,6 +23,30 @@ namespace game {
 namespace {
 
 constexpr const char* kSource = "EnvironmentStartPanel";
+constexpr engine::Color kTitleColor{0.16f, 0.2f, 0.3f, 0.92f};
+constexpr engine::Color kStartColor{0.24f, 0.72f, 0.38f, 1.0f};
+constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float kStartButtonSide = 36.0f;  // canvas units per cell of the grid's smaller side
+
+// An element of the panel centred at `anchor` (fractions of the canvas).
+engine::RectTransform& AddElement(engine::Scene& scene, const char* name, engine::GameObject& parent,
+                                  const engine::Vector2& anchor) {
+    engine::RectTransform& rect = engine::CreateUIObject(scene, name, &parent);
+    rect.SetAnchors(anchor, anchor);
+    return rect;
+}
+
+MirelText& AddCaption(engine::Scene& scene, engine::GameObject& parent, const char* text) {
+    engine::RectTransform& rect = engine::CreateUIObject(scene, "Caption", &parent);
+    rect.Stretch();
+    MirelText& label = rect.gameObject().AddComponent<MirelText>();
+    label.SetText(text);
+    label.SetFontName(engine::FontLibrary::kRegular);
+    label.SetColor(kInk);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    label.SetRaycastTarget(false);
+    return label;
+}
 
 engine::RectTransform* RectOf(const engine::Component* element) {
     return element != nullptr ? element->gameObject().GetComponent<engine::RectTransform>() : nullptr;
@@ -38,6 +66,47 @@ void CopySize(const engine::Component* to, const engine::Component* from) {
 
 }  // namespace
 
+EnvironmentStartPanel& EnvironmentStartPanel::CreateObject(engine::Scene& scene, engine::GameObject& parent) {
+    engine::RectTransform& canvasRect = engine::CreateUIObject(scene, "StartPanel", &parent);
+    engine::GameObject& canvasObject = canvasRect.gameObject();
+    // Lying flat on the lot, read from above.
+    canvasObject.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    canvasObject.transform().SetLocalScale(engine::Vector3(kCanvasToWorld));
+    engine::Canvas& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    EnvironmentStartPanel& panel = canvasObject.AddComponent<EnvironmentStartPanel>();
+    panel.startCanvas = &canvas;
+    panel.startCanvasGroup = &canvasObject.AddComponent<engine::CanvasGroup>();
+    panel.startCanvasRect = &canvasRect;
+
+    engine::GameObject& title = AddElement(scene, "Title", canvasObject, {0.5f, 0.7f}).gameObject();
+    panel.titleImage = &title.AddComponent<engine::Image>();
+    panel.titleImage->SetSprite("rounded");
+    panel.titleImage->SetType(engine::ImageType::Sliced);
+    panel.titleImage->SetColor(kTitleColor);
+    AddCaption(scene, title, "زلبار|Zelbar").SetFontName(engine::FontLibrary::kBold);
+
+    engine::GameObject& start = AddElement(scene, "StartBtn", canvasObject, {0.5f, 0.45f}).gameObject();
+    panel.StartBtn = &start.AddComponent<engine::Image>();
+    panel.StartBtn->SetSprite("rounded");
+    panel.StartBtn->SetType(engine::ImageType::Sliced);
+    panel.StartBtn->SetColor(kStartColor);
+    panel.StartBtn->SetRaycastTarget(false);
+    AddCaption(scene, start, "\u25B6");
+
+    engine::GameObject& tap = AddElement(scene, "TapToPlay", canvasObject, {0.5f, 0.25f}).gameObject();
+    panel.tapToPlayText = &tap.AddComponent<MirelText>();
+    panel.tapToPlayText->SetText("برای شروع ضربه بزنید|Tap to play");
+    panel.tapToPlayText->SetFontName(engine::FontLibrary::kRegular);
+    panel.tapToPlayText->SetColor(kInk);
+    panel.tapToPlayText->SetAlignment(engine::TextAnchor::MiddleCenter);
+    panel.tapToPlayText->SetRaycastTarget(false);
+
+    panel.Init(kit::Level({6, 8}, {}, {}));
+    canvasObject.SetActive(false);
+    return panel;
+}
+
 void EnvironmentStartPanel::Init(const kit::Level& level) {
     if (startCanvasGroup == nullptr || startCanvasRect == nullptr || tapToPlayText == nullptr) {
         engine::Log::Error(kSource, "the panel lacks its canvas group, rectangle or tap text");
@@ -52,9 +121,17 @@ void EnvironmentStartPanel::Init(const kit::Level& level) {
     const engine::Vector2 tapSize{100.0f * m, 20.0f * m};
     SetSize(tapToPlayText, tapSize);
     tapToPlayText->SetFontSize(static_cast<int>(tapSize.y / 200.0f * 75.0f));
+    SetSize(StartBtn, engine::Vector2(kStartButtonSide * m));
+    PlaceOverLot();
 }
 
-void EnvironmentStartPanel::Init(const EnvironmentStartPanel& refference) {
+void EnvironmentStartPanel::Init(const kit::StartPanel& reference) {
+    const auto* other = dynamic_cast<const EnvironmentStartPanel*>(&reference);
+    if (other == nullptr) {
+        engine::Log::Error(kSource, "the panel to take over is not a start panel of the game");
+        return;
+    }
+    const EnvironmentStartPanel& refference = *other;
     if (startCanvas != nullptr && refference.startCanvas != nullptr) {
         startCanvas->gameObject().SetActive(refference.startCanvas->gameObject().activeSelf());
     }
@@ -65,10 +142,12 @@ void EnvironmentStartPanel::Init(const EnvironmentStartPanel& refference) {
         startCanvasGroup->SetAlpha(refference.startCanvasGroup->alpha());
     }
     CopySize(titleImage, refference.titleImage);
+    CopySize(StartBtn, refference.StartBtn);
     CopySize(tapToPlayText, refference.tapToPlayText);
     if (tapToPlayText != nullptr && refference.tapToPlayText != nullptr) {
         tapToPlayText->SetFontSize(refference.tapToPlayText->fontSize());
     }
+    PlaceOverLot();
     if (PanelActive() && isActiveAndEnabled()) {
         StartRoutine(TapTextScale());
     }
@@ -107,6 +186,12 @@ void EnvironmentStartPanel::FadeOut(float blendDuration) {
         .SetTarget(group->gameObject());
 }
 
+void EnvironmentStartPanel::Hide() {
+    if (startCanvas != nullptr) {
+        startCanvas->gameObject().SetActive(false);
+    }
+}
+
 engine::Routine EnvironmentStartPanel::TapTextScale() {
     engine::Transform& text = tapToPlayText->transform();
     while (PanelActive()) {
@@ -122,6 +207,14 @@ engine::Routine EnvironmentStartPanel::TapTextScale() {
 
 bool EnvironmentStartPanel::PanelActive() const {
     return startCanvas != nullptr ? startCanvas->gameObject().activeInHierarchy() : gameObject().activeInHierarchy();
+}
+
+void EnvironmentStartPanel::PlaceOverLot() {
+    if (startCanvasRect == nullptr) {
+        return;
+    }
+    const engine::Vector2 lot = startCanvasRect->size() * kCanvasToWorld;
+    startCanvasRect->transform().SetLocalPosition({0.5f * lot.x, kHeightAboveLot, 0.5f * lot.y});
 }
 
 // Each of the two intro fades ends here; they end in the same frame and run the same chain on

@@ -9,29 +9,40 @@
 // text then pops to full size, settles, and breathes between growthScale and shrinkageScale
 // for as long as the panel's canvas is active in the scene. Deactivating the panel ends the
 // chain at its next step; a growth that has started is always followed by its shrink.
+//
+// The kit's environment reaches the panel as a kit::StartPanel among its children; CreateObject
+// builds one there: a world-space canvas lying flat on the lot (canvas up along world +z), kept
+// centred over the lot by Init.
 
 #include "engine/Component.h"
 #include "engine/Ease.h"
 #include "engine/Routine.h"
+#include "kit/EnvironmentHooks.h"
 
 namespace engine {
 class Canvas;
 class CanvasGroup;
+class GameObject;
 class Image;
 class RectTransform;
+class Scene;
 class Text;
 }  // namespace engine
-namespace kit {
-class Level;
-}
 
 namespace game {
 
-class EnvironmentStartPanel : public engine::Component {
+class EnvironmentStartPanel : public engine::Component, public kit::StartPanel {
 public:
     static constexpr float kCellSize = 100.0f;
     static constexpr float kIntroFadeDuration = 0.5f;
     static constexpr float kPopDuration = 2.0f;
+    // World units from canvas units (a cell is one world unit), and the canvas's height over
+    // the lot's ground.
+    static constexpr float kCanvasToWorld = 1.0f / kCellSize;
+    static constexpr float kHeightAboveLot = 0.05f;
+
+    // A complete panel under `parent` (an environment's object), hidden until presented.
+    static EnvironmentStartPanel& CreateObject(engine::Scene& scene, engine::GameObject& parent);
 
     // Scene references.
     engine::Canvas* startCanvas = nullptr;
@@ -49,11 +60,13 @@ public:
     engine::Ease growthEasing = engine::Ease::InOutSine;
     engine::Ease shrinkageEasing = engine::Ease::InOutSine;
 
-    void Init(const kit::Level& level);
-    // Takes over the state of another environment's panel.
-    void Init(const EnvironmentStartPanel& refference);
-    void ShowStartPanel();
-    void FadeOut(float blendDuration);
+    void Init(const kit::Level& level) override;
+    // Takes over the state of another environment's panel (an EnvironmentStartPanel).
+    void Init(const kit::StartPanel& refference) override;
+    void ShowStartPanel() override;
+    void FadeOut(float blendDuration) override;
+    // The canvas leaves the scene (the breathing ends at its next step).
+    void Hide() override;
     engine::Routine TapTextScale();
 
     // The canvas (or, without one, this object) is active in the scene.
@@ -61,6 +74,8 @@ public:
 
 private:
     void OnIntroFadeDone();
+    // Centres the canvas over a lot of the canvas's size.
+    void PlaceOverLot();
 };
 
 }  // namespace game

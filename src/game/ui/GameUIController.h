@@ -19,6 +19,7 @@
 #include "engine/Math.h"
 #include "engine/TweenHandle.h"
 #include "kit/UICanvasAbstract.h"
+#include "kit/UIController.h"
 
 namespace engine {
 class Button;
@@ -100,6 +101,17 @@ private:
 
     engine::TweenHandle replaySlide_;
     engine::TweenHandle skipSlide_;
+};
+
+// The kit's UIController reaches the HUD through these hooks (the scene adds them to the
+// runtime's services): the buttons' slides and the level label on `GameUIController::instance`,
+// and the banner loader before the label at every level start. Without a HUD they do nothing.
+class GameUIControllerHooks : public kit::UIControllerHooks {
+public:
+    void SetReplayButtonVisibility(bool isShown) override;
+    void SetSkipButtonVisibility(bool isShown) override;
+    void LoadBanner() override;
+    void SetLevelText(int level) override;
 };
 
 }  // namespace game
