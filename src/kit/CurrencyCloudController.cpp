@@ -103,6 +103,7 @@ void CurrencyCloudController::SpawnCurrency(engine::RectTransform* target, int c
 
 engine::TweenHandle CurrencyCloudController::AddToCounter(engine::Text& text, int from, int to, float seconds) {
     engine::Ref<engine::Text> label(text);
+    text.SetText(std::to_string(from));  // the tween's first step comes with the next frame
     return runtime()
         .tweens()
         .Value(static_cast<float>(from), static_cast<float>(to), seconds,

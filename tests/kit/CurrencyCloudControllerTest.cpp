@@ -1,0 +1,75 @@
+#include "kit/CurrencyCloudController.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITestScene.h"
+
+namespace kit {
+namespace {
+
+class CurrencyCloud : public ::testing::Test {
+protected:
+    engine::testing::UITestScene ui;
+    engine::GameObject& cloudObject = ui.Element("CurrencyCloud", &ui.root(), {540.0f, 960.0f}, {1080.0f, 1920.0f}).gameObject();
+    CurrencyCloudController& cloud = cloudObject.AddComponent<CurrencyCloudController>();
+    engine::RectTransform& getCoinsButton = ui.Element("GetCoinsForAds", &ui.root(), {200.0f, 300.0f}, {160.0f, 80.0f});
+};
+
+TEST_F(CurrencyCloud, FifteenLabelledElementsFlyToTheTargetAndTheHitActionRunsOnceAtTheFirstArrival) {
+    int hits = 0;
+    int activeAtHit = -1;
+    cloud.SpawnCurrency(&getCoinsButton, 15, "+20", [&] {
+        ++hits;
+        activeAtHit = cloud.ActiveElements();
+    });
+    EXPECT_EQ(cloud.ActiveElements(), 15);
+    EXPECT_EQ(cloud.LabelText(), "+20");
+    EXPECT_EQ(hits, 0);
+
+    ASSERT_TRUE(ui.runtime.StepUntil(600, [&] { return hits > 0; }));
+    EXPECT_EQ(activeAtHit, 14);
+    EXPECT_EQ(cloud.LabelText(), "+20") << "the rest of the cloud is still on its way";
+    ASSERT_TRUE(ui.runtime.StepUntil(600, [&] { return cloud.ActiveElements() == 0; }));
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(cloud.LabelText(), "");
+    for (engine::Transform* child : cloudObject.transform().Children()) {
+        if (child->gameObject().name() == "Currency") {
+            const engine::Vector2 at = child->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition();
+            EXPECT_NEAR(at.x, 200.0f, 0.5f);
+            EXPECT_NEAR(at.y, 300.0f, 0.5f);
+        }
+    }
+}
+
+TEST_F(CurrencyCloud, WithoutATargetOrElementsTheHitActionRunsAtOnceSoNothingIsLost) {
+    int hits = 0;
+    engine::CaptureLog log;
+    cloud.SpawnCurrency(nullptr, 15, "+20", [&] { ++hits; });
+    EXPECT_EQ(hits, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "without a target"));
+    cloud.SpawnCurrency(&getCoinsButton, 0, "+0", [&] { ++hits; });
+    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(cloud.ActiveElements(), 0);
+}
+
+TEST_F(CurrencyCloud, TheCounterCountsUpInGameTimeRoundingHalvesToEven) {
+    ui.runtime.SetFrameTime(0.25);  // the counting's midpoint falls on a frame
+    engine::Text& low = ui.Element("Low", &ui.root(), {0.0f, 0.0f}, {10.0f, 10.0f}).gameObject().AddComponent<engine::Text>();
+    engine::Text& high = ui.Element("High", &ui.root(), {0.0f, 0.0f}, {10.0f, 10.0f}).gameObject().AddComponent<engine::Text>();
+    cloud.AddToCounter(low, 0, 5, 1.0f);   // 2.5 at the midpoint
+    cloud.AddToCounter(high, 1, 6, 1.0f);  // 3.5 at the midpoint
+    EXPECT_EQ(low.storedText(), "0");
+    ui.runtime.advance(0.5);
+    EXPECT_EQ(low.storedText(), "2");
+    EXPECT_EQ(high.storedText(), "4");
+    ui.runtime.advance(0.5);
+    EXPECT_EQ(low.storedText(), "5");
+    EXPECT_EQ(high.storedText(), "6");
+}
+
+}  // namespace
+}  // namespace kit

@@ -1,0 +1,93 @@
+#include "kit/SkinProducts.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace kit {
+namespace {
+
+TEST(StoreSkinProducts, TheShippedSkinsAreAllOnSaleWithTheMeshesThePoolsCopy) {
+    engine::CaptureLog log;
+    const SkinProducts products = SkinProducts::LoadFolder(ZELBAR_ASSETS_DIR "/skins");
+    EXPECT_EQ(log.Lines().size(), 0u) << (log.Lines().empty() ? "" : log.Lines().front().text);
+    ASSERT_EQ(products.carSkins.size(), 4u);
+    ASSERT_EQ(products.environmentSkins.size(), 3u);
+    for (std::size_t i = 1; i < products.carSkins.size(); ++i) {
+        EXPECT_LT(products.carSkins[i - 1].id, products.carSkins[i].id) << "sorted by id";
+    }
+
+    const CarSkinProduct& classic = products.carSkins.front();
+    EXPECT_EQ(classic.id, 0);
+    EXPECT_EQ(classic.price, 0);
+    ASSERT_EQ(classic.movableGameObjects.size(), 2u);
+    EXPECT_EQ(classic.movableGameObjects[1].meshId, "car:0:1");
+    EXPECT_EQ(classic.movableGameObjects[0].colorVariants, 6) << "one variant per body colour";
+
+    const EnvironmentSkinProduct& seaside = products.environmentSkins[1];
+    EXPECT_EQ(seaside.name, "Seaside");
+    EXPECT_EQ(seaside.price, 300);
+    ASSERT_EQ(seaside.obstacleModels.size(), 6u);
+    EXPECT_EQ(seaside.obstacleModels[5].ObstaclePrefab(), "obstacle:1:5");
+    EXPECT_EQ(seaside.MotionOf(0), ObstacleMotion::None);
+    EXPECT_EQ(seaside.MotionOf(4), ObstacleMotion::Pace);  // walker
+    EXPECT_EQ(seaside.MotionOf(5), ObstacleMotion::Spin);  // rotating barrier
+}
+
+TEST(StoreSkinProducts, AnUnusableFileIsLoggedAndLeftOutWhileTheOthersStayOnSale) {
+    const std::string good = R"({"type": "car", "id": 3, "name": "Good", "price": 10, "models": [{"body": ["#fff"]}]})";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"not JSON", "{ nope", "bad.json"},
+        {"not an object", "[1, 2]", "not a JSON object"},
+        {"unknown type", R"({"type": "boat", "id": 1, "name": "B"})", "boat"},
+        {"no name", R"({"type": "car", "id": 1, "models": [{"body": ["#fff"]}]})", "name"},
+        {"negative price", R"({"type": "car", "id": 1, "name": "N", "price": -5, "models": [{"body": ["#fff"]}]})",
+         "price"},
+        {"negative id", R"({"type": "environment", "id": -1, "name": "N", "obstacles": [{"kind": "cone"}]})", "id"},
+        {"no models", R"({"type": "car", "id": 1, "name": "N", "models": []})", "models"},
+        {"model without colours", R"({"type": "car", "id": 1, "name": "N", "models": [{"body": []}]})", "body"},
+        {"obstacle without kind", R"({"type": "environment", "id": 1, "name": "N", "obstacles": [{}]})", "kind"},
+        {"id used twice", good, "used twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SkinProducts products;
+        ASSERT_TRUE(products.AddFromJson(good, "good.json"));
+        engine::CaptureLog log;
+        EXPECT_FALSE(products.AddFromJson(c.text, "bad.json"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "bad.json")) << "names the file";
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged));
+        ASSERT_EQ(products.carSkins.size(), 1u);
+        EXPECT_EQ(products.carSkins.front().name, "Good");
+        EXPECT_TRUE(products.environmentSkins.empty());
+    }
+}
+
+TEST(StoreSkinProducts, AFolderWithoutUsableSkinsStillSellsAFreeBuiltInOfEachKind) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zelbar-kit-no-skins";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "broken.json") << "{";
+    engine::CaptureLog log;
+    const SkinProducts products = SkinProducts::LoadFolder(folder.string());
+    ASSERT_EQ(products.carSkins.size(), 1u);
+    ASSERT_EQ(products.environmentSkins.size(), 1u);
+    EXPECT_EQ(products.carSkins.front().id, 0);
+    EXPECT_EQ(products.carSkins.front().price, 0);
+    EXPECT_FALSE(products.carSkins.front().movableGameObjects.empty());
+    EXPECT_FALSE(products.environmentSkins.front().obstacleModels.empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "broken.json"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "built-in"));
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace kit
