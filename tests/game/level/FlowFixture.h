@@ -1,0 +1,206 @@
+#pragma once
+// A headless "Game" scene for the level-flow tests: the game controller on in-memory stores with
+// a small level database of the test's own, the level controller, the spawner with the kit's
+// pools, the touch handler behind the event system, the kit's camera, physics and store (two
+// free car skins), the game's hooks for the pieces, the environment and the store, and an
+// application whose quit is recorded. Levels are written in the database's JSON form:
+//
+//     Load(R"([{"size": [3, 3], "movableObjects": [[0, 0, 0, 0]]}])");
+//     TapToStart();
+//     SwipeCar(0, Up);
+//
+// The start panel (the HUD's) is not in this scene: TapToStart switches board input on as the
+// panel does when it has shown itself, then taps.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "doubles/InMemoryPreferencesStore.h"
+#include "doubles/InMemorySaveDataStore.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/StaticResets.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/GameController.h"
+#include "game/core/StoreHooksImpl.h"
+#include "game/engagement/RateHelper.h"
+#include "game/level/EnvironmentHooksImpl.h"
+#include "game/level/LevelController.h"
+#include "game/level/LevelControllerHooks.h"
+#include "game/level/LevelObjectsSpawner.h"
+#include "game/level/UITouchHandler.h"
+#include "kit/CameraController.h"
+#include "kit/EnvironmentController.h"
+#include "kit/GameAudioController.h"
+#include "kit/GameConfigurations.h"
+#include "kit/LevelDatabase.h"
+#include "kit/LevelDatabaseLoader.h"
+#include "kit/LevelPoolHandler.h"
+#include "kit/MovableController.h"
+#include "kit/PrefsSettings.h"
+#include "kit/SkinProducts.h"
+#include "kit/StoreController.h"
+#include "platform/Application.h"
+
+namespace game::testing {
+
+using Key = kit::PrefsSettings::Key;
+
+enum class Swipe { Up, Down, Left, Right };
+
+class RecordingApplication : public platform::Application {
+public:
+    void Quit() override { ++quits; }
+    int quits = 0;
+};
+
+// The two car models and two obstacle models every test database starts with.
+inline std::string Database(const std::string& levels) {
+    return R"({"obstacles": [{"size": [1, 1]}, {"size": [1, 2]}],
+               "movableObjects": [{"index": 0, "size": [1, 2]}, {"index": 1, "size": [1, 3]}],
+               "levels": )" +
+           levels + "}";
+}
+
+class FlowFixture : public ::testing::Test {
+protected:
+    FlowFixture() : settings_(preferences_, kit::PrefsSettings::BuiltInInitialValues()) {}
+
+    ~FlowFixture() override {
+        runtime_->scenes().Shutdown();
+        runtime_.reset();
+        engine::StaticResets::RunAll();
+        RateHelper::DirectExit = false;
+        RateHelper::ExitMode = false;
+    }
+
+    // Loads the levels and opens the scene; its first frame runs the game controller's start-up.
+    void Load(const std::string& levels) {
+        kit::LevelDatabaseLoadResult loaded = kit::LevelDatabaseLoader::LoadText(Database(levels), "test");
+        ASSERT_TRUE(loaded.database.has_value()) << loaded.error;
+        database_ = std::move(*loaded.database);
+        runtime_ = std::make_unique<engine::Runtime>();
+        engine::PhysicsWorld::Install(*runtime_);
+        engine::EventSystem::Install(*runtime_);
+        runtime_->services().Add<kit::LevelHooks>(std::make_unique<LevelControllerHooks>());
+        runtime_->services().Add<kit::EnvironmentHooks>(std::make_unique<EnvironmentHooksImpl>());
+        runtime_->services().Add<kit::StoreHooks>(std::make_unique<StoreHooksImpl>());
+        application_ = &static_cast<RecordingApplication&>(runtime_->services().Add<platform::Application>(
+            std::make_unique<RecordingApplication>()));
+        runtime_->scenes().Register("Game", [this](engine::Scene& scene) { Build(scene); });
+        runtime_->scenes().LoadScene("Game");
+        runtime_->advance(runtime_->frameTime());
+    }
+
+    // [Input]
+    // Board input on (as the start panel does), then a tap on an empty corner of the screen.
+    void TapToStart() {
+        UITouchHandler::SetEnabled(true);
+        Tap({5.0f, 5.0f});
+        Advance(LevelController::kInputDelay + 0.1);
+    }
+    void Tap(const engine::Vector2& at) {
+        Input().Inject({engine::PointerPhase::Down, at});
+        Input().Inject({engine::PointerPhase::Up, at});
+        Advance(runtime_->frameTime());
+    }
+    // A press on the car at `index` of the spawner's list, a drag `pixels` that way, a release.
+    void SwipeCar(int index, Swipe direction, float pixels = 80.0f) {
+        const kit::MovableController* car = LevelObjectsSpawner::GetCar(index);
+        ASSERT_NE(car, nullptr) << "no car " << index;
+        const engine::Vector2 from = CarOnScreen(*car);
+        Input().Inject({engine::PointerPhase::Down, from});
+        Advance(runtime_->frameTime());
+        Input().Inject({engine::PointerPhase::Move, from + Step(direction) * pixels});
+        Advance(runtime_->frameTime());
+        Input().Inject({engine::PointerPhase::Up, from + Step(direction) * pixels});
+        Advance(runtime_->frameTime());
+    }
+    engine::Vector2 CarOnScreen(const kit::MovableController& car) const {
+        const engine::Vector3 point = engine::Camera::Main(runtime_->scene())->WorldToScreenPoint(car.transform().Position());
+        return {point.x, point.y};
+    }
+    static engine::Vector2 Step(Swipe direction) {
+        switch (direction) {
+            case Swipe::Up: return {0.0f, 1.0f};
+            case Swipe::Down: return {0.0f, -1.0f};
+            case Swipe::Left: return {-1.0f, 0.0f};
+            case Swipe::Right: return {1.0f, 0.0f};
+        }
+        return {0.0f, 0.0f};
+    }
+    engine::InputSystem& Input() { return engine::InputSystem::Install(*runtime_); }
+
+    // [Time]
+    void Advance(double seconds) { runtime_->advance(seconds); }
+    bool StepUntil(const std::function<bool()>& done, double seconds = 20.0) {
+        return runtime_->StepUntil(static_cast<int>(seconds / runtime_->frameTime()), done);
+    }
+    // Plays the level's cars off one by one in the given directions, each to the end of its road.
+    void DriveOff(std::initializer_list<Swipe> swipes) {
+        for (Swipe swipe : swipes) {
+            const int before = LevelObjectsSpawner::MovablesCount();
+            SwipeCar(0, swipe);
+            ASSERT_TRUE(StepUntil([before] { return LevelObjectsSpawner::MovablesCount() < before; }))
+                << "the car did not drive off";
+        }
+    }
+
+    // [Stores]
+    int Setting(Key key) const { return settings_.GetInt(key); }
+    void SetSetting(Key key, int value) { settings_.SetInt(key, value); }
+
+    engine::CaptureLog log_;
+    doubles::InMemoryPreferencesStore preferences_;
+    doubles::InMemorySaveDataStore saveData_;
+    kit::PrefsSettings settings_;
+    kit::LevelDatabase database_;
+    kit::GameConfigurations configurations_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    RecordingApplication* application_ = nullptr;
+
+    GameController* controller = nullptr;
+    LevelController* levelController = nullptr;
+    kit::LevelPoolHandler* pools = nullptr;
+    kit::StoreController* store = nullptr;
+    engine::GameObject* exitPopup = nullptr;
+
+private:
+    void Build(engine::Scene& scene) {
+        GameController::UseServices(GameServices{preferences_, saveData_, settings_});
+        kit::CameraController::CreateObject(scene);
+        scene.CreateGameObject("GameAudio").AddComponent<kit::GameAudioController>();
+
+        kit::SkinProducts products;
+        kit::CarSkinProduct second = kit::SkinProducts::BuiltInCarSkin();
+        second.id = 1;
+        second.name = "Second";
+        products.carSkins.push_back(second);
+        products.Finish();
+        store = &scene.CreateGameObject("StoreController").AddComponent<kit::StoreController>();
+        store->Setup(std::move(products), &settings_, &preferences_);
+
+        pools = &scene.CreateGameObject("LevelPoolHandler").AddComponent<kit::LevelPoolHandler>();
+        scene.CreateGameObject("LevelObjectsSpawner").AddComponent<LevelObjectsSpawner>().poolHandler = pools;
+        levelController = &scene.CreateGameObject("LevelController").AddComponent<LevelController>();
+        scene.CreateGameObject("UITouchHandler").AddComponent<UITouchHandler>();
+        scene.CreateGameObject("RateHelper").AddComponent<RateHelper>();
+
+        exitPopup = &scene.CreateGameObject("ExitPopUp");
+        exitPopup->SetActive(false);
+        engine::GameObject& game = scene.CreateGameObject("GameController");
+        controller = &game.AddComponent<GameController>();
+        controller->levelDatabase = &database_;
+        controller->gameConfigurations = &configurations_;
+        controller->ExitPopUp = exitPopup;
+    }
+};
+
+}  // namespace game::testing
