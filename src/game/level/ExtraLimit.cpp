@@ -67,6 +67,11 @@ void ExtraLimit::onClick() {
     if (grant.level == nullptr || level == nullptr) {
         return;
     }
+    // A shop left open into a level without a limit would take the coins for nothing.
+    if (!grant.level->TimerLimit && !grant.level->MoveLimit) {
+        engine::Log::Warning(kSource, "the level has no move or time limit: nothing to buy");
+        return;
+    }
     const bool isTime = grant.level->TimerLimit;
     const int price = isTime ? grant.controller->GetExtraTimePrice : grant.controller->GetExtraMovePrice;
     if (GameController::CoinsCount() < price) {
@@ -83,6 +88,9 @@ void ExtraLimit::onClick() {
 }
 
 void ExtraLimit::OnEnable() {
+    if (LevelController::CurrentLevel == nullptr) {
+        return;  // the scene is still being built
+    }
     ShowOffer(false);
     StartRoutine(ShowAmountLater());
 }

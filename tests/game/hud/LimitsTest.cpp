@@ -193,6 +193,17 @@ TEST_F(LimitsTest, BuyingMovesSpendsTheCoinsOrOpensTheNotEnoughCoinsPopup) {
     }
 }
 
+TEST_F(LimitsTest, AShopLeftOpenIntoALevelWithoutALimitSellsNothing) {
+    Play(MoveLevel(20));
+    OpenShop();
+    Play(kit::Level({4, 6}, {}, {}));
+    SetCoins(80);
+    shop->onClick();
+    EXPECT_EQ(GameController::CoinsCount(), 80);
+    EXPECT_FALSE(Shown(noCoinPopup));
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "nothing to buy"));
+}
+
 TEST_F(LimitsTest, BoughtTimeAddsToTheRunningClock) {
     Play(TimeLevel(45));
     SetCoins(120);
