@@ -35,8 +35,8 @@ public:
 
     // [Scene settings]
     engine::RectTransform* target = nullptr;  // the coin counter; without one coins fly off the top
-    std::string coinSprite = "coin";
-    engine::Vector2 coinSize{72.0f, 72.0f};
+    std::string coinSprite = "icon:coin";
+    engine::Vector2 coinSize{40.0f, 40.0f};
     float dropInterval = 0.05f;  // between two coins starting to fall
     float fallDuration = 0.6f;
     float restDuration = 0.35f;

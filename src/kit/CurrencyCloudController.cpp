@@ -43,8 +43,9 @@ void CurrencyCloudController::SpawnCurrency(engine::RectTransform* target, int c
     auto cloud = std::make_shared<Cloud>();
     cloud->remaining = std::min(count, kMaxElements);
     cloud->onHit = std::move(onHit);
-    if (engine::Text* text = label_ ? label_->GetComponent<engine::Text>() : nullptr) {
-        text->SetText(label);
+    if (engine::GameObject* labelObject = label_.Get()) {
+        labelObject->GetComponent<engine::Text>()->SetText(label);
+        labelObject->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, cloudRadius + 40.0f});
     }
     SetLabelShown(true);
     latestCloud_ = cloud;
@@ -125,11 +126,10 @@ std::string CurrencyCloudController::LabelText() const {
 void CurrencyCloudController::Awake() {
     elements_ = std::make_unique<FlyingImages>(gameObject(), "Currency");
     engine::RectTransform& rect = engine::CreateUIObject(scene(), "Label", &gameObject());
-    rect.SetSizeDelta({320.0f, 72.0f});
-    rect.SetAnchoredPosition({0.0f, cloudRadius + 60.0f});
+    rect.SetSizeDelta({240.0f, 52.0f});
     engine::Text& text = rect.gameObject().AddComponent<engine::Text>();
     text.SetFontName(engine::FontLibrary::kBold);
-    text.SetFontSize(40);
+    text.SetFontSize(32);
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
     text.SetColor(kLabelColor);
     text.SetRaycastTarget(false);

@@ -38,9 +38,9 @@ public:
     static constexpr int kMaxElements = 100;
 
     // [Scene settings]
-    std::string currencySprite = "coin";
-    engine::Vector2 elementSize{56.0f, 56.0f};
-    float cloudRadius = 170.0f;
+    std::string currencySprite = "icon:coin";
+    engine::Vector2 elementSize{32.0f, 32.0f};
+    float cloudRadius = 100.0f;
     float burstDuration = 0.35f;
     float flyDuration = 0.55f;
     float flyInterval = 0.04f;  // between two elements leaving the cloud

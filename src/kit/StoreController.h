@@ -43,8 +43,9 @@ public:
     static void ResetStatics();
 
     // Scene setting: the coins the store's coins-for-video button advertises (and the coin text
-    // counts up by) when the video has been watched.
-    int coinsForAdsAmount = 20;
+    // counts up by) when the video has been watched. The game credits its own amount for that
+    // video (15 by default); the two are kept equal here so the count shown is the count paid.
+    int coinsForAdsAmount = 15;
 
     // `settings` and `preferences` must outlive the component. Without them the selection starts
     // at the first product of each kind and nothing outlives the run. Products of a kind that has

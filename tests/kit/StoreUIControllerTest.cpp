@@ -131,7 +131,7 @@ TEST_F(StoreScreen, ThePrizeWheelOpensOnlyInPersian) {
 TEST_F(StoreScreen, TheCoinsForVideoButtonAsksTheGameForOneVideo) {
     screen.GetCoinsForAds();
     EXPECT_EQ(hooks.videoRequests, 1);
-    EXPECT_EQ(store.coinsForAdsAmount, 20);
+    EXPECT_EQ(store.coinsForAdsAmount, 15) << "what the game pays for the video by default";
 }
 
 TEST_F(StoreScreen, AProductCellBuysWhatTheBalanceCoversAndOtherwiseSaysTheCoinsAreTooFew) {
