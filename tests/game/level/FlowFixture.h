@@ -69,6 +69,16 @@ inline std::string Database(const std::string& levels) {
            levels + "}";
 }
 
+// `count` levels of one car each, a lot one column wider per level so each can be told apart.
+inline std::string OneCarLevels(int count) {
+    std::string levels = "[";
+    for (int i = 0; i < count; ++i) {
+        levels += (i > 0 ? "," : "") + std::string(R"({"size": [)") + std::to_string(3 + i) +
+                  R"(, 4], "movableObjects": [[0, 1, 0, 0]]})";
+    }
+    return levels + "]";
+}
+
 class FlowFixture : public ::testing::Test {
 protected:
     FlowFixture() : settings_(preferences_, kit::PrefsSettings::BuiltInInitialValues()) {}
@@ -153,6 +163,16 @@ protected:
         }
     }
 
+    // The index in the database of the level being played.
+    int PlayedLevel() const {
+        for (std::size_t i = 0; i < database_.levels().size(); ++i) {
+            if (&database_.levels()[i] == LevelController::CurrentLevel) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
     // [Stores]
     int Setting(Key key) const { return settings_.GetInt(key); }
     void SetSetting(Key key, int value) { settings_.SetInt(key, value); }
@@ -171,6 +191,7 @@ protected:
     kit::LevelPoolHandler* pools = nullptr;
     kit::StoreController* store = nullptr;
     engine::GameObject* exitPopup = nullptr;
+    engine::GameObject* languagePopup = nullptr;
 
 private:
     void Build(engine::Scene& scene) {
@@ -179,6 +200,7 @@ private:
         scene.CreateGameObject("GameAudio").AddComponent<kit::GameAudioController>();
 
         kit::SkinProducts products;
+        products.carSkins.push_back(kit::SkinProducts::BuiltInCarSkin());
         kit::CarSkinProduct second = kit::SkinProducts::BuiltInCarSkin();
         second.id = 1;
         second.name = "Second";
@@ -195,11 +217,14 @@ private:
 
         exitPopup = &scene.CreateGameObject("ExitPopUp");
         exitPopup->SetActive(false);
+        languagePopup = &scene.CreateGameObject("PopUpLanguage");
+        languagePopup->SetActive(false);
         engine::GameObject& game = scene.CreateGameObject("GameController");
         controller = &game.AddComponent<GameController>();
         controller->levelDatabase = &database_;
         controller->gameConfigurations = &configurations_;
         controller->ExitPopUp = exitPopup;
+        controller->PopUpLanguage = languagePopup;
     }
 };
 

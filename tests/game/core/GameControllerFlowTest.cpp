@@ -1,0 +1,184 @@
+#include "game/level/FlowFixture.h"
+
+#include "engine/input/Key.h"
+#include "game/core/SaveKeys.h"
+
+namespace game::testing {
+namespace {
+
+class GameControllerFlow : public FlowFixture {};
+
+TEST_F(GameControllerFlow, FirstLaunchAsksForTheLanguageUntilOneIsPicked) {
+    Load(OneCarLevels(2));
+    EXPECT_TRUE(languagePopup->activeSelf());
+    EXPECT_TRUE(GameController::StartStage());
+    EXPECT_FALSE(GameController::WinStage());
+    EXPECT_EQ(PlayedLevel(), 0);
+}
+
+TEST_F(GameControllerFlow, LanguagePickedOnAnEarlierLaunchOpensNoPopup) {
+    saveData_.SaveBool(SaveKeys::kLangSetting.name, true);
+    Load(OneCarLevels(2));
+    EXPECT_FALSE(languagePopup->activeSelf());
+}
+
+// A relaunch right after the last level was won: ActualLevelID points past the database.
+TEST_F(GameControllerFlow, PastTheLastLevelARandomLevelIsPlayedAndTheNumbersGoOnFromIt) {
+    SetSetting(Key::CurrentLevelID, 3);
+    SetSetting(Key::ActualLevelID, 3);
+    Load(OneCarLevels(3));
+    const int drawn = Setting(Key::ActualLevelID);
+    ASSERT_GE(drawn, 0);
+    ASSERT_LT(drawn, 3);
+    EXPECT_EQ(PlayedLevel(), drawn);
+    EXPECT_EQ(Setting(Key::CurrentLevelID), 3) << "the shown number stays in sequence";
+
+    TapToStart();
+    controller->SkipLevel();
+    EXPECT_EQ(Setting(Key::ActualLevelID), drawn + 1);
+    EXPECT_EQ(Setting(Key::CurrentLevelID), drawn + 1);
+    GameController::NextLevel(true);
+    if (drawn + 1 < 3) {
+        EXPECT_EQ(PlayedLevel(), drawn + 1) << "the level after the random one follows in order";
+    } else {
+        EXPECT_NE(PlayedLevel(), -1);
+    }
+}
+
+TEST_F(GameControllerFlow, JumpOfTenPastTheLastNeverDrawsTheLevelItLeaves) {
+    Load(OneCarLevels(2));
+    for (int jump = 0; jump < 8; ++jump) {
+        const int before = Setting(Key::ActualLevelID);
+        GameController::Next10Level(false);
+        EXPECT_NE(Setting(Key::ActualLevelID), before);
+        EXPECT_EQ(PlayedLevel(), Setting(Key::ActualLevelID));
+    }
+    EXPECT_EQ(Setting(Key::CurrentLevelID), 80);
+}
+
+TEST_F(GameControllerFlow, NextLevelWithoutAFinishStartsTheSameLevelAgain) {
+    Load(OneCarLevels(3));
+    TapToStart();
+    GameController::NextLevel(false);
+    EXPECT_EQ(PlayedLevel(), 0);
+    EXPECT_EQ(LevelObjectsSpawner::MovablesCount(), 1);
+    EXPECT_FALSE(UITouchHandler::CanReplay());
+}
+
+TEST_F(GameControllerFlow, DeveloperNavigationMovesBothNumbersAndStopsAtTheFirstLevel) {
+    struct Case {
+        int from;
+        void (*navigate)();
+        int to;
+    };
+    const Case cases[] = {
+        {5, &GameController::PrevLevelDev, 4},   {0, &GameController::PrevLevelDev, 0},
+        {5, &GameController::Prev10LevelDev, 0}, {0, &GameController::Prev10LevelDev, 0},
+        {5, &GameController::FirstLevelDev, 0},
+    };
+    Load(OneCarLevels(6));
+    TapToStart();
+    for (const Case& c : cases) {
+        SetSetting(Key::ActualLevelID, c.from);
+        SetSetting(Key::CurrentLevelID, c.from);
+        c.navigate();
+        EXPECT_EQ(Setting(Key::ActualLevelID), c.to) << "from " << c.from;
+        EXPECT_EQ(Setting(Key::CurrentLevelID), c.to) << "from " << c.from;
+        EXPECT_EQ(PlayedLevel(), c.to) << "from " << c.from;
+        EXPECT_EQ(LevelObjectsSpawner::MovablesCount(), 1) << "placed at once during play";
+    }
+}
+
+TEST_F(GameControllerFlow, BackKeyOnTheFirstTwoLevelsOpensTheExitPopupOrQuitsWhenArmed) {
+    Load(OneCarLevels(3));
+    Input().InjectBackKey();
+    Advance(runtime_->frameTime() * 2);
+    EXPECT_TRUE(exitPopup->activeSelf());
+    EXPECT_EQ(application_->quits, 0);
+
+    RateHelper::DirectExit = true;
+    Input().InjectBackKey();
+    Advance(runtime_->frameTime() * 2);
+    EXPECT_EQ(application_->quits, 1);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "---Quit---"));
+}
+
+TEST_F(GameControllerFlow, BackKeyFromLevelThreeOpensTheRatingOnceThenTheExitPopup) {
+    SetSetting(Key::CurrentLevelID, 2);
+    SetSetting(Key::ActualLevelID, 2);
+    Load(OneCarLevels(3));
+    Input().InjectBackKey();
+    Advance(runtime_->frameTime() * 2);
+    EXPECT_TRUE(RateHelper::ExitMode);
+    EXPECT_FALSE(controller->CanShowRatePopup);
+    EXPECT_FALSE(exitPopup->activeSelf());
+
+    Input().InjectBackKey();
+    Advance(runtime_->frameTime() * 2);
+    EXPECT_TRUE(exitPopup->activeSelf());
+    EXPECT_EQ(application_->quits, 0);
+}
+
+// Finishes are counted toward the next free spin; the first level's finish always earns one.
+TEST_F(GameControllerFlow, FreeSpinsAreEarnedByTheCycleAndByTheFirstLevelToShow) {
+    struct Case {
+        int levelId;
+        int counterBefore;
+        int cycle;
+        int spinsEarned;
+    };
+    const Case cases[] = {
+        {0, 0, 30, 1},   // level number 1 = FirstLevelToShow
+        {4, 28, 30, 0},  // the 29th finish
+        {4, 29, 30, 1},  // the 30th
+        {4, 58, 30, 1},  // the 59th, never spun
+        {4, 59, 30, 0},  // the 60th
+        {4, 5, 0, 0},    // a cycle of 0 earns nothing
+    };
+    Load(OneCarLevels(6));
+    for (const Case& c : cases) {
+        SetSetting(Key::CurrentLevelID, c.levelId);
+        SetSetting(Key::ActualLevelID, c.levelId);
+        GameController::StartLevel(c.levelId, false);
+        controller->ConfSetting.spinnercycle = c.cycle;
+        GameController::SetCounterToUnlockSpinner(c.counterBefore);
+        GameController::SetSpinnerCount(0);
+        GameController::FinishLevel();
+        EXPECT_EQ(GameController::SpinnerCount(), c.spinsEarned) << "counter " << c.counterBefore;
+        EXPECT_EQ(GameController::CounterToUnlockSpinner(), c.counterBefore + 1);
+        EXPECT_EQ(Setting(Key::CurrentLevelID), c.levelId + 1);
+        EXPECT_TRUE(GameController::WinStage());
+    }
+}
+
+TEST_F(GameControllerFlow, CarSkinChosenMidLevelPutsEveryCarBackWithoutResettingTheMoves) {
+    Load(R"([{"size": [3, 4], "movableObjects": [[0, 0, 0, 0], [0, 2, 0, 0]], "MoveLimit": true,
+              "CountMoveLimit": 5}, {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])");
+    TapToStart();
+    DriveOff({Swipe::Up});
+    ASSERT_EQ(LevelObjectsSpawner::MovablesCount(), 1);
+    ASSERT_EQ(levelController->MoveCount, 4);
+
+    const kit::StoreProduct* second = store->FindProduct(kit::ProductType::CharacterSkin, 1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(store->SelectProduct(*second));
+    Advance(runtime_->frameTime());
+
+    EXPECT_EQ(GameController::CharacterSkinProduct()->id, 1);
+    EXPECT_EQ(Setting(Key::CarSkinID), 1);
+    ASSERT_EQ(LevelObjectsSpawner::MovablesCount(), 2);
+    const auto& records = LevelController::CurrentLevel->MovableObjects();
+    for (int i = 0; i < 2; ++i) {
+        const kit::MovableController* car = LevelObjectsSpawner::GetCar(i);
+        const kit::MovableObjectData& record = records[static_cast<std::size_t>(i)];
+        const engine::Vector3 start = kit::MovableController::GridToWorld(
+            record.MovableObject().Size(), record.Position(), record.Angle(), LevelController::CurrentLevel->Size());
+        EXPECT_NEAR(car->transform().Position().x, start.x, 1e-4f);
+        EXPECT_NEAR(car->transform().Position().z, start.z, 1e-4f);
+        EXPECT_TRUE(car->gameObject().activeSelf());
+    }
+    EXPECT_EQ(levelController->MoveCount, 4);
+}
+
+}  // namespace
+}  // namespace game::testing
