@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/StaticResets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
@@ -129,8 +128,8 @@ void Sound::PlayNextLine(const std::vector<engine::AudioClipPtr>& list, const Sa
 }
 
 bool Sound::IsEnglish() const {
-    const GameController* controller = scene().FindObjectOfType<GameController>();
-    return controller != nullptr && controller->Language() == platform::LanguageType::English;
+    return GameController::instance != nullptr &&
+           GameController::instance->Language() == platform::LanguageType::English;
 }
 
 int Sound::LoadIndex(const SaveKey<std::int32_t>& key) const {

@@ -30,6 +30,7 @@ protected:
         ui.runtime.services().Emplace<DisplayTextCache>(shaper);
         GameController& controller =
             ui.runtime.scene().CreateGameObject("GameController").AddComponent<GameController>();
+        controller.SetEnabled(false);  // its language only: no start-up of the whole game
         controller.SetLanguage(GetParam());
         engine::GameObject& box =
             ui.Element("Field", &ui.root(), {540.0f, 1000.0f}, {600.0f, 100.0f}).gameObject();

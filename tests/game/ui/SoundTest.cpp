@@ -46,6 +46,7 @@ protected:
               std::make_unique<engine::HeadlessAudioBackend>(runtime_.clock())))) {
         GameController::UseServices({preferences_, saveData_, settings_});
         controller_ = &runtime_.scene().CreateGameObject("GameController").AddComponent<GameController>();
+        controller_->SetEnabled(false);  // its language only: no start-up of the whole game
         sound_ = &runtime_.scene().CreateGameObject("Sound").AddComponent<Sound>();
         sound_->saveData = &saveData_;
         sound_->WelcomVoice = Clip("welcome");
