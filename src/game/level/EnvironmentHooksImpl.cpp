@@ -1,18 +1,18 @@
 #include "game/level/EnvironmentHooksImpl.h"
 
-#include "engine/Log.h"
 #include "game/ads/AppodealRewarded.h"
 #include "game/core/GameController.h"
 #include "game/level/LevelController.h"
 #include "game/level/LoseEvent.h"
 #include "game/level/UITouchHandler.h"
+#include "game/ui/EnvironmentStartPanel.h"
 #include "game/ui/Sound.h"
+#include "kit/EnvironmentController.h"
 
 namespace game {
 
 void EnvironmentHooksImpl::CreateStartPanel(kit::EnvironmentController& environment) {
-    (void)environment;
-    engine::Log::Warning("EnvironmentHooksImpl", "the start panel cannot be made yet: the start screen has none");
+    EnvironmentStartPanel::CreateObject(environment.scene(), environment.gameObject());
 }
 
 void EnvironmentHooksImpl::ShowTutorials() {

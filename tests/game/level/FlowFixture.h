@@ -9,8 +9,8 @@
 //     TapToStart();
 //     SwipeCar(0, Up);
 //
-// The start panel (the HUD's) is not in this scene: TapToStart switches board input on as the
-// panel does when it has shown itself, then taps.
+// The environment carries the HUD's start panel, which switches board input on once it has
+// shown itself; TapToStart waits for that and taps.
 
 #include <gtest/gtest.h>
 
@@ -110,9 +110,9 @@ protected:
     }
 
     // [Input]
-    // Board input on (as the start panel does), then a tap on an empty corner of the screen.
+    // Once the start panel has switched board input on, a tap on an empty corner of the screen.
     void TapToStart() {
-        UITouchHandler::SetEnabled(true);
+        ASSERT_TRUE(StepUntil([] { return UITouchHandler::Enabled(); }, 3.0)) << "the start panel never showed";
         Tap({5.0f, 5.0f});
         Advance(LevelController::kInputDelay + 0.1);
     }
