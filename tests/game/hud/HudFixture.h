@@ -1,7 +1,7 @@
 #pragma once
 // A small headless "Game" scene for the HUD and lose-flow tests: the game controller on
-// in-memory stores (disabled, so its start-up does not run), the level controller and touch
-// handler, the voices and the kit's button sound on the recording audio backend, and the HUD
+// in-memory stores (disabled, so its start-up does not run), the level controller with a lot
+// environment, the touch handler, the voices and the kit's button sound on the recording audio backend, and the HUD
 // pieces with the scene objects their fields name. The scene is registered as "Game", so a
 // language change really reloads it; every reload builds it again and counts the builds.
 //
@@ -35,6 +35,7 @@
 #include "game/ads/AppodealRewarded.h"
 #include "game/core/GameController.h"
 #include "game/engagement/NotificationHelper.h"
+#include "game/level/EnvironmentHooksImpl.h"
 #include "game/level/ExtraLimit.h"
 #include "game/level/LevelController.h"
 #include "game/level/LoseEvent.h"
@@ -47,6 +48,7 @@
 #include "game/ui/MirelText.h"
 #include "game/ui/Sound.h"
 #include "game/ui/langSetting.h"
+#include "kit/EnvironmentController.h"
 #include "kit/GameAudioController.h"
 #include "kit/Level.h"
 #include "kit/PrefsSettings.h"
@@ -77,6 +79,7 @@ protected:
           audio_(static_cast<engine::HeadlessAudioBackend&>(runtime_.services().Add<engine::AudioBackend>(
               std::make_unique<engine::HeadlessAudioBackend>(runtime_.clock())))) {
         runtime_.services().Add<kit::UIControllerHooks>(std::make_unique<GameUIControllerHooks>());
+        runtime_.services().Add<kit::EnvironmentHooks>(std::make_unique<EnvironmentHooksImpl>());
         runtime_.scenes().Register("Game", [this](engine::Scene& scene) { Build(scene); });
         runtime_.scenes().LoadScene("Game");
         runtime_.advance(runtime_.frameTime());  // first frames: the voices take their source
@@ -171,6 +174,7 @@ private:
         sound.saveData = &saveData_;
         sound.PayVoice = std::make_shared<engine::AudioClip>("pay", "pay.ogg", 1.0);
         sound.WelcomVoice = std::make_shared<engine::AudioClip>("welcome", "welcome.ogg", 1.0);
+        sound.LoseVoice = std::make_shared<engine::AudioClip>("lose", "lose.ogg", 1.0);
         scene.CreateGameObject("GameAudio").AddComponent<kit::GameAudioController>().Setup(&clips_, &settings_);
 
         engine::GameObject& tutorial = scene.CreateGameObject("TutorialHandler");
@@ -178,6 +182,9 @@ private:
         tutorialCharacter = &scene.CreateGameObject("TutorialCharacter");
         tutorialCharacter->SetActive(false);
         handler.TutorialCharacter = tutorialCharacter;
+
+        // The lot's environment, with its lose entry and the start panel the game puts under it.
+        LevelController::Environment = &kit::EnvironmentController::CreateObject(scene, nullptr, 0);
 
         engine::GameObject& canvas = Object(scene, "Canvas", nullptr);
         canvas.AddComponent<engine::Canvas>();

@@ -88,8 +88,10 @@ TEST_F(LimitsTest, TheOfferShowsOneMoreThanTheGrantInTheLanguagesUnit) {
 TEST_F(LimitsTest, AMoveLevelLostIsRescuedByTheVideoAndAfterTheReplayOffersOnlyTheReplay) {
     Play(MoveLevel(20));
     levelController->MoveCount = 0;
-    lose->showPreLose(false);
+    LevelController::Environment->ShowLosePanel(level_);  // the environment's lose entry
     ASSERT_TRUE(Shown(lose->GetMove));
+    runtime_.advance(0.1);
+    EXPECT_EQ(PlaysOf("lose"), 1);
 
     lose->GetMoveLimit();  // the video was watched to the end
     EXPECT_EQ(levelController->MoveCount, 8);
