@@ -1,5 +1,5 @@
-// Loading and checking the level database at start: the shipped starter file, and a database of
-// 240 levels of the size the level tool generates (the starter levels repeated).
+// Loading and checking the level database at start: the shipped file, and a database of 240
+// small levels (the five hand-made levels repeated).
 
 #include "kit/LevelDatabaseLoader.h"
 
@@ -11,8 +11,8 @@
 
 namespace {
 
-std::string ReadStarter() {
-    std::ifstream in(ZELBAR_ASSETS_DIR "/levels/levels.json");
+std::string Read(const char* path) {
+    std::ifstream in(path);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -30,16 +30,16 @@ std::string Repeated(const std::string& starter, int count) {
     return out + starter.substr(close);
 }
 
-void BM_LoadStarterDatabase(benchmark::State& state) {
-    const std::string text = ReadStarter();
+void BM_LoadShippedDatabase(benchmark::State& state) {
+    const std::string text = Read(ZELBAR_ASSETS_DIR "/levels/levels.json");
     for (auto _ : state) {
         benchmark::DoNotOptimize(kit::LevelDatabaseLoader::LoadText(text, "levels.json"));
     }
 }
-BENCHMARK(BM_LoadStarterDatabase);
+BENCHMARK(BM_LoadShippedDatabase)->Unit(benchmark::kMillisecond);
 
 void BM_Load240Levels(benchmark::State& state) {
-    const std::string text = Repeated(ReadStarter(), 240);
+    const std::string text = Repeated(Read(ZELBAR_ASSETS_DIR "/levels/hand-made.json"), 240);
     if (kit::LevelDatabaseLoader::LoadText(text, "levels.json").database->LevelsCount() != 240) {
         state.SkipWithError("the repeated database did not load 240 levels");
         return;

@@ -73,15 +73,18 @@ bool SolutionClears(const Level& level) {
     return onLot.empty();
 }
 
+// The small boards that teach the game, both models of each kind and the two limits come first.
+constexpr int kFirstLevels = 14;
+
 TEST(StarterLevels, LoadAndCoverTheModelsAndLimitsThePlayerMeetsFirst) {
     const LevelDatabase& db = Starter();
-    ASSERT_GE(db.LevelsCount(), 4);
-    ASSERT_LE(db.LevelsCount(), 6);
+    ASSERT_GE(db.LevelsCount(), kFirstLevels);
     std::set<std::pair<int, int>> carSizes;
     std::set<std::pair<int, int>> obstacleSizes;
     bool moveLimited = false;
     bool timeLimited = false;
-    for (const Level& level : db.levels()) {
+    for (int id = 0; id < kFirstLevels; ++id) {
+        const Level& level = *db.GetLevel(id);
         EXPECT_GE(level.Size().x, 3);
         EXPECT_LE(level.Size().x, 6);
         EXPECT_GE(level.Size().y, 4);

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Builds assets/levels/levels.json: the two starter levels and the three hand-made ones that
+introduce the limits (all five in hand-made.json, with the models), among levels made by
+`zelbar-levels generate` along a growing curve.
+
+Run from the repository with the tool built:
+    python3 assets/levels/make_levels.py build/dev/src/app/zelbar-levels
+Every stage calls the tool with a fixed seed, so the same tool makes the same file.
+"""
+
+import json
+import math
+import subprocess
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+
+# (columns, rows, cars, obstacles, levels, of which need a stop)
+STAGES = [
+    (4, 5, 3, 1, 4, 0),
+    (5, 5, 4, 1, 4, 0),
+    (5, 6, 5, 2, 6, 0),
+    (6, 6, 6, 2, 8, 2),
+    (6, 7, 8, 4, 10, 3),
+    (7, 7, 10, 4, 12, 4),
+    (7, 8, 12, 4, 12, 4),
+    (8, 8, 14, 5, 14, 5),
+    (8, 9, 16, 5, 14, 5),
+    (9, 9, 19, 6, 14, 5),
+    (9, 10, 22, 6, 14, 5),
+    (10, 10, 25, 7, 14, 5),
+    (10, 11, 28, 7, 12, 4),
+    (11, 11, 31, 8, 12, 4),
+    (11, 12, 34, 8, 12, 4),
+    (12, 12, 38, 9, 12, 4),
+    (13, 13, 44, 9, 12, 4),
+    (14, 14, 50, 10, 10, 4),
+    (15, 15, 56, 10, 10, 4),
+]
+
+# Where the hand-made levels go, by their index in hand-made.json: the move tutorial after the first
+# few boards, the time tutorial a little later, then the nine-car board that follows it.
+HAND_MADE = {7: 2, 12: 3, 13: 4}
+FIRST_LIMITED = 14  # limits on a share of the levels from here on
+
+
+def fair_seconds(optimal):
+    # The validator's floor (4 s a move and 6 s to drive off), with half again as much to spare.
+    return int(math.ceil((4 * optimal + 6) * 1.5 / 5.0) * 5)
+
+
+def generate(tool, stage, index, stop, count):
+    columns, rows, cars, obstacles = stage[:4]
+    seed = 1000 + 10 * index + (1 if stop else 0)
+    args = [tool, "generate", "--seed", str(seed), "--count", str(count), "--width", str(columns),
+            "--height", str(rows), "--cars", str(cars), "--obstacles", str(obstacles)]
+    if stop:
+        args.append("--stop")
+    out = subprocess.run(args, check=True, capture_output=True, text=True).stdout
+    return [json.loads(line) for line in out.splitlines() if line.strip()]
+
+
+def main():
+    tool = sys.argv[1]
+    old = json.loads((HERE / "hand-made.json").read_text())
+    starters = old["levels"]
+    generated = []
+    for index, stage in enumerate(STAGES):
+        count, stops = stage[4], stage[5]
+        levels = generate(tool, stage, index, False, count - stops)
+        if stops:
+            levels += generate(tool, stage, index, True, stops)
+        # Easier first inside a stage; the next stage's larger lot starts a little lower again.
+        generated += sorted(levels, key=lambda level: level["difficulty"])
+
+    levels = starters[:2]
+    hand_made = {at: starters[old_index] for at, old_index in HAND_MADE.items()}
+    for level in generated:
+        while len(levels) in hand_made:
+            levels.append(hand_made.pop(len(levels)))
+        levels.append(level)
+
+    for index, level in enumerate(levels):
+        if index < FIRST_LIMITED or "difficulty" not in level:
+            continue
+        if index % 4 == 1:
+            level["MoveLimit"] = True
+            level["CountMoveLimit"] = level["optimalMoves"] + max(2, level["optimalMoves"] // 4)
+        elif index % 7 == 3:
+            level["TimerLimit"] = True
+            level["LimitTimeSecound"] = fair_seconds(level["optimalMoves"])
+
+    lines = ["{",
+             '  "obstacles": ' + json.dumps(old["obstacles"]) + ",",
+             '  "movableObjects": ' + json.dumps(old["movableObjects"]) + ",",
+             '  "levels": [']
+    lines += ["    " + json.dumps(level) + ("," if i + 1 < len(levels) else "") for i, level in enumerate(levels)]
+    lines += ["  ]", "}"]
+    (HERE / "levels.json").write_text("\n".join(lines) + "\n")
+    print(f"{len(levels)} levels written")
+
+
+if __name__ == "__main__":
+    main()
