@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -102,7 +103,10 @@ void EnvironmentWinPanel::ShowWinCanvas(int coins) {
 }
 
 void EnvironmentWinPanel::SetCoins(int coins) {
-    coinsText_->SetText("+" + std::to_string(coins));
+    // Built in steps: gcc 12 at -O3 misreports a restrict overlap in `"+" + std::to_string(n)`.
+    std::string text(1, '+');
+    text += std::to_string(coins);
+    coinsText_->SetText(std::move(text));
 }
 
 void EnvironmentWinPanel::OfferButtons() {
