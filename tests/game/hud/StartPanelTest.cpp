@@ -144,5 +144,24 @@ TEST_F(StartPanelTest, FadeOutTakesTheWholePanelToTransparent) {
     EXPECT_EQ(objects.panel->startCanvasGroup->alpha(), 0.0f);
 }
 
+TEST_F(StartPanelTest, AMadePanelIsFoundUnderItsEnvironmentHiddenAndCentredOverTheLot) {
+    engine::GameObject& environment = runtime.scene().CreateGameObject("Environment");
+    EnvironmentStartPanel& made = EnvironmentStartPanel::CreateObject(runtime.scene(), environment);
+    EXPECT_EQ(environment.GetComponentInChildren<kit::StartPanel>(true), static_cast<kit::StartPanel*>(&made));
+    EXPECT_FALSE(made.PanelActive());
+
+    made.Init(kit::Level({4, 6}, {}, {}));
+    const engine::Vector3 centre = made.startCanvasRect->transform().LocalPosition();
+    EXPECT_FLOAT_EQ(centre.x, 2.0f);
+    EXPECT_FLOAT_EQ(centre.z, 3.0f);
+    EXPECT_EQ(made.tapToPlayText->fontSize(), 30);
+
+    made.ShowStartPanel();
+    runtime.advance(0.6);
+    EXPECT_TRUE(UITouchHandler::Enabled());
+    made.Hide();
+    EXPECT_FALSE(made.PanelActive());
+}
+
 }  // namespace
 }  // namespace game
