@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -11,11 +12,13 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/LevelObjectsSpawner.h"
+#include "game/ui/GameUIController.h"
 #include "kit/Level.h"
 #include "kit/MovableController.h"
 #include "kit/MovableObject.h"
@@ -47,6 +50,15 @@ protected:
         pointer = &hand.gameObject().AddComponent<engine::Image>();
         pointer->SetAlpha(0.0f);
 
+        engine::RectTransform& hudRoot = engine::CreateUIObject(scene, "HUD");
+        hudRoot.gameObject().AddComponent<engine::Canvas>();
+        hud = &hudRoot.gameObject().AddComponent<GameUIController>();
+        for (engine::Button** button : {&hud->replayButton, &hud->skipButton}) {
+            engine::RectTransform& rect = engine::CreateUIObject(scene, "Button", &hudRoot.gameObject());
+            rect.SetAnchoredPosition(GameUIController::kShownPosition);
+            *button = &rect.gameObject().AddComponent<engine::Button>();
+        }
+
         controller = &scene.CreateGameObject("TutorialController").AddComponent<TutorialController>();
         controller->database = &database;
         controller->tutorialCanvas = canvas;
@@ -54,6 +66,7 @@ protected:
         controller->pointerImage = pointer;
     }
     ~TutorialTest() override {
+        GameUIController::ResetStatics();
         TutorialController::ResetStatics();
         LevelObjectsSpawner::ResetStatics();
     }
@@ -91,6 +104,16 @@ protected:
         return touchable;
     }
 
+    // Whether the HUD's replay and skip buttons are in view, once their slides have ended.
+    std::pair<bool, bool> ReplayAndSkipShown() {
+        runtime.advance(GameUIController::kSlideDuration + 0.05);
+        auto shown = [](const engine::Button* button) {
+            return button->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition() ==
+                   GameUIController::kShownPosition;
+        };
+        return {shown(hud->replayButton), shown(hud->skipButton)};
+    }
+
     engine::Vector2 PointerAt() const { return pointer->rectTransform()->anchoredPosition(); }
 
     engine::Runtime runtime;
@@ -99,6 +122,7 @@ protected:
     kit::TutorialDatabase database;
     engine::Canvas* canvas = nullptr;
     engine::Image* pointer = nullptr;
+    GameUIController* hud = nullptr;
     TutorialController* controller = nullptr;
 };
 
@@ -109,6 +133,7 @@ TEST_F(TutorialTest, ALevelWithoutTutorialMakesEveryCarTouchable) {
     EXPECT_EQ(TutorialController::CurrentStepId, -1);
     EXPECT_FALSE(canvas->enabled());
     EXPECT_EQ(Touchable(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(ReplayAndSkipShown(), std::make_pair(true, true)) << "the HUD is left alone";
 }
 
 TEST_F(TutorialTest, TwoStepsEachTakeTheirCarAndDirectionThenEveryCarIsFree) {
@@ -119,6 +144,7 @@ TEST_F(TutorialTest, TwoStepsEachTakeTheirCarAndDirectionThenEveryCarIsFree) {
     EXPECT_EQ(TutorialController::CurrentStepId, 0);
     EXPECT_TRUE(canvas->enabled());
     EXPECT_EQ(Touchable(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(ReplayAndSkipShown(), std::make_pair(false, false));
 
     EXPECT_FALSE(TutorialController::Approve({-40.0f, -40.0f})) << "a finger going right and up is Top";
     EXPECT_TRUE(TutorialController::Approve({60.0f, 10.0f}));
