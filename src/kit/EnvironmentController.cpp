@@ -59,9 +59,8 @@ void EnvironmentController::Init(const Level& level, bool clear) {
     lotRenderer_->SetMeshId(LotMeshId(meshSize_));
     ApplyLayout(ToFloat(levelSize_));
     winPanel_->Init(levelSize_);
+    // A rain still falling keeps its claim: the coins were won and are credited when it lands.
     winPanel_->HideWinCanvas();
-    awaitingCoins_ = false;
-    additionalCoinsAnimation = false;
     ++blendGeneration_;
     if (!startPanelRoutine_.IsEmpty()) {
         StopRoutine(startPanelRoutine_);

@@ -84,6 +84,8 @@ struct CoinsCase {
     int expectedNextLevels;
 };
 
+using EnvironmentCoinsOnce = EnvironmentFixture;
+
 class EnvironmentCoins : public EnvironmentFixture, public ::testing::WithParamInterface<CoinsCase> {};
 
 TEST_P(EnvironmentCoins, TheWinPaysItsAmountOnce) {
@@ -117,6 +119,14 @@ TEST_P(EnvironmentCoins, TheWinPaysItsAmountOnce) {
     }
     EXPECT_EQ(hooks->CreditedTotal(), c.expectedTotal);
     EXPECT_EQ(hooks->nextLevels, c.expectedNextLevels);
+}
+
+TEST_F(EnvironmentCoinsOnce, ALevelLaidOutWhileTheCoinsFallStillPaysThem) {
+    environment->ShowWinPanel(Sized(5, 5), 9);
+    environment->Init(Sized(4, 4), false);
+    runtime.advance(0.1);
+    EXPECT_EQ(hooks->CreditedTotal(), 9);
+    EXPECT_FALSE(environment->WinPanel().IsShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, EnvironmentCoins,
@@ -174,6 +184,7 @@ TEST_F(EnvironmentWinPanelButtons, TheWinScreenRayFindsEachButtonWhereItIsDrawn)
     for (engine::Button* button : {panel.NextButton(), panel.GetX3Button()}) {
         const engine::Vector3 screen = view.WorldToScreenPoint(button->transform().Position());
         ASSERT_GT(screen.z, 0.0f);
+        EXPECT_TRUE(screen.x > 0.0f && screen.x < 540.0f && screen.y > 0.0f && screen.y < 960.0f);
         const auto hit = physics->Raycast(view.ScreenPointToRay({screen.x, screen.y}), engine::kUnlimitedDistance,
                                           engine::Layers::Mask(EnvironmentWinPanel::kWorldSpaceButtonLayer));
         ASSERT_TRUE(hit.has_value());
