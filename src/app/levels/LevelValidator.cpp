@@ -27,9 +27,14 @@ void CheckLevel(const kit::Level& level, LevelCheck& check) {
     const solver::Board board = BoardOf(level);
     check.solved = solver::Solve(board);
     if (!check.solved.Solved()) {
-        check.problems.push_back(check.solved.status == solver::SolveStatus::GaveUp
-                                     ? "gave up after " + std::to_string(check.solved.statesExplored) + " states"
-                                     : std::string(solver::ToString(check.solved.status)) + " " + check.solved.error);
+        std::string problem = solver::ToString(check.solved.status);
+        if (check.solved.status == solver::SolveStatus::GaveUp) {
+            problem += " after " + std::to_string(check.solved.statesExplored) + " states";
+        }
+        if (!check.solved.error.empty()) {
+            problem += ": " + check.solved.error;
+        }
+        check.problems.push_back(problem);
         return;
     }
     const int optimum = check.solved.OptimalMoves();
