@@ -2,9 +2,9 @@
 // The pictures UI images name by sprite, uploaded the first time one is asked for.
 //
 // Built in, painted by code:
-//   "ui/panel"   white rounded rectangle with a 24-texel nine-slice border (panels, buttons)
-//   "ui/circle"  white disc
-//   "icon/coin", "icon/clock", "icon/moves", "icon/star", "icon/video", "icon/lock"
+//   "rounded"    white rounded rectangle with a 24-texel nine-slice border (panels, buttons)
+//   "circle"     white disc
+//   "icon:coin", "icon:clock", "icon:moves", "icon:star", "icon:video", "icon:lock"
 // Any other name is a PNG file under the UI folder: "badges/new" reads <folder>/badges/new.png.
 // A name that is not a plain relative path, or a file that cannot be read, is logged once and
 // draws as a plain rectangle of the image's colour. Needs a current GL context.
@@ -28,8 +28,8 @@ struct Sprite {
 
 class SpriteLibrary {
 public:
-    static constexpr const char* kPanel = "ui/panel";
-    static constexpr const char* kCircle = "ui/circle";
+    static constexpr const char* kPanel = "rounded";
+    static constexpr const char* kCircle = "circle";
     static constexpr int kPanelBorder = 24;
 
     explicit SpriteLibrary(std::string folder) : folder_(std::move(folder)) {}

@@ -1,0 +1,146 @@
+// The real zelbar program with its window: started under a virtual display (xvfb-run) or SDL's
+// offscreen video driver, asked for a screenshot, and the picture inspected; SDL's "disk" audio
+// driver catches what the game mixed. Skipped, with the reason, where neither display works.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+
+    std::uint32_t At(int x, int y) const {  // y from the top, as files store rows
+        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+        return (static_cast<std::uint32_t>(rgb[i]) << 16) | (rgb[i + 1] << 8) | rgb[i + 2];
+    }
+};
+
+Picture LoadPicture(const std::string& path) {
+    Picture picture;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 3);
+    if (pixels != nullptr) {
+        picture.rgb.assign(pixels, pixels + static_cast<std::size_t>(picture.width) * picture.height * 3);
+        stbi_image_free(pixels);
+    }
+    return picture;
+}
+
+bool HasXvfbRun() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+class ZelbarWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("zelbar-e2e-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs zelbar with `arguments` under the chosen display and then `environment` (which wins
+    // where they name the same variable); the exit code.
+    int Run(const std::string& environment, const std::string& arguments, bool xvfb) {
+        const std::string command = "cd '" + dir_.string() + "' && env " +
+                                    (xvfb ? "" : "SDL_VIDEODRIVER=offscreen ") + environment + " " +
+                                    (xvfb ? "xvfb-run -a " : "") + "'" ZELBAR_BINARY "' " + arguments +
+                                    " --data-dir '" + dir_.string() + "/data' >'" + dir_.string() + "/out.txt' 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Output() const {
+        std::ifstream file(dir_ / "out.txt");
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(ZelbarWindowTest, ScreenshotShowsTheGameUnderEitherDisplay) {
+    for (const bool xvfb : {true, false}) {
+        SCOPED_TRACE(xvfb ? "under xvfb-run" : "with the offscreen video driver");
+        if (xvfb && !HasXvfbRun()) {
+            continue;
+        }
+        const std::string shot = (dir_ / (xvfb ? "xvfb.png" : "offscreen.png")).string();
+        const int code = Run("SDL_AUDIODRIVER=dummy", "--screenshot '" + shot + "' --frames 8", xvfb);
+        if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
+            GTEST_SKIP() << "no OpenGL window here: " << Output();
+        }
+        ASSERT_EQ(code, 0) << Output();
+        const Picture picture = LoadPicture(shot);
+        ASSERT_EQ(picture.width, 540) << "the portrait window's size";
+        ASSERT_EQ(picture.height, 960);
+        // The HUD is drawn over the world: the top strip holds more colours (text, icons, panels)
+        // than a plain clear would leave.
+        std::set<std::uint32_t> topColours;
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                topColours.insert(picture.At(x, y));
+            }
+        }
+        EXPECT_GT(topColours.size(), 20u);
+    }
+}
+
+TEST_F(ZelbarWindowTest, ScreenshotIsTheSameForTheSameData) {
+    const std::string first = (dir_ / "first.png").string();
+    const std::string second = (dir_ / "second.png").string();
+    ASSERT_EQ(Run("SDL_AUDIODRIVER=dummy", "--screenshot '" + first + "' --frames 4 --seed 5", false), 0) << Output();
+    fs::remove_all(dir_ / "data");
+    ASSERT_EQ(Run("SDL_AUDIODRIVER=dummy", "--screenshot '" + second + "' --frames 4 --seed 5", false), 0) << Output();
+    const Picture a = LoadPicture(first);
+    const Picture b = LoadPicture(second);
+    ASSERT_FALSE(a.rgb.empty());
+    EXPECT_EQ(a.rgb, b.rgb);
+}
+
+TEST_F(ZelbarWindowTest, WithoutAnyDisplayItSaysHowToGetAWindow) {
+    const int code = Run("SDL_VIDEODRIVER=no-such-driver DISPLAY= WAYLAND_DISPLAY=", "--screenshot x.png", false);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(Output().find("xvfb-run"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("--headless"), std::string::npos);
+}
+
+TEST_F(ZelbarWindowTest, GameSoundReachesTheMixer) {
+    const std::string mix = (dir_ / "mix.raw").string();
+    const int code = Run("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + mix + "'", "--screenshot shot.png --frames 90",
+                         false);
+    if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
+        GTEST_SKIP() << "no OpenGL window here";
+    }
+    ASSERT_EQ(code, 0) << Output();
+    std::ifstream file(mix, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    int loud = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        std::int16_t sample = 0;
+        std::memcpy(&sample, &bytes[i], 2);
+        loud += std::abs(sample) > 200 ? 1 : 0;
+    }
+    EXPECT_GT(loud, 1000) << "the start of the game played nothing audible; " << bytes.size() << " bytes mixed";
+}
+
+}  // namespace
