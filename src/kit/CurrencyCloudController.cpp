@@ -12,6 +12,7 @@
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/StoreHooks.h"
 
 namespace kit {
 
@@ -103,18 +104,7 @@ void CurrencyCloudController::SpawnCurrency(engine::RectTransform* target, int c
 }
 
 engine::TweenHandle CurrencyCloudController::AddToCounter(engine::Text& text, int from, int to, float seconds) {
-    engine::Ref<engine::Text> label(text);
-    text.SetText(std::to_string(from));  // the tween's first step comes with the next frame
-    return runtime()
-        .tweens()
-        .Value(static_cast<float>(from), static_cast<float>(to), seconds,
-               [label](float value) {
-                   if (engine::Text* shown = label.Get()) {
-                       // The default rounding mode rounds halves to the even neighbour.
-                       shown->SetText(std::to_string(static_cast<long long>(std::nearbyint(value))));
-                   }
-               })
-        .SetTarget(text);
+    return Count(text, from, to, seconds, nullptr);
 }
 
 std::string CurrencyCloudController::LabelText() const {
@@ -135,6 +125,44 @@ void CurrencyCloudController::Awake() {
     text.SetRaycastTarget(false);
     label_ = &rect.gameObject();
     rect.gameObject().SetActive(false);
+}
+
+void CurrencyCloudController::Update() {
+    const StoreHooks* hooks = counterText != nullptr ? runtime().services().Get<StoreHooks>() : nullptr;
+    if (hooks == nullptr) {
+        return;
+    }
+    const int balance = hooks->CoinsCount();
+    if (!counterFollowing_) {
+        counterFollowing_ = true;
+        counterShown_ = counterTarget_ = balance;
+        counterText->SetText(std::to_string(balance));
+    } else if (balance != counterTarget_) {
+        counterTarget_ = balance;
+        counterCount_.Kill();
+        counterCount_ = Count(*counterText, counterShown_, balance, kCounterSeconds, &counterShown_);
+    }
+}
+
+engine::TweenHandle CurrencyCloudController::Count(engine::Text& text, int from, int to, float seconds, int* shown) {
+    engine::Ref<engine::Text> label(text);
+    text.SetText(std::to_string(from));  // the tween's first step comes with the next frame
+    // Tied to what it writes to: the text, and the controller when it keeps count here.
+    const engine::Tracked& owner = shown != nullptr ? static_cast<const engine::Tracked&>(*this) : text;
+    return runtime()
+        .tweens()
+        .Value(static_cast<float>(from), static_cast<float>(to), seconds,
+               [label, shown](float value) {
+                   // The default rounding mode rounds halves to the even neighbour.
+                   const int step = static_cast<int>(std::nearbyint(value));
+                   if (shown != nullptr) {
+                       *shown = step;
+                   }
+                   if (engine::Text* counter = label.Get()) {
+                       counter->SetText(std::to_string(step));
+                   }
+               })
+        .SetTarget(owner);
 }
 
 void CurrencyCloudController::SetLabelShown(bool shown) {

@@ -14,6 +14,11 @@
 // no elements also calls back at once. A second cloud while one flies replaces the label and
 // flies alongside. AddToCounter is the counter's animated add: the text counts from one number to
 // another over game time, each step rounded to the nearest integer, ties to the even one.
+//
+// With `counterText` set, the controller also keeps that coin counter (the HUD's) equal to the
+// player's balance, which it reads from the game every frame (kit/StoreHooks.h): it shows the
+// balance at once on its first frame, and every later change counts up or down over
+// kCounterSeconds, from whatever the counter shows at that moment.
 
 #include <functional>
 #include <memory>
@@ -36,6 +41,7 @@ namespace kit {
 class CurrencyCloudController : public engine::Component {
 public:
     static constexpr int kMaxElements = 100;
+    static constexpr float kCounterSeconds = 0.5f;
 
     // [Scene settings]
     std::string currencySprite = "icon:coin";
@@ -44,6 +50,7 @@ public:
     float burstDuration = 0.35f;
     float flyDuration = 0.55f;
     float flyInterval = 0.04f;  // between two elements leaving the cloud
+    engine::Text* counterText = nullptr;  // the coin counter that follows the balance
 
     void SpawnCurrency(engine::RectTransform* target, int count, const std::string& label,
                        std::function<void()> onHit);
@@ -58,14 +65,20 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     struct Cloud;
 
+    engine::TweenHandle Count(engine::Text& text, int from, int to, float seconds, int* shown);
     void SetLabelShown(bool shown);
 
     std::unique_ptr<FlyingImages> elements_;
     std::weak_ptr<Cloud> latestCloud_;
+    bool counterFollowing_ = false;
+    int counterShown_ = 0;   // the number on the counter now
+    int counterTarget_ = 0;  // the balance it is counting to
+    engine::TweenHandle counterCount_;
     engine::Ref<engine::GameObject> label_;
     int active_ = 0;
 };

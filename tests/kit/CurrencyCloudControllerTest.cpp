@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestScene.h"
+#include "kit/StoreFakeHooks.h"
 
 namespace kit {
 namespace {
@@ -69,6 +70,29 @@ TEST_F(CurrencyCloud, TheCounterCountsUpInGameTimeRoundingHalvesToEven) {
     ui.runtime.advance(0.5);
     EXPECT_EQ(low.storedText(), "5");
     EXPECT_EQ(high.storedText(), "6");
+}
+
+TEST_F(CurrencyCloud, TheCoinCounterFollowsTheBalanceCountingEachChangeFromWhatItShows) {
+    ui.runtime.SetFrameTime(0.125);
+    testing::FakeStoreHooks& hooks = testing::FakeStoreHooks::Install(ui.runtime);
+    engine::Text& counter =
+        ui.Element("coinsAmountText", &ui.root(), {900.0f, 1800.0f}, {120.0f, 60.0f}).gameObject().AddComponent<engine::Text>();
+    hooks.coins = 100;
+    cloud.counterText = &counter;
+    ui.runtime.advance(0.125);
+    EXPECT_EQ(counter.storedText(), "100") << "the first frame shows the balance as it is";
+
+    // The count starts on the frame that sees the change and takes 0.5 s (four frames).
+    hooks.coins = 108;
+    ui.runtime.advance(0.25);
+    EXPECT_EQ(counter.storedText(), "102") << "a quarter of the way";
+    hooks.coins = 54;  // spent before the count ended: down from what the counter shows
+    ui.runtime.advance(0.125);
+    EXPECT_EQ(counter.storedText(), "102");
+    ui.runtime.advance(0.25);
+    EXPECT_EQ(counter.storedText(), "78") << "halfway from 102 to 54";
+    ui.runtime.advance(1.0);
+    EXPECT_EQ(counter.storedText(), "54");
 }
 
 }  // namespace
