@@ -4,15 +4,68 @@
 #include "app/GameSession.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/HeadlessAudioBackend.h"
+#include "engine/input/ScreenMetrics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/GameController.h"
+#include "game/core/StoreHooksImpl.h"
+#include "game/level/EnvironmentHooksImpl.h"
+#include "game/level/LevelControllerHooks.h"
+#include "game/ui/GameUIController.h"
+#include "game/ui/DisplayTextCache.h"
 #include "kit/Vibration.h"
 
 namespace app {
 
-void RegisterGameScene(GameSession& session) {
+namespace {
+
+template <class T, class... Args>
+void AddIfMissing(engine::Runtime& runtime, Args&&... args) {
+    if (runtime.services().Get<T>() == nullptr) {
+        runtime.services().Emplace<T>(std::forward<Args>(args)...);
+    }
+}
+
+// Under the kit's interface, so the kit's pieces find it; a test may have put a fake there.
+template <class Interface, class Implementation>
+void AddHooksIfMissing(engine::Runtime& runtime) {
+    if (runtime.services().Get<Interface>() == nullptr) {
+        runtime.services().Add<Interface>(std::make_unique<Implementation>());
+    }
+}
+
+// What every scene of the game relies on. A program that brings its own (the desktop window's
+// screen size, mixer and fonts) adds them first; the rest are the headless defaults.
+void AddMissingServices(GameSession& session) {
     engine::Runtime& runtime = session.runtime();
-    runtime.scenes().Register(kGameSceneName, [&session](engine::Scene& scene) { BuildGameScene(scene, session); });
-    runtime.services().Emplace<kit::Vibration>(&session.settings());
+    engine::PhysicsWorld::Install(runtime);
+    engine::EventSystem::Install(runtime);
+    if (runtime.services().Get<engine::ScreenMetrics>() == nullptr) {
+        runtime.services().Emplace<engine::ScreenMetrics>().SetSize(kHeadlessScreenWidth, kHeadlessScreenHeight);
+    }
+    // Fonts before the cache: services go in reverse order, and cached layouts point at fonts.
+    AddIfMissing<engine::FontLibrary>(runtime, session.assetsDir() + "/fonts");
+    AddIfMissing<game::DisplayTextCache>(runtime, session.shaper());
+    if (runtime.services().Get<engine::AudioBackend>() == nullptr) {
+        runtime.services().Add<engine::AudioBackend>(std::make_unique<engine::HeadlessAudioBackend>(runtime.clock()));
+    }
+    AddIfMissing<kit::Vibration>(runtime, &session.settings());
+
+    AddHooksIfMissing<kit::LevelHooks, game::LevelControllerHooks>(runtime);
+    AddHooksIfMissing<kit::EnvironmentHooks, game::EnvironmentHooksImpl>(runtime);
+    AddHooksIfMissing<kit::StoreHooks, game::StoreHooksImpl>(runtime);
+    AddHooksIfMissing<kit::UIControllerHooks, game::GameUIControllerHooks>(runtime);
+}
+
+}  // namespace
+
+void RegisterGameScene(GameSession& session) {
+    AddMissingServices(session);
+    session.runtime().scenes().Register(kGameSceneName,
+                                        [&session](engine::Scene& scene) { BuildGameScene(scene, session); });
 }
 
 void BuildGameScene(engine::Scene& scene, GameSession& session) {

@@ -23,9 +23,16 @@ class GameSession;
 
 inline constexpr const char* kGameSceneName = "Game";
 
-// Registers the builder under kGameSceneName, and the game's hook implementations (what the
-// kit's pieces ask of the game) in the runtime's services. The session must outlive its runtime's
-// scenes, which it does by construction.
+// The pixel size of a headless run's screen: the portrait phone the layout is made for.
+inline constexpr int kHeadlessScreenWidth = 540;
+inline constexpr int kHeadlessScreenHeight = 960;
+
+// Registers the builder under kGameSceneName. First it adds the runtime services the scene
+// needs, each only when the program has not added its own: physics, input with the UI event
+// system, the screen size (kHeadlessScreenWidth x kHeadlessScreenHeight), the fonts, the
+// display-text cache with the Persian shaper, an audio backend that records every play, the
+// vibration, and the game's answers to the kit's hooks. The session outlives its scenes by
+// construction.
 void RegisterGameScene(GameSession& session);
 
 // Fills an empty scene. Reloading the scene (a language change) runs it again.

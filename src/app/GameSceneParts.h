@@ -8,7 +8,8 @@ class Scene;
 }  // namespace engine
 namespace game {
 class GameController;
-}
+class GameUIController;
+}  // namespace game
 
 namespace app {
 
@@ -19,6 +20,7 @@ struct SceneParts {
     GameSession& session;
     game::GameController* gameController = nullptr;
     engine::GameObject* hudCanvas = nullptr;
+    game::GameUIController* hud = nullptr;
     engine::GameObject* popupCanvas = nullptr;
     bool persian = true;  // the language the scene is built in: texts and mirroring follow it
 };
@@ -27,7 +29,13 @@ struct SceneParts {
 void BuildWorld(SceneParts& parts);
 // The HUD canvas and its buttons.
 void BuildHud(SceneParts& parts);
+// The HUD's own popups: the extra-limit shop, the gift code, coins added, no connection.
+void BuildHudPopups(SceneParts& parts);
 // The popups and panels above the HUD.
 void BuildPopups(SceneParts& parts);
+// The prize wheel, the rating and follow popups and the house ad.
+void BuildEngagementPopups(SceneParts& parts);
+// The skin store's screen, and the coins that rain and fly to the counters.
+void BuildStore(SceneParts& parts);
 
 }  // namespace app

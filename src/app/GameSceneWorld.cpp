@@ -1,14 +1,14 @@
 // The world half of the "Game" scene: the camera, one object per game component (named after
-// its class, so the game's own lookups and a reader of a scene dump find them), and the kit's
-// pools and sounds.
+// its class, so a reader of a scene dump finds them), and the kit's pools, sounds and store.
+// The level's environment is not made here: the level controller builds it for the selected
+// environment skin at start-up.
 
 #include "app/GameSceneParts.h"
 #include "app/GameSession.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/input/ScreenMetrics.h"
+#include "engine/audio/AudioSource.h"
 #include "game/ads/AppodealBanner.h"
 #include "game/ads/AppodealInintializer.h"
 #include "game/ads/AppodealIntrestitialManager.h"
@@ -19,9 +19,18 @@
 #include "game/engagement/NotificationHelper.h"
 #include "game/engagement/PlayFabLogin.h"
 #include "game/engagement/RateHelper.h"
+#include "game/level/LevelController.h"
+#include "game/level/LevelObjectsSpawner.h"
+#include "game/level/TutorialController.h"
+#include "game/level/TutorialHandler.h"
+#include "game/level/UITouchHandler.h"
 #include "game/ui/SetFPS.h"
+#include "game/ui/Sound.h"
+#include "kit/CameraController.h"
 #include "kit/GameAudioController.h"
 #include "kit/LevelPoolHandler.h"
+#include "kit/SkinProducts.h"
+#include "kit/StoreController.h"
 #include "platform/LanguageType.h"
 
 namespace app {
@@ -33,40 +42,65 @@ T& AddSingle(engine::Scene& scene, const char* name) {
     return scene.CreateGameObject(name).AddComponent<T>();
 }
 
-void AddCamera(SceneParts& parts) {
-    engine::GameObject& object = parts.scene.CreateGameObject("Main Camera");
-    object.SetTag(engine::Camera::kMainCameraTag);
-    auto& camera = object.AddComponent<engine::Camera>();
-    // Pointer positions and the camera's pixels must be the same pixels for the ray casts.
-    if (const auto* screen = parts.scene.runtime().services().Get<engine::ScreenMetrics>()) {
-        camera.SetPixelSize(screen->width(), screen->height());
-    }
-}
-
-}  // namespace
-
-void BuildWorld(SceneParts& parts) {
+void AddGameFlow(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
     GameSession& session = parts.session;
-    AddCamera(parts);
 
-    parts.gameController = &AddSingle<game::GameController>(scene, "GameController");
-    parts.persian = parts.gameController->Language() == platform::LanguageType::Persian;
+    auto& controller = AddSingle<game::GameController>(scene, "GameController");
+    controller.levelDatabase = &session.levelDatabase();
+    controller.gameConfigurations = &session.gameConfigurations();
+    parts.gameController = &controller;
+    parts.persian = controller.Language() == platform::LanguageType::Persian;
 
-    auto& audio = AddSingle<kit::GameAudioController>(scene, "GameAudioController");
+    AddSingle<game::LevelController>(scene, "LevelController");
+    auto& pools = AddSingle<kit::LevelPoolHandler>(scene, "LevelPoolHandler");
+    AddSingle<game::LevelObjectsSpawner>(scene, "LevelObjectsSpawner").poolHandler = &pools;
+    // The welcome character's close hands input back to the touch handler on its own object.
+    auto& touch = AddSingle<game::UITouchHandler>(scene, "UITouchHandler");
+    touch.gameObject().AddComponent<game::TutorialHandler>();
+    AddSingle<game::TutorialController>(scene, "TutorialController").database = &session.tutorialDatabase();
+}
+
+void AddSounds(SceneParts& parts) {
+    GameSession& session = parts.session;
+    auto& audio = AddSingle<kit::GameAudioController>(parts.scene, "GameAudioController");
     audio.Setup(&session.clips(), &session.settings());
-    AddSingle<kit::LevelPoolHandler>(scene, "LevelPoolHandler");
 
+    engine::GameObject& soundObject = parts.scene.CreateGameObject("Sound");
+    auto& source = soundObject.AddComponent<engine::AudioSource>();
+    auto& sound = soundObject.AddComponent<game::Sound>();
+    sound.source = &source;
+    sound.saveData = &session.services().saveData;
+    sound.LoadClips(session.clips(), parts.persian ? platform::LanguageType::Persian : platform::LanguageType::English);
+}
+
+void AddStore(SceneParts& parts) {
+    GameSession& session = parts.session;
+    auto& store = AddSingle<kit::StoreController>(parts.scene, "StoreController");
+    store.Setup(kit::SkinProducts::LoadFolder(session.assetsDir() + "/skins"), &session.settings(),
+                &session.services().preferences);
+}
+
+void AddServicesOfTheGame(engine::Scene& scene) {
     AddSingle<game::AppodealRewarded>(scene, "AppodealRewarded");
     AddSingle<game::AppodealIntrestitialManager>(scene, "AppodealIntrestitialManager");
     AddSingle<game::AppodealBanner>(scene, "AppodealBanner");
     AddSingle<game::AppodealInintializer>(scene, "AppodealInintializer");
     AddSingle<game::IabHelper>(scene, "IabHelper");
-    AddSingle<game::RateHelper>(scene, "RateHelper");
     AddSingle<game::ActiveRate>(scene, "ActiveRate");
     AddSingle<game::NotificationHelper>(scene, "NotificationHelper");
     AddSingle<game::PlayFabLogin>(scene, "PlayFabLogin");
     AddSingle<game::SetFPS>(scene, "SetFPS");
+}
+
+}  // namespace
+
+void BuildWorld(SceneParts& parts) {
+    kit::CameraController::CreateObject(parts.scene);
+    AddGameFlow(parts);
+    AddSounds(parts);
+    AddStore(parts);
+    AddServicesOfTheGame(parts.scene);
 }
 
 }  // namespace app

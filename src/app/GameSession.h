@@ -1,14 +1,12 @@
 #pragma once
 // One run of the game: the engine runtime and everything the game reads and remembers — the two
-// local stores (one database file in the data folder), the kit's typed settings, the level
-// database, the driving settings and the sound clips — created in dependency order and torn down
-// in reverse. The desktop program, the headless runner and the game tests all start the game
-// through it.
+// local stores (one database file in the data folder), the kit's typed settings, the level and
+// tutorial databases, the driving settings and the sound clips — created in dependency order and
+// torn down in reverse. The desktop program, the headless runner and the game tests all start
+// the game through it.
 //
-// The runtime comes with the services every scene of the game uses: physics, input with the UI
-// event system, the screen size (540 x 960 until a window says otherwise), the fonts, the
-// display-text cache with the Persian shaper, and a headless audio backend that records every
-// play (the desktop program replaces it with its mixer).
+// The runtime's services (physics, input, fonts, audio, ...) are added by RegisterGameScene
+// (app/GameScene.h), after the program has added the ones it brings itself.
 
 #include <memory>
 #include <optional>
@@ -20,6 +18,7 @@
 #include "kit/GameConfigurations.h"
 #include "kit/LevelDatabase.h"
 #include "kit/PrefsSettings.h"
+#include "kit/TutorialDatabase.h"
 #include "services/FriBidiTextShaper.h"
 #include "services/SqliteDatabase.h"
 #include "services/SqlitePreferencesStore.h"
@@ -33,9 +32,7 @@ struct SessionOptions {
     std::optional<unsigned> seed;
 };
 
-// The pixel size of a headless run's screen: the portrait phone the layout is made for.
-inline constexpr int kHeadlessScreenWidth = 540;
-inline constexpr int kHeadlessScreenHeight = 960;
+
 
 class GameSession {
 public:
@@ -49,13 +46,13 @@ public:
     const std::string& assetsDir() const { return assetsDir_; }
     const kit::LevelDatabase& levelDatabase() const { return levelDatabase_; }
     const kit::GameConfigurations& gameConfigurations() const { return gameConfigurations_; }
+    const kit::TutorialDatabase& tutorialDatabase() const { return tutorialDatabase_; }
     const engine::ClipLibrary& clips() const { return clips_; }
+    const platform::TextShaper& shaper() const { return shaper_; }
     kit::PrefsSettings& settings() { return *settings_; }
     services::SqliteDatabase& database() { return database_; }
 
 private:
-    void InstallRuntimeServices();
-
     std::string assetsDir_;
     services::SqliteDatabase database_;
     services::SqlitePreferencesStore preferences_;
@@ -63,6 +60,7 @@ private:
     std::unique_ptr<kit::PrefsSettings> settings_;
     kit::LevelDatabase levelDatabase_;
     kit::GameConfigurations gameConfigurations_;
+    kit::TutorialDatabase tutorialDatabase_;
     engine::ClipLibrary clips_;
     services::FriBidiTextShaper shaper_;
     // Last: its scene is torn down while the stores it writes to still exist.

@@ -32,17 +32,6 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return text.str();
 }
 
-void StartGame(GameSession& session, const CommandLine& line) {
-    HeadlessApplication::Install(session.runtime());
-    if (!line.lang.empty()) {
-        session.services().saveData.SaveLanguage(
-            game::SaveKeys::kLanguage,
-            line.lang == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English);
-    }
-    RegisterGameScene(session);
-    session.runtime().scenes().LoadScene(kGameSceneName);
-}
-
 SessionOptions OptionsOf(const CommandLine& line) {
     return SessionOptions{ResolveDataDir(line.dataDir), line.assetsDir, line.seed};
 }
@@ -61,7 +50,8 @@ int RunScript(const CommandLine& line) {
     GameSession session(OptionsOf(line));
     // From here on the log goes into the state lines, start-up included.
     StateReporter reporter(session);
-    StartGame(session, line);
+    HeadlessApplication::Install(session.runtime());
+    StartGameScene(session, line.lang);
     ScriptRunner runner(session, reporter, stdout);
     const int code = runner.Run(parsed.commands);
     if (code != ScriptRunner::kDone) {
@@ -72,7 +62,8 @@ int RunScript(const CommandLine& line) {
 
 int RunUnscripted(const CommandLine& line) {
     GameSession session(OptionsOf(line));
-    StartGame(session, line);
+    HeadlessApplication::Install(session.runtime());
+    StartGameScene(session, line.lang);
     session.runtime().advance(kUnscriptedSeconds);
     std::printf("zelbar: headless game ran %.1f s of game time: %d levels, level %d, %d coins (data in %s)\n",
                 session.runtime().clock().time(), session.levelDatabase().LevelsCount(),
@@ -82,6 +73,15 @@ int RunUnscripted(const CommandLine& line) {
 }
 
 }  // namespace
+
+void StartGameScene(GameSession& session, const std::string& lang) {
+    if (!lang.empty()) {
+        session.services().saveData.SaveLanguage(
+            game::SaveKeys::kLanguage, lang == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English);
+    }
+    RegisterGameScene(session);
+    session.runtime().scenes().LoadScene(kGameSceneName);
+}
 
 int RunHeadlessGame(const CommandLine& line) {
     return line.scriptFile.empty() ? RunUnscripted(line) : RunScript(line);

@@ -3,9 +3,17 @@
 // clock. With --script FILE it plays the script (app/Script.h) and exits with the script's code;
 // without, it runs a few seconds of the start screen and prints what it found.
 
+#include <string>
+
 #include "app/CommandLine.h"
 
 namespace app {
+
+class GameSession;
+
+// Loads the "Game" scene on `session` (RegisterGameScene first), with the language `lang` ("fa",
+// "en") saved as the player's choice when it is not empty.
+void StartGameScene(GameSession& session, const std::string& lang);
 
 // 0 on success; 2 when the script cannot be read, has a bad line, or asks for something the
 // game does not have (the message on standard error names the line).

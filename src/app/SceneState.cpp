@@ -9,8 +9,12 @@
 #include "engine/Scene.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/HeadlessAudioBackend.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
+#include "game/level/LevelController.h"
+#include "game/level/LevelObjectsSpawner.h"
+#include "kit/Level.h"
 
 namespace app {
 
@@ -21,11 +25,15 @@ using Json = nlohmann::ordered_json;
 // Game time to the millisecond: enough to tell frames apart, and short to read.
 double Milliseconds(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
 
+bool IsOpen(const engine::GameObject& object) {
+    return object.activeInHierarchy() && engine::CanvasGroup::GroupAlpha(object) > 0.0f;
+}
+
 Json OpenPopupsAndPanels(const engine::Scene& scene) {
     Json open = Json::array();
     for (std::string_view name : kPopupsAndPanels) {
         const engine::GameObject* object = scene.Find(name);
-        if (object != nullptr && object->activeInHierarchy()) {
+        if (object != nullptr && IsOpen(*object)) {
             open.push_back(std::string(name));
         }
     }
@@ -38,6 +46,27 @@ Json LevelLabel(const engine::Scene& scene) {
     return text != nullptr ? Json(text->text()) : Json(nullptr);
 }
 
+// The level being played: its limit as the level data gives it, and the counters of this try.
+Json LevelState() {
+    Json level;
+    const kit::Level* current = game::LevelController::CurrentLevel;
+    if (current != nullptr) {
+        level["size"] = {current->Size().x, current->Size().y};
+        level["limit"] = current->MoveLimit ? "moves" : current->TimerLimit ? "time" : "none";
+        level["CountMoveLimit"] = current->CountMoveLimit;
+        level["LimitTimeSecound"] = current->LimitTimeSecound;
+    }
+    if (const game::LevelController* controller = game::LevelController::instance) {
+        level["MoveLimit"] = controller->MoveLimit;
+        level["TimeLimit"] = controller->TimeLimit;
+        level["MoveCount"] = controller->MoveCount;
+        level["TimeCount"] = controller->TimeCount;
+        level["timeStarted"] = controller->timeStarted;
+        level["finished"] = game::LevelController::IsLevelFinished();
+    }
+    return level;
+}
+
 }  // namespace
 
 StateReporter::StateReporter(GameSession& session) : session_(session) {}
@@ -48,11 +77,16 @@ std::string StateReporter::Line() {
     Json state;
     state["time"] = Milliseconds(runtime.clock().time());
     state["scene"] = scene.name();
+    state["StartStage"] = game::GameController::StartStage();
+    state["WinStage"] = game::GameController::WinStage();
     state["CurrentLevelID"] = game::GameController::CurrentLevelId();
     state["ActualLevelID"] = game::GameController::ActualLevelId();
     state["coins"] = game::GameController::CoinsCount();
     state["SpinnerCount"] = game::GameController::SpinnerCount();
     state["CounterToUnlockSpinner"] = game::GameController::CounterToUnlockSpinner();
+    state["level"] = LevelState();
+    state["cars"] = {{"left", game::LevelObjectsSpawner::MovablesCount()},
+                     {"inLot", game::LevelObjectsSpawner::InMapCars()}};
     state["open"] = OpenPopupsAndPanels(scene);
     state["levelText"] = LevelLabel(scene);
 

@@ -104,14 +104,17 @@ engine::Image& AddIcon(engine::Scene& scene, std::string name, engine::GameObjec
     return image;
 }
 
-Popup AddPopup(engine::Scene& scene, std::string name, engine::GameObject& canvas,
+engine::GameObject& AddPopup(engine::Scene& scene, std::string name, engine::GameObject& canvas,
                              const engine::Vector2& cardSize) {
-    engine::RectTransform& backdrop = AddGroup(scene, std::move(name), canvas);
+    engine::RectTransform& root = AddGroup(scene, std::move(name), canvas, {{0.5f, 0.5f}, {0.0f, 0.0f}, cardSize});
+    engine::GameObject& popup = root.gameObject();
+    // Far larger than any screen the canvas can have, centred on the card.
+    engine::RectTransform& backdrop = AddGroup(scene, "Backdrop", popup);
+    backdrop.SetSizeDelta({4.0f * kReferenceHeight, 4.0f * kReferenceHeight});
     backdrop.gameObject().AddComponent<engine::Image>().SetColor(colors::kBackdrop);
-    engine::Image& card = AddPanel(scene, "Card", backdrop.gameObject(), {{0.5f, 0.5f}, {0.0f, 0.0f}, cardSize},
-                                   colors::kPanel);
-    backdrop.gameObject().SetActive(false);
-    return {backdrop.gameObject(), card.gameObject()};
+    AddPanel(scene, "Background", popup, {{0.5f, 0.5f}, {0.0f, 0.0f}, cardSize}, colors::kPanel);
+    popup.SetActive(false);
+    return popup;
 }
 
 }  // namespace app::widgets

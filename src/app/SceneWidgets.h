@@ -77,13 +77,11 @@ engine::Button& AddButton(engine::Scene& scene, std::string name, engine::GameOb
 engine::Image& AddIcon(engine::Scene& scene, std::string name, engine::GameObject& parent, const Place& place,
                        const std::string& icon);
 
-// A popup: a full-screen dimmed backdrop that catches every press, named `name`, holding a
-// rounded card of `cardSize` in the middle. Inactive until the game opens it.
-struct Popup {
-    engine::GameObject& root;
-    engine::GameObject& card;
-};
-Popup AddPopup(engine::Scene& scene, std::string name, engine::GameObject& canvas,
+// A popup named `name`: a rounded card of `cardSize` in the middle of `canvas` over a dimmed
+// backdrop that covers the screen and catches every press. What the caller adds to the returned
+// object lies on the card, placed in the card's rectangle, so buttons are the popup's direct
+// children ("ExitPopUp/onYesButton"). Inactive until the game opens it.
+engine::GameObject& AddPopup(engine::Scene& scene, std::string name, engine::GameObject& canvas,
                              const engine::Vector2& cardSize);
 
 }  // namespace app::widgets

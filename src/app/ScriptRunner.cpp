@@ -10,6 +10,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameController.h"
+#include "game/level/LevelObjectsSpawner.h"
+#include "kit/MovableController.h"
 #include "platform/LanguageType.h"
 
 #include <algorithm>
@@ -94,9 +96,33 @@ std::string ScriptRunner::Click(const std::string& objectName) {
 }
 
 std::string ScriptRunner::SwipeCar(int index, const engine::Vector2& direction) {
-    (void)index;
-    (void)direction;
-    return "swipe-car: the level's cars are not in this scene yet";
+    engine::Scene& scene = session_.runtime().scene();
+    const kit::MovableController* car = game::LevelObjectsSpawner::GetCar(index);
+    if (car == nullptr) {
+        return "swipe-car: no car at index " + std::to_string(index) + " (the level has " +
+               std::to_string(game::LevelObjectsSpawner::MovablesCount()) + ")";
+    }
+    const engine::Camera* camera = engine::Camera::Main(scene);
+    if (camera == nullptr) {
+        return "swipe-car: no main camera in the scene";
+    }
+    const engine::Vector3 onScreen = camera->WorldToScreenPoint(car->transform().Position());
+    if (onScreen.z <= 0.0f) {
+        return "swipe-car: car " + std::to_string(index) + " is behind the camera";
+    }
+    // A finger: press on the car, two frames of drag, release where the drag ended.
+    const engine::Vector2 press{onScreen.x, onScreen.y};
+    engine::InputSystem& input = engine::InputSystem::Install(session_.runtime());
+    input.Inject({engine::PointerPhase::Down, press});
+    StepFrame();
+    input.Inject({engine::PointerPhase::Move, press + direction * (kSwipeDistance * 0.5f)});
+    StepFrame();
+    const engine::Vector2 release = press + direction * kSwipeDistance;
+    input.Inject({engine::PointerPhase::Move, release});
+    StepFrame();
+    input.Inject({engine::PointerPhase::Up, release});
+    StepFrame();
+    return {};
 }
 
 std::string ScriptRunner::PickLanguage(const std::string& code) {

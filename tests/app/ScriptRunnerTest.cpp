@@ -1,0 +1,107 @@
+#include "app/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include "ScriptedGameFixture.h"
+
+namespace app {
+namespace {
+
+using testing::ScriptedGame;
+using testing::ScriptResult;
+
+// A first launch in English: the language popup answered, the welcome closed, the first tap,
+// the first starter level's two moves (its known solution: the lower car drives right, the
+// other one up).
+constexpr const char* kWinFirstLevel =
+    "advance 0.5\n"
+    "click onEnClick\n"
+    "advance 1\n"
+    "click onClickCloseTutorial\n"
+    "advance 1\n"
+    "state\n"
+    "down 270 300\n"
+    "up 270 300\n"
+    "advance 2.5\n"
+    "state\n"
+    "swipe-car 1 right\n"
+    "advance 3\n"
+    "swipe-car 0 up\n"
+    "advance 4\n"
+    "state\n";
+
+TEST(ScriptRunner, SameScriptAndSeedGiveTheSameLines) {
+    const std::string script = std::string(kWinFirstLevel) + "back\nadvance 1\nstate\n";
+    ScriptResult first = ScriptedGame(11u).Play(script);
+    ScriptResult second = ScriptedGame(11u).Play(script);
+    ASSERT_EQ(first.code, ScriptRunner::kDone) << first.error;
+    EXPECT_EQ(first.states.size(), 4u);
+    EXPECT_EQ(first.output, second.output);
+}
+
+TEST(ScriptRunner, WinsTheFirstStarterLevel) {
+    ScriptedGame game;
+    const ScriptResult result = game.Play(kWinFirstLevel);
+    ASSERT_EQ(result.code, ScriptRunner::kDone) << result.error;
+    ASSERT_EQ(result.states.size(), 3u);
+    const nlohmann::json& menu = result.states[0];
+    EXPECT_EQ(menu["StartStage"], true);
+    EXPECT_EQ(menu["levelText"], "Level 1");
+    EXPECT_EQ(menu["open"], nlohmann::json::array({"StartPanel"}));
+
+    const nlohmann::json& play = result.states[1];
+    EXPECT_EQ(play["StartStage"], false);
+    EXPECT_EQ(play["cars"]["left"], 2);
+
+    const nlohmann::json& won = result.states[2];
+    EXPECT_EQ(won["WinStage"], true);
+    EXPECT_EQ(won["cars"]["left"], 0);
+    EXPECT_EQ(won["CurrentLevelID"], 1);
+    EXPECT_EQ(won["ActualLevelID"], 1);
+    EXPECT_EQ(won["level"]["finished"], true);
+    EXPECT_EQ(won["open"], nlohmann::json::array({"WinPanel/Canvas"}));
+    // Two cars pay the smaller amount, once the rain of coins has been gathered.
+    EXPECT_EQ(won["coins"].get<int>(), menu["coins"].get<int>() + 6);
+}
+
+TEST(ScriptRunner, StopsAtWhatTheGameDoesNotHaveNamingTheLine) {
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"advance 1\nclick NoSuchButton", "line 2: click: no object named 'NoSuchButton' in the scene"},
+        {"click onYesButton", "line 1: click: 'onYesButton' is not shown"},
+        {"click LoseEvent", "line 1: click: 'LoseEvent' is not a UI object"},
+        {"swipe-car 5 left", "line 1: swipe-car: no car at index 5 (the level has 0)"},
+    };
+    for (const auto& c : cases) {
+        ScriptedGame game;
+        const ScriptResult result = game.Play(c.script);
+        EXPECT_EQ(result.code, ScriptRunner::kBadScript) << c.script;
+        EXPECT_EQ(result.error, c.error);
+    }
+}
+
+// The exit popup's yes quits: the commands after it do not run.
+TEST(ScriptRunner, EndsWhenTheGameQuits) {
+    ScriptedGame game;
+    const ScriptResult result = game.Play(
+        "advance 0.5\nclick onEnClick\nadvance 0.5\nback\nadvance 0.5\nstate\nclick onYesButton\nstate\nadvance 5");
+    ASSERT_EQ(result.code, ScriptRunner::kDone) << result.error;
+    ASSERT_EQ(result.states.size(), 1u);
+    EXPECT_EQ(result.states[0]["open"][0], "ExitPopUp");
+    EXPECT_TRUE(HeadlessApplication::Of(game.session().runtime())->quitRequested());
+}
+
+// Each line reports only what happened since the previous one.
+TEST(ScriptRunner, StateReportsLogAndClipsSinceTheLastLine) {
+    ScriptedGame game;
+    const ScriptResult result = game.Play("advance 1\nstate\nstate");
+    ASSERT_EQ(result.states.size(), 2u);
+    EXPECT_FALSE(result.states[0]["clips"].empty());
+    EXPECT_EQ(result.states[1]["clips"], nlohmann::json::array());
+    EXPECT_EQ(result.states[1]["log"], nlohmann::json::array());
+}
+
+}  // namespace
+}  // namespace app
