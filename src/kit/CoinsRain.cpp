@@ -83,7 +83,7 @@ void CoinsRain::DropCoin(engine::GameObject& coin, const std::shared_ptr<Batch>&
 void CoinsRain::FlyCoin(engine::GameObject& coin, const std::shared_ptr<Batch>& batch) {
     engine::RectTransform* rect = coin.GetComponent<engine::RectTransform>();
     const engine::Vector2 from = rect->anchoredPosition();
-    const engine::Vector2 to = target != nullptr ? coins_->ToLocal(target->CanvasRect().center())
+    const engine::Vector2 to = target != nullptr ? coins_->CentreOf(*target)
                                                  : engine::Vector2{from.x, coins_->Area().size().y + coinSize.y};
     engine::Ref<engine::GameObject> coinRef(coin);
     engine::TweenDriver& tweens = runtime().tweens();

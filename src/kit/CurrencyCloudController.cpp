@@ -76,7 +76,7 @@ void CurrencyCloudController::SpawnCurrency(engine::RectTransform* target, int c
                 }
                 const engine::Vector2 from = rect->anchoredPosition();
                 // A target gone meanwhile (the store screen rebuilt): the elements end where they are.
-                const engine::Vector2 to = targetRef ? elements_->ToLocal(targetRef->CanvasRect().center()) : from;
+                const engine::Vector2 to = targetRef ? elements_->CentreOf(*targetRef) : from;
                 runtime()
                     .tweens()
                     .Value(from, to, flyDuration, [rect](const engine::Vector2& at) { rect->SetAnchoredPosition(at); })

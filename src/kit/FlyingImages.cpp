@@ -50,13 +50,13 @@ engine::RectTransform& FlyingImages::Area() const {
     return *rect;
 }
 
-engine::Vector2 FlyingImages::ToLocal(const engine::Vector2& canvasPoint) const {
+engine::Vector2 FlyingImages::CentreOf(const engine::RectTransform& target) const {
     const engine::RectTransform& rect = Area();
-    const engine::Rect onCanvas = rect.CanvasRect();
+    const engine::Rect onScreen = rect.ScreenRect();
     const engine::Vector2 size = rect.size();
-    const engine::Vector2 scale{size.x > 0.0f ? onCanvas.size.x / size.x : 1.0f,
-                                size.y > 0.0f ? onCanvas.size.y / size.y : 1.0f};
-    return (canvasPoint - onCanvas.min) / scale;
+    const engine::Vector2 pixelsPerUnit{size.x > 0.0f && onScreen.size.x > 0.0f ? onScreen.size.x / size.x : 1.0f,
+                                        size.y > 0.0f && onScreen.size.y > 0.0f ? onScreen.size.y / size.y : 1.0f};
+    return (target.ScreenRect().center() - onScreen.min) / pixelsPerUnit;
 }
 
 }  // namespace kit

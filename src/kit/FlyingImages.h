@@ -28,8 +28,9 @@ public:
 
     // The owner's rectangle (a stretched one is added when the object has none).
     engine::RectTransform& Area() const;
-    // A point of the root canvas (a target's CanvasRect().center()) in the pictures' frame.
-    engine::Vector2 ToLocal(const engine::Vector2& canvasPoint) const;
+    // The centre of `target` in the pictures' frame. Measured in screen pixels, so the target may
+    // sit on another canvas with another scale (the HUD's counter under the effects canvas).
+    engine::Vector2 CentreOf(const engine::RectTransform& target) const;
 
 private:
     engine::GameObject& owner_;

@@ -75,6 +75,7 @@ void StoreUIController::OpenStore() {
         ShowTab(ProductType::CharacterSkin);
     }
     RefreshCoins();
+    RefreshProducts();
     if (StoreHooks* hooks = Hooks()) {
         UpdateSpinnerNotf(hooks->SpinnerCount());
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITestScene.h"
 
@@ -86,6 +87,17 @@ TEST_F(CoinRain, OverlappingRainsEachGatherTheirOwnCoinsAndReuseThePictures) {
     EXPECT_EQ(Coins().size(), 5u) << "idle coins are used again";
     ASSERT_TRUE(ui.runtime.StepUntil(600, [&] { return !rain.IsRaining(); }));
     EXPECT_EQ(order.back(), 'c');
+}
+
+TEST_F(CoinRain, CoinsFindACounterOnAnotherCanvasWithAnotherScale) {
+    // A HUD laid out for a 540 x 960 reference: its units are two pixels each here.
+    engine::Canvas& hud = ui.MakeCanvas("Hud", 5);
+    hud.gameObject().GetComponent<engine::CanvasScaler>()->SetReferenceResolution({540.0f, 960.0f});
+    rain.target = &ui.Element("HudCoins", &hud.gameObject(), {100.0f, 900.0f}, {60.0f, 30.0f});
+    rain.Rain(1);
+    ASSERT_TRUE(ui.runtime.StepUntil(600, [&] { return !rain.IsRaining(); }));
+    EXPECT_NEAR(Coins().front()->anchoredPosition().x, 200.0f, 0.5f);
+    EXPECT_NEAR(Coins().front()->anchoredPosition().y, 1800.0f, 0.5f);
 }
 
 TEST_F(CoinRain, ClearDropsTheCoinsWithoutCallingBack) {
