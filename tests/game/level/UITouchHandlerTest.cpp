@@ -1,0 +1,103 @@
+#include "FlowFixture.h"
+
+namespace game::testing {
+namespace {
+
+// A car boxed in by an obstacle right above it: a swipe up is a move that goes nowhere, so the
+// level keeps its cars while the limits are tried.
+std::string BoxedCars(const std::string& limit) {
+    return R"([{"size": [3, 5], "obstacles": [[0, 0, 0, 0], [0, 2, 0, 0]],
+                "movableObjects": [[0, 0, 1, 0], [0, 2, 1, 0]])" +
+           (limit.empty() ? "" : ", " + limit) + R"(}, {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])";
+}
+
+bool LoseAsked() {
+    return LevelController::Environment->LosePanelShow;
+}
+
+class TouchFlow : public FlowFixture {};
+
+TEST_F(TouchFlow, DragMustGoFurtherThanFiftyPixelsToMove) {
+    const std::pair<float, int> cases[] = {{50.0f, 5}, {51.0f, 4}};
+    for (const auto& [pixels, movesLeft] : cases) {
+        Load(BoxedCars(R"("MoveLimit": true, "CountMoveLimit": 5)"));
+        TapToStart();
+        SwipeCar(0, Swipe::Up, pixels);
+        EXPECT_EQ(levelController->MoveCount, movesLeft) << pixels << " px";
+        runtime_->scenes().Shutdown();
+        engine::StaticResets::RunAll();
+    }
+}
+
+TEST_F(TouchFlow, LastMoveAsksForTheLosePanelThreeSecondsLaterAndFurtherDragsAreIgnored) {
+    Load(BoxedCars(R"("MoveLimit": true, "CountMoveLimit": 1)"));
+    TapToStart();
+    SwipeCar(0, Swipe::Up);
+    EXPECT_EQ(levelController->MoveCount, 0);
+    SwipeCar(1, Swipe::Down);
+    EXPECT_FALSE(LevelObjectsSpawner::GetCar(1)->IsMoving());
+    EXPECT_EQ(levelController->MoveCount, 0);
+
+    Advance(2.5);
+    EXPECT_FALSE(LoseAsked());
+    Advance(0.6);
+    EXPECT_TRUE(LoseAsked());
+}
+
+TEST_F(TouchFlow, LevelClockStartsAtTheFirstMoveAndAsksForTheLosePanelWhenTimeIsUp) {
+    Load(BoxedCars(R"("TimerLimit": true, "LimitTimeSecound": 3)"));
+    TapToStart();
+    Advance(2.0);
+    EXPECT_EQ(levelController->TimeCount, 3) << "nothing counts before the first move";
+    SwipeCar(0, Swipe::Up);
+    EXPECT_TRUE(levelController->timeStarted);
+    EXPECT_EQ(levelController->TimeCount, 2);
+    Advance(2.0);
+    EXPECT_EQ(levelController->TimeCount, 0);
+    EXPECT_FALSE(LoseAsked());
+    Advance(1.1);
+    EXPECT_TRUE(LoseAsked());
+}
+
+// Extra time from a video clears timeStarted and the next move starts a new clock while the old
+// one still waits for its next tick: the level must still count down one second a second.
+TEST_F(TouchFlow, ClockStoppedFromOutsideEndsQuietlyAndNeverRunsBesideANewOne) {
+    Load(BoxedCars(R"("TimerLimit": true, "LimitTimeSecound": 10)"));
+    TapToStart();
+    SwipeCar(0, Swipe::Up);
+    ASSERT_EQ(levelController->TimeCount, 9);
+    levelController->timeStarted = false;
+    SwipeCar(1, Swipe::Up);
+    EXPECT_EQ(levelController->TimeCount, 8);
+    Advance(3.0);
+    EXPECT_EQ(levelController->TimeCount, 5);
+
+    levelController->timeStarted = false;
+    Advance(10.0);
+    EXPECT_FALSE(LoseAsked());
+}
+
+TEST_F(TouchFlow, MoveOnALevelWithoutLimitsAllowsTheReplay) {
+    const std::pair<std::string, bool> cases[] = {{"", true}, {R"("MoveLimit": true, "CountMoveLimit": 5)", false}};
+    for (const auto& [limit, canReplay] : cases) {
+        Load(BoxedCars(limit));
+        TapToStart();
+        EXPECT_FALSE(UITouchHandler::CanReplay());
+        SwipeCar(0, Swipe::Up);
+        EXPECT_EQ(UITouchHandler::CanReplay(), canReplay) << limit;
+        runtime_->scenes().Shutdown();
+        engine::StaticResets::RunAll();
+    }
+}
+
+TEST_F(TouchFlow, PressesAreIgnoredWhileBoardInputIsOff) {
+    Load(BoxedCars(""));
+    TapToStart();
+    UITouchHandler::SetEnabled(false);
+    SwipeCar(0, Swipe::Down);
+    EXPECT_FALSE(LevelObjectsSpawner::GetCar(0)->IsMoving());
+    EXPECT_FALSE(LevelObjectsSpawner::GetCar(0)->isGoToFinish());
+}
+
+}  // namespace
+}  // namespace game::testing
