@@ -11,6 +11,7 @@
 #include "game/engagement/RateHelper.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
+#include "game/level/TutorialHandler.h"
 #include "game/level/UITouchHandler.h"
 #include "game/ui/Sound.h"
 #include "kit/CameraController.h"
@@ -382,6 +383,9 @@ void GameController::Start() {
     if (FirstLunch() && !LangSetting() && !IosBuild) {
         onLangClick();
     } else if (FirstLunch()) {
+        if (TutorialHandler::instance != nullptr && TutorialHandler::instance->TutorialCharacter != nullptr) {
+            TutorialHandler::instance->TutorialCharacter->SetActive(true);
+        }
         if (Sound::instance != nullptr) {
             Sound::instance->PlayWelcomVoice();
         }

@@ -10,6 +10,7 @@
 #include "game/engagement/ActiveRate.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "game/level/Targetpanel.h"
+#include "game/level/TutorialController.h"
 #include "game/level/UITouchHandler.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/ProgressController.h"
@@ -107,6 +108,7 @@ void LevelController::InitLevel(const kit::Level& level) {
     }
     LevelObjectsSpawner::SpawnObstacles(true);
     LevelObjectsSpawner::SpawnCars(true);
+    TutorialController::Init(*CurrentLevel);
 }
 
 void LevelController::InitLevelWithTransition(const kit::Level& level) {
@@ -268,6 +270,15 @@ void LevelController::PlayCrashSound() {
 }
 
 void LevelController::showTut() {
+    if (CurrentLevel == nullptr || TutorialController::instance == nullptr) {
+        return;
+    }
+    if (CurrentLevel->ShowMoveTutorial) {
+        TutorialController::instance->showMoveTut();
+    }
+    if (CurrentLevel->ShowTimeTutorial) {
+        TutorialController::instance->showTimeTut();
+    }
 }
 
 void LevelController::OnVcUpdate() {
@@ -342,6 +353,9 @@ void LevelController::BounceIn() {
         .DelayedCall(kInputDelay,
                      [] {
                          SetBoardInput(true);
+                         if (CurrentLevel != nullptr) {
+                             TutorialController::Init(*CurrentLevel);
+                         }
                      })
         .SetTarget(*instance);
 }

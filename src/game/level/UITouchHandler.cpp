@@ -12,6 +12,7 @@
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "game/level/Targetpanel.h"
+#include "game/level/TutorialController.h"
 #include "game/ui/GameUIController.h"
 #include "kit/EnvironmentController.h"
 #include "kit/EnvironmentProp.h"
@@ -126,7 +127,17 @@ void UITouchHandler::OnDrag(const engine::PointerEvent& event) {
         return;
     }
     kit::MovableController* car = dragData.Movable.Get();
-    {
+    if (TutorialController::Active()) {
+        // A swipe the tutorial rejects moves nothing, so it costs no move and starts no clock.
+        if (!TutorialController::Approve(delta)) {
+            return;
+        }
+        if (car != nullptr) {
+            car->TryMove(delta);
+        }
+        isMouseDown = false;
+        TutorialController::NextStep();
+    } else {
         if (car != nullptr) {
             car->TryMove(delta);
         }
