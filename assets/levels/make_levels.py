@@ -40,9 +40,10 @@ STAGES = [
 ]
 
 # Where the hand-made levels go, by their index in hand-made.json: the move tutorial after the first
-# few boards, the time tutorial a little later, then the nine-car board that follows it.
-HAND_MADE = {7: 2, 12: 3, 13: 4}
-FIRST_LIMITED = 14  # limits on a share of the levels from here on
+# few boards, the time tutorial once the 6 x 6 lots are known, then the nine-car board after it.
+HAND_MADE = {7: 2, 24: 3, 25: 4}
+FIRST_MOVE_LIMIT = 14  # move limits on a share of the levels from here on, after the move tutorial
+FIRST_TIME_LIMIT = 26  # time limits likewise, after the time tutorial
 
 
 def fair_seconds(optimal):
@@ -82,12 +83,12 @@ def main():
         levels.append(level)
 
     for index, level in enumerate(levels):
-        if index < FIRST_LIMITED or "difficulty" not in level:
+        if "difficulty" not in level:
             continue
-        if index % 4 == 1:
+        if index >= FIRST_MOVE_LIMIT and index % 4 == 1:
             level["MoveLimit"] = True
             level["CountMoveLimit"] = level["optimalMoves"] + max(2, level["optimalMoves"] // 4)
-        elif index % 7 == 3:
+        elif index >= FIRST_TIME_LIMIT and index % 7 == 3:
             level["TimerLimit"] = True
             level["LimitTimeSecound"] = fair_seconds(level["optimalMoves"])
 

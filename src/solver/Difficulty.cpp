@@ -117,7 +117,7 @@ Difficulty MeasureDifficulty(const Board& board, const SolveResult& solved, cons
                     ++m.deadEndMoves;
                 } else if (after.Solved() && after.OptimalMoves() == remaining - 1) {
                     ++keepOptimum;
-                } else {
+                } else if (after.Solved()) {
                     ++m.wastefulMoves;
                 }
             }

@@ -74,7 +74,7 @@ bool SolutionClears(const Level& level) {
 }
 
 // The small boards that teach the game, both models of each kind and the two limits come first.
-constexpr int kFirstLevels = 14;
+constexpr int kFirstLevels = 26;
 
 TEST(StarterLevels, LoadAndCoverTheModelsAndLimitsThePlayerMeetsFirst) {
     const LevelDatabase& db = Starter();
