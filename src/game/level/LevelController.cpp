@@ -23,6 +23,7 @@
 #include "kit/LevelPoolHandler.h"
 #include "kit/MovableController.h"
 #include "kit/UIController.h"
+#include "platform/GameBackend.h"
 #include "platform/SaveDataStore.h"
 
 #include <exception>
@@ -209,6 +210,9 @@ void LevelController::FinishLevel() {
         camera->ChangeAngleToMenuPosition(*CurrentLevel);
     }
     AfterWinPrompts();
+    if (GameController::CurrentLevelId() % 2 != 0 && instance != nullptr) {
+        instance->MirrorToBackend(coins);
+    }
 }
 
 void LevelController::ReplayLevel() {
@@ -281,19 +285,46 @@ void LevelController::showTut() {
     }
 }
 
+void LevelController::MirrorToBackend(int coins) {
+    auto* backend = runtime().services().Get<platform::GameBackend>();
+    if (backend == nullptr) {
+        return;
+    }
+    backend->GetUserInventory(
+        [backend, coins](const platform::GameBackend::Balances& balances) {
+            const auto balance = [&balances](const char* code) {
+                const auto found = balances.find(code);
+                return found != balances.end() ? found->second : 0;
+            };
+            const int cn = balance("CN");
+            const int lv = balance("LV");
+            // Read now, when the answer arrives: the win's coins may have been credited meanwhile.
+            const int level = GameController::CurrentLevelId();
+            if (level + 1 >= 3 && lv == 0) {
+                return;
+            }
+            backend->AddUserVirtualCurrency("CN", GameController::CoinsCount() + coins - cn, &OnVcUpdate,
+                                            &OnApiCallError);
+            backend->AddUserVirtualCurrency("LV", level - lv + 1, &OnVcUpdate, &OnApiCallError);
+        },
+        {});
+}
+
 void LevelController::OnVcUpdate() {
     engine::Log::Info(kLogSource, "Currency And Level Added");
 }
 
-void LevelController::OnApiCallError(int httpCode, const std::string& errorCode, const std::string& errorMessage,
-                                     const std::map<std::string, std::string>& details) {
-    std::string detailText;
-    for (const auto& [key, value] : details) {
-        (void)key;
-        detailText += value + " \n";
+void LevelController::OnApiCallError(const platform::BackendError& error) {
+    std::string details;
+    for (const auto& [key, values] : error.errorDetails) {
+        std::string entry = key + ":";
+        for (const std::string& value : values) {
+            entry += " " + value;
+        }
+        details += entry + " \n";
     }
-    engine::Log::Error(kLogSource, "ProfileSaver => HTTP:" + std::to_string(httpCode) + "\n ERROR:" + errorCode +
-                                       " -- " + errorMessage + "\n " + detailText + "\n");
+    engine::Log::Error(kLogSource, "ProfileSaver => HTTP:" + std::to_string(error.httpCode) + "\n ERROR:" +
+                                       error.error + " -- " + error.errorMessage + "\n " + details + "\n");
 }
 
 void LevelController::Awake() {

@@ -13,7 +13,6 @@
 // empty: that report is taken (the car leaves the list) but it is no second win.
 
 #include <map>
-#include <string>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -21,6 +20,9 @@
 
 namespace engine {
 class GameObject;
+}
+namespace platform {
+struct BackendError;
 }
 namespace kit {
 class EnvironmentController;
@@ -90,10 +92,13 @@ public:
     // Whether the level being played has been finished (won or skipped) since its set-up.
     static bool IsLevelFinished() { return levelFinished_; }
 
+    // The mirror of the coin balance (with `coins` still to be credited) and the level number to
+    // the game backend, when the runtime has one. A profile that never got a level is left alone
+    // past the first two levels.
+    void MirrorToBackend(int coins);
     // Backend answers of the mirror.
     static void OnVcUpdate();
-    static void OnApiCallError(int httpCode, const std::string& errorCode, const std::string& errorMessage,
-                               const std::map<std::string, std::string>& details);
+    static void OnApiCallError(const platform::BackendError& error);
 
 protected:
     void Awake() override;
