@@ -1,5 +1,6 @@
 #include "kit/StoreUIController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -217,6 +218,9 @@ void StoreUIController::BuildCells(engine::RectTransform* content, ProductType t
         return;
     }
     const int columns = cellColumns > 0 ? cellColumns : 1;
+    // The columns are centred in the content's width.
+    const float rowWidth = static_cast<float>(columns) * cellSize + static_cast<float>(columns - 1) * cellSpacing;
+    const float left = std::max(0.0f, (content->size().x - rowWidth) * 0.5f);
     int index = 0;
     for (const StoreProduct& product : store->Products(type)) {
         const int column = index % columns;
@@ -227,7 +231,7 @@ void StoreUIController::BuildCells(engine::RectTransform* content, ProductType t
         rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
         rect.SetPivot({0.0f, 1.0f});
         rect.SetSizeDelta({cellSize, cellSize});
-        rect.SetAnchoredPosition({static_cast<float>(column) * (cellSize + cellSpacing),
+        rect.SetAnchoredPosition({left + static_cast<float>(column) * (cellSize + cellSpacing),
                                   -static_cast<float>(row) * (cellSize + cellSpacing)});
         Cell cell{type, product.id(), nullptr, nullptr, nullptr};
         cell.background = &rect.gameObject().AddComponent<engine::Image>();
