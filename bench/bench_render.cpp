@@ -100,7 +100,7 @@ struct Frame {
         sceneRenderer.Collect(runtime.scene());
         sceneRenderer.Draw(kSize);
         if (withUi) {
-            ui->Draw(engine::CollectUIDrawList(runtime.scene()), kSize);
+            ui->Draw(engine::CollectUIDrawList(runtime.scene()), kSize, &sceneRenderer.Camera());
         }
         glFinish();
     }

@@ -2,6 +2,7 @@
 // by their pixels. Skipped, not failed, where no context can be made.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "engine/ui/UIDrawList.h"
 #include "render/GlTestContext.h"
 #include "render/OffscreenTarget.h"
+#include "render/RenderCamera.h"
 #include "render/Renderer.h"
 #include "render/ui/UiRenderer.h"
 
@@ -74,7 +76,7 @@ protected:
         runtime_.advance(1.0 / 60.0);  // wakes what was added
         target_->Bind();
         renderer_->BeginFrame(kFrame, kBackground);
-        ui_->Draw(engine::CollectUIDrawList(runtime_.scene()), kFrame);
+        ui_->Draw(engine::CollectUIDrawList(runtime_.scene()), kFrame, camera_ ? &*camera_ : nullptr);
         return target_->Read();
     }
 
@@ -102,6 +104,7 @@ protected:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<UiRenderer> ui_;
     std::unique_ptr<OffscreenTarget> target_;
+    std::optional<RenderCamera> camera_;
 };
 
 const glm::ivec3 kBlue{0, 0, 255};
@@ -213,6 +216,45 @@ TEST_F(UiRendererTest, HehWithHamzaIsDrawnAsHehWithTheMarkAbove) {
     EXPECT_EQ(ui_->Stats().glyphs, 2);
     EXPECT_GT(inkTop(withHamza), inkTop(heh) + 2);
     EXPECT_GT(Ink(withHamza, 0, 0, 200, 200), Ink(heh, 0, 0, 200, 200));
+}
+
+TEST_F(UiRendererTest, WorldSpaceCanvasLiesInTheWorldSeenThroughTheCamera) {
+    // A 200 x 100 canvas at 1/100 scale, turned to lie flat: 2 x 1 world units about the origin.
+    engine::RectTransform& rect = engine::CreateUIObject(runtime_.scene(), "Panel");
+    rect.SetSizeDelta({200.0f, 100.0f});
+    rect.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    rect.transform().SetLocalScale(glm::vec3(0.01f));
+    rect.gameObject().AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    rect.gameObject().AddComponent<engine::Image>().SetColor({1, 0, 0, 1});
+    Panel("Top", {0, 50}, {200, 50}, {0, 1, 0, 1}, &rect.gameObject());
+    auto& label = Element("Label", {0, 0}, {200, 50}, &rect.gameObject()).AddComponent<engine::Text>();
+    label.SetText("WIN");
+    label.SetFontSize(30);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+
+    Image image = Render();
+    EXPECT_EQ(Pixel(image, 100, 100), kBlue) << "no camera: world-space canvases are not drawn";
+
+    camera_ = RenderCamera{};
+    camera_->eye = {0.0f, 10.0f, 0.0f};
+    camera_->target = {0.0f, 0.0f, 0.0f};
+    camera_->up = {0.0f, 0.0f, 1.0f};  // world +z up the screen
+    camera_->fovYDegrees = 30.0f;
+    image = Render();
+    // 2 units of a 5.36-unit wide view: about 75 pixels across, 37 high, about the centre.
+    EXPECT_EQ(Pixel(image, 100, 100 - 12), kRed);
+    EXPECT_EQ(Pixel(image, 100 + 30, 100 + 12), glm::ivec3(0, 255, 0));  // canvas up is world +z, screen up
+    EXPECT_EQ(Pixel(image, 100 + 45, 100), kBlue);
+    EXPECT_EQ(Pixel(image, 100, 100 + 25), kBlue);
+    EXPECT_EQ(ui_->Stats().glyphs, 3);
+    int white = 0;  // the label's ink, in the lower (red) half
+    for (int y = 82; y < 100; ++y) {
+        for (int x = 63; x < 137; ++x) {
+            const glm::ivec3 p = Pixel(image, x, y);
+            white += p.g > 128 && p.b > 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 20);
 }
 
 TEST_F(UiRendererTest, UnknownSpriteDrawsItsColourAndIsLoggedOnce) {

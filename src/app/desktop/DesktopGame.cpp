@@ -6,17 +6,15 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/GameScene.h"
 #include "app/GameSession.h"
 #include "app/HeadlessApplication.h"
+#include "app/HeadlessGame.h"
 #include "app/desktop/FramePacer.h"
 #include "engine/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScreenMetrics.h"
 #include "engine/ui/UIDrawList.h"
-#include "game/core/SaveKeys.h"
 #include "game/ui/SetFPS.h"
-#include "platform/SaveDataStore.h"
 #include "render/Gl.h"
 #include "render/MeshLibrary.h"
 #include "render/OffscreenTarget.h"
@@ -42,19 +40,9 @@ struct FrameDrawer {
     void Draw(const engine::Scene& current, glm::ivec2 size) {
         scene.Collect(current);
         scene.Draw(size);
-        ui.Draw(engine::CollectUIDrawList(current), size);
+        ui.Draw(engine::CollectUIDrawList(current), size, scene.HasCamera() ? &scene.Camera() : nullptr);
     }
 };
-
-void StartGame(GameSession& session, const CommandLine& line) {
-    if (!line.lang.empty()) {
-        session.services().saveData.SaveLanguage(
-            game::SaveKeys::kLanguage,
-            line.lang == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English);
-    }
-    RegisterGameScene(session);
-    session.runtime().scenes().LoadScene(kGameSceneName);
-}
 
 void SayHowToGetAWindow() {
     std::fprintf(stderr,
@@ -107,7 +95,7 @@ int RunDesktopGame(const CommandLine& line) {
             return 1;
         }
     }
-    StartGame(session, line);
+    StartGameScene(session, line.lang);
 
     FramePacer pacer;
     bool vsync = config.vsync;

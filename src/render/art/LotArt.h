@@ -4,13 +4,15 @@
 // of scenery. World frame: cell (x, y) of a lot of `rows` rows covers x..x+1 and
 // z = rows-y-1 .. rows-y, so the lot spans x in [0, columns] and z in [0, rows].
 
+#include "kit/LotGeometry.h"
 #include "render/art/MeshData.h"
 #include "render/skins/EnvironmentSkin.h"
 
 namespace render {
 
-constexpr float kCurbWidth = 0.14f;
-constexpr float kRoadWidth = 1.5f;
+// The kit's measures, which its road triggers and cars use: the painted road is where they drive.
+constexpr float kCurbWidth = kit::LotGeometry::kCurbWidth;
+constexpr float kRoadWidth = kit::LotGeometry::kRoadWidth;
 
 MeshData BuildLot(const EnvironmentSkin& skin, int columns, int rows);
 

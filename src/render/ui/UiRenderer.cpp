@@ -3,12 +3,17 @@
 #include <cmath>
 #include <cstddef>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "render/Gl.h"
+#include "render/RenderCamera.h"
 #include "render/ShaderProgram.h"
 
 namespace render {
@@ -18,14 +23,14 @@ const char* const kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;
+uniform mat4 uToClip;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     // Texels run from the top row down, our coordinates from the bottom up.
     vUv = vec2(aUv.x, 1.0 - aUv.y);
     vColor = aColor;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = uToClip * vec4(aPosition, 0.0, 1.0);
 }
 )";
 
@@ -99,29 +104,59 @@ UiRenderer::~UiRenderer() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void UiRenderer::Draw(const std::vector<engine::UIDrawItem>& items, glm::ivec2 viewport) {
+void UiRenderer::Draw(const std::vector<engine::UIDrawItem>& items, glm::ivec2 viewport,
+                      const RenderCamera* camera) {
     stats_ = UiStats{};
     viewport = glm::max(viewport, glm::ivec2(1));
+    const glm::vec2 pixels(viewport);
     glViewport(0, 0, viewport.x, viewport.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     program_->Use();
-    program_->Set("uScreen", glm::vec2(viewport));
     program_->Set("uTexture", 0);
     glBindVertexArray(vertexArray_);
     batchTexture_ = white_.get();
     batchSource_ = Source::White;
-    for (const engine::UIDrawItem& item : items) {
-        if (item.canvas == nullptr || item.color.a <= 0.0f ||
-            item.canvas->rootCanvas().renderMode() != engine::RenderMode::ScreenSpaceOverlay) {
-            continue;
+    batchTransform_ = glm::mat4(1.0f);
+
+    // World-space canvases first: they belong to the world the overlays cover.
+    if (camera != nullptr) {
+        const glm::mat4 viewProjection = camera->Projection(pixels.x / pixels.y) * camera->View();
+        for (const engine::UIDrawItem& item : items) {
+            engine::Canvas* root = item.canvas != nullptr ? &item.canvas->rootCanvas() : nullptr;
+            if (root == nullptr || root->renderMode() != engine::RenderMode::WorldSpace || item.color.a <= 0.0f) {
+                continue;
+            }
+            // Canvas units from the canvas's lower-left corner; its transform holds its pivot.
+            const engine::RectTransform* rect = root->rectTransform();
+            const glm::vec2 size = root->RootSize();
+            const glm::vec2 pivot = rect != nullptr ? rect->pivot() : glm::vec2(0.5f);
+            const glm::mat4 model = root->transform().LocalToWorldMatrix() *
+                                    glm::translate(glm::mat4(1.0f), glm::vec3(-pivot * size, 0.0f));
+            Space space;
+            space.toClip = viewProjection * model;
+            space.snapToPixels = false;
+            // How many screen pixels one canvas unit spans where the item is.
+            const glm::vec2 center = item.canvasRect.center();
+            auto onScreen = [&](glm::vec2 at) {
+                const glm::vec4 clip = space.toClip * glm::vec4(at, 0.0f, 1.0f);
+                return clip.w > 0.0f ? glm::vec2(clip) / clip.w * 0.5f * pixels : glm::vec2(0.0f);
+            };
+            space.glyphDensity = glm::clamp(glm::length(onScreen(center + glm::vec2(1.0f, 0.0f)) - onScreen(center)),
+                                            0.05f, 8.0f);
+            DrawItem(item, item.canvasRect, space);
         }
-        if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic)) {
-            DrawImage(*image, item);
-        } else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
-            DrawText(*text, item);
+    }
+
+    Space overlay;
+    overlay.toClip = glm::ortho(0.0f, pixels.x, 0.0f, pixels.y);
+    for (const engine::UIDrawItem& item : items) {
+        if (item.canvas != nullptr &&
+            item.canvas->rootCanvas().renderMode() == engine::RenderMode::ScreenSpaceOverlay && item.color.a > 0.0f) {
+            overlay.canvasScale = item.canvas->scaleFactor();
+            DrawItem(item, item.screenRect, overlay);
         }
     }
     Flush();
@@ -130,21 +165,31 @@ void UiRenderer::Draw(const std::vector<engine::UIDrawItem>& items, glm::ivec2 v
     glEnable(GL_DEPTH_TEST);
 }
 
-void UiRenderer::DrawImage(const engine::Image& image, const engine::UIDrawItem& item) {
+void UiRenderer::DrawItem(const engine::UIDrawItem& item, const engine::Rect& rect, const Space& space) {
+    UseTransform(space.toClip);
+    if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic)) {
+        DrawImage(*image, item, rect, space);
+    } else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
+        DrawText(*text, item, rect, space);
+    }
+}
+
+void UiRenderer::DrawImage(const engine::Image& image, const engine::UIDrawItem& item, const engine::Rect& rect,
+                           const Space& space) {
     const Sprite* sprite = image.sprite().empty() ? nullptr : sprites_.Find(image.sprite());
     if (sprite != nullptr) {
         Use(Source::Sprite, sprite->texture.get());
     } else {
         Use(Source::White, white_.get());
     }
-    const engine::Rect& screen = item.screenRect;
+    const engine::Rect& screen = rect;
     switch (image.type()) {
         case engine::ImageType::Simple:
             AppendQuad(batch_, screen, kWholeTexture, item.color);
             break;
         case engine::ImageType::Sliced: {
             // The border is in canvas units; the picture's own border says how much of it to use.
-            const float toPixels = item.canvasRect.size.x > 0.0f ? screen.size.x / item.canvasRect.size.x : 1.0f;
+            const float toPixels = space.canvasScale;
             glm::vec4 screenBorder = image.border() * toPixels;
             glm::vec4 uvBorder(0.0f);
             if (sprite != nullptr) {
@@ -169,10 +214,11 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::UIDrawItem&
     }
 }
 
-void UiRenderer::DrawText(const engine::Text& text, const engine::UIDrawItem& item) {
+void UiRenderer::DrawText(const engine::Text& text, const engine::UIDrawItem& item, const engine::Rect& rect,
+                          const Space& space) {
     const engine::Font* font = text.font();
-    const engine::RectTransform* rect = text.rectTransform();
-    if (font == nullptr || rect == nullptr) {
+    const engine::RectTransform* own = text.rectTransform();
+    if (font == nullptr || own == nullptr) {
         return;
     }
     const engine::TextLayout layout = text.Layout();
@@ -181,17 +227,24 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::UIDrawItem& it
     }
     const engine::TextGenerationSettings settings = text.GenerationSettings();
     const float canvasScale = settings.scaleFactor > 0.0f ? settings.scaleFactor : 1.0f;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * canvasScale)));
+    // Glyphs are rasterised at the size they appear: the canvas's scale on an overlay, the
+    // camera's on a world-space canvas. Layout positions are at the canvas's scale.
+    // The layout measured the glyphs at `layoutSize` pixels, as the label's own text generator does.
+    const int layoutSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * canvasScale)));
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(layoutSize) * space.glyphDensity)));
+    const float rasterToUnits = static_cast<float>(layoutSize) / static_cast<float>(pixelSize);
     // The label's own scale (a pop animation) stretches the glyphs drawn at the canvas's size.
     const glm::vec2 unscaled = text.rectSize() * canvasScale;
     glm::vec2 scale(1.0f);
     for (int axis = 0; axis < 2; ++axis) {
-        if (unscaled[axis] > 0.0f && item.screenRect.size[axis] > 0.0f) {
-            scale[axis] = item.screenRect.size[axis] / unscaled[axis];
+        if (unscaled[axis] > 0.0f && rect.size[axis] > 0.0f) {
+            scale[axis] = rect.size[axis] / unscaled[axis];
         }
     }
-    const bool unstretched = std::abs(scale.x - 1.0f) < 1e-3f && std::abs(scale.y - 1.0f) < 1e-3f;
-    const glm::vec2 pivot = item.screenRect.min + rect->pivot() * item.screenRect.size;
+    const bool snap = space.snapToPixels && std::abs(scale.x - 1.0f) < 1e-3f && std::abs(scale.y - 1.0f) < 1e-3f;
+    const glm::vec2 glyphScale = scale * rasterToUnits;
+    const glm::vec2 pivot = rect.min + own->pivot() * rect.size;
     Use(Source::Glyphs, &glyphs_.AtlasTexture());
 
     auto drawGlyph = [&](char32_t codePoint, glm::vec2 pen) {
@@ -199,8 +252,8 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::UIDrawItem& it
         if (glyph.size.x <= 0 || glyph.size.y <= 0) {
             return;
         }
-        const glm::vec2 size = glm::vec2(glyph.size) * scale;
-        const glm::vec2 topLeft = pen + glm::vec2(glyph.offset) * scale;
+        const glm::vec2 size = glm::vec2(glyph.size) * glyphScale;
+        const glm::vec2 topLeft = pen + glm::vec2(glyph.offset) * glyphScale;
         AppendQuad(batch_, engine::Rect{{topLeft.x, topLeft.y - size.y}, size}, glyph.uv, item.color);
         ++stats_.glyphs;
     };
@@ -210,14 +263,15 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::UIDrawItem& it
             continue;
         }
         glm::vec2 pen = pivot + character.cursorPos * canvasScale * scale;
-        if (unstretched) {
+        if (snap) {
             pen = glm::round(pen);  // whole pixels keep unscaled text sharp
         }
         Substitute substitute{};
         if (font->Glyph(character.codePoint, pixelSize).missing && SubstituteFor(character.codePoint, substitute)) {
             drawGlyph(substitute.base, pen);
             // The mark goes where a mark typed after the letter would: at the pen past the letter.
-            drawGlyph(substitute.mark, pen + glm::vec2(font->Glyph(substitute.base, pixelSize).advance * scale.x, 0.0f));
+            const float advance = font->Glyph(substitute.base, pixelSize).advance * glyphScale.x;
+            drawGlyph(substitute.mark, pen + glm::vec2(advance, 0.0f));
             continue;
         }
         drawGlyph(character.codePoint, pen);
@@ -233,11 +287,19 @@ void UiRenderer::Use(Source source, const Texture* texture) {
     batchTexture_ = texture;
 }
 
+void UiRenderer::UseTransform(const glm::mat4& toClip) {
+    if (toClip != batchTransform_) {
+        Flush();
+        batchTransform_ = toClip;
+    }
+}
+
 void UiRenderer::Flush() {
     if (batch_.empty()) {
         return;
     }
     batchTexture_->Bind(0);
+    program_->Set("uToClip", batchTransform_);
     program_->Set("uCoverage", batchSource_ == Source::Glyphs ? 1 : 0);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(UiVertex)), batch_.data(),

@@ -11,13 +11,16 @@
 //   - every colour already carries its canvas groups' alpha (the draw list applies it), and
 //     canvases are scaled to the window by their scalers before the list is made.
 //
-// World-space canvases are left to a 3D pass; this one draws screen-space overlays only. Needs a
+// World-space canvases (panels lying on the lot) are drawn first, through the scene's camera,
+// over the 3D world (they lie on it, so nothing of the world hides them); their glyphs are
+// rasterised at the size they appear on screen. Screen-space overlays follow, on top. Needs a
 // current OpenGL 3.3 / ES 3.0 context; draws into whatever framebuffer is bound.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/ui/UIDrawList.h"
@@ -33,6 +36,7 @@ class Text;
 namespace render {
 
 class ShaderProgram;
+struct RenderCamera;
 
 struct UiStats {
     int drawCalls = 0;
@@ -49,7 +53,8 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    void Draw(const std::vector<engine::UIDrawItem>& items, glm::ivec2 viewport);
+    // `camera`: the 3D pass's camera, for world-space canvases (nullptr: they are not drawn).
+    void Draw(const std::vector<engine::UIDrawItem>& items, glm::ivec2 viewport, const RenderCamera* camera);
 
     // What the last Draw sent to the GPU.
     const UiStats& Stats() const { return stats_; }
@@ -58,12 +63,25 @@ public:
 private:
     enum class Source { White, Sprite, Glyphs };
 
+    // Where an item's geometry is built and how it reaches the screen: overlays in window
+    // pixels, world-space canvases in canvas units carried by the camera.
+    struct Space {
+        glm::mat4 toClip{1.0f};
+        float canvasScale = 1.0f;   // geometry units per canvas unit
+        float glyphDensity = 1.0f;  // screen pixels per geometry unit, for sharp world-space text
+        bool snapToPixels = true;
+    };
+
     explicit UiRenderer(const std::string& spriteFolder);
 
-    void DrawImage(const engine::Image& image, const engine::UIDrawItem& item);
-    void DrawText(const engine::Text& text, const engine::UIDrawItem& item);
-    // Switches what the following triangles sample, drawing the batch so far first.
+    void DrawItem(const engine::UIDrawItem& item, const engine::Rect& rect, const Space& space);
+    void DrawImage(const engine::Image& image, const engine::UIDrawItem& item, const engine::Rect& rect,
+                   const Space& space);
+    void DrawText(const engine::Text& text, const engine::UIDrawItem& item, const engine::Rect& rect,
+                  const Space& space);
+    // Switches what the following triangles sample, or where they go, drawing the batch so far first.
     void Use(Source source, const Texture* texture);
+    void UseTransform(const glm::mat4& toClip);
     void Flush();
 
     std::unique_ptr<ShaderProgram> program_;
@@ -75,6 +93,7 @@ private:
     std::vector<UiVertex> batch_;
     const Texture* batchTexture_ = nullptr;
     Source batchSource_ = Source::White;
+    glm::mat4 batchTransform_{1.0f};
     UiStats stats_;
 };
 
