@@ -1,5 +1,8 @@
 #include "FlowFixture.h"
 
+#include "engine/ui/Button.h"
+#include "kit/EnvironmentWinPanel.h"
+
 namespace game::testing {
 namespace {
 
@@ -32,6 +35,24 @@ TEST_F(Flow, LevelWonBySwipesPaysItsCoinsAndTheTapStartsTheNext) {
     Advance(LevelController::kInputDelay);
     EXPECT_TRUE(UITouchHandler::Enabled());
     EXPECT_EQ(LevelObjectsSpawner::MovablesCount(), 1);
+}
+
+// On the win screen a tap on a world-space button presses it and does nothing else.
+TEST_F(Flow, WinScreenTapOnTheNextButtonPressesItAndPaysNothingMore) {
+    Load(std::string("[") + kOneCar + "," + kTwoCars + "]");
+    TapToStart();
+    DriveOff({Swipe::Up});
+    ASSERT_TRUE(StepUntil([] { return UITouchHandler::Enabled(); }));
+    ASSERT_EQ(Setting(Key::CoinsCountID), 106);
+
+    const engine::Button* next = LevelController::Environment->WinPanel().NextButton();
+    ASSERT_TRUE(next->gameObject().activeInHierarchy());
+    const engine::Vector3 at = engine::Camera::Main(runtime_->scene())->WorldToScreenPoint(next->transform().Position());
+    Tap({at.x, at.y});
+    EXPECT_FALSE(GameController::WinStage());
+    EXPECT_EQ(LevelController::CurrentLevel, &database_.levels()[1]);
+    EXPECT_EQ(Setting(Key::CoinsCountID), 106);
+    EXPECT_EQ(Setting(Key::CurrentLevelID), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/SaveKeys.h"
+#include "game/ui/GameUIController.h"
 #include "platform/GameBackend.h"
 
 namespace game::testing {
@@ -64,6 +65,16 @@ TEST_F(LevelControllerFlow, WinPaysNineCoinsOnlyForMoreThanEightCars) {
         SetSetting(Key::CurrentLevelID, 0);
         SetSetting(Key::ActualLevelID, 0);
     }
+}
+
+TEST_F(LevelControllerFlow, LevelSkippedByTheVideoPaysOneCoin) {
+    Load(RowOfCars(9));
+    auto& hud = runtime_->scene().CreateGameObject("GameUIController").AddComponent<GameUIController>();
+    hud.SkippedByVideo = true;
+    TapToStart();
+    controller->SkipLevel();
+    EXPECT_EQ(LevelController::Environment->winAmountOfCoins, LevelController::kSkippedByVideoCoins);
+    EXPECT_FALSE(hud.SkippedByVideo);
 }
 
 // A skip finishes the level while its cars are still shrinking; a car that reports in after that
