@@ -23,16 +23,11 @@ namespace colors = widgets::colors;
 
 namespace {
 
-void AddTitle(engine::Scene& scene, engine::GameObject& card, std::string text) {
-    widgets::AddLabel(scene, "Title", card, {{0.5f, 1.0f}, {0.0f, -50.0f}, {400.0f, 60.0f}}, std::move(text), 32,
-                      colors::kInk, engine::TextAnchor::MiddleCenter, true);
-}
-
 void AddPrizeWheel(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
     engine::GameObject& panel = widgets::AddPopup(scene, "SpinnerPanel", *parts.popupCanvas, {480.0f, 640.0f});
     auto& wheel = scene.CreateGameObject("spinner").AddComponent<game::spinner>();
-    AddTitle(scene, panel, "گردونه شانس|Prize wheel");
+    widgets::AddPopupTitle(scene, panel, "گردونه شانس|Prize wheel");
     widgets::AddPanel(scene, "Spinner", panel, {{0.5f, 0.5f}, {0.0f, 30.0f}, {380.0f, 380.0f}}, colors::kGold);
     widgets::AddButton(scene, "onSpinClick", panel, {{0.5f, 0.0f}, {0.0f, 70.0f}, {240.0f, 80.0f}}, colors::kGreen,
                        "بچرخان|Spin", [&wheel] { wheel.onSpinClick(); });
@@ -61,7 +56,7 @@ void AddRatePopup(SceneParts& parts) {
     engine::GameObject& popup = widgets::AddPopup(scene, "RatePopup", *parts.popupCanvas, {460.0f, 400.0f});
     popup.AddComponent<engine::Animator>();
     auto& rate = popup.AddComponent<game::RateHelper>();
-    AddTitle(scene, popup, "به بازی امتیاز بده|Rate the game");
+    widgets::AddPopupTitle(scene, popup, "به بازی امتیاز بده|Rate the game");
     engine::GameObject& stars = widgets::AddGroup(scene, "animator", popup, {{0.5f, 0.5f}, {0.0f, 40.0f}, {400.0f, 70.0f}})
                                     .gameObject();
     stars.AddComponent<engine::Animator>();

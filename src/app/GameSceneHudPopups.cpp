@@ -26,13 +26,6 @@ namespace colors = widgets::colors;
 
 namespace {
 
-const Place kTitle{{0.5f, 1.0f}, {0.0f, -50.0f}, {360.0f, 60.0f}};
-
-void AddTitle(engine::Scene& scene, engine::GameObject& card, std::string text) {
-    widgets::AddLabel(scene, "Title", card, kTitle, std::move(text), 32, colors::kInk,
-                      engine::TextAnchor::MiddleCenter, true);
-}
-
 // A close button in the card's top corner that only closes `popup`.
 void AddCloseButton(engine::Scene& scene, engine::GameObject& card, engine::GameObject& popup, bool persian) {
     const float side = persian ? 0.0f : 1.0f;
@@ -44,7 +37,7 @@ engine::GameObject& AddNoCoinPopup(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
     engine::GameObject& popup = widgets::AddPopup(scene, "PopUpNoCoin", *parts.hudCanvas, {400.0f, 260.0f});
     auto& component = popup.AddComponent<game::noCoin>();
-    AddTitle(scene, popup, "سکه کافی نیست|Not enough coins");
+    widgets::AddPopupTitle(scene, popup, "سکه کافی نیست|Not enough coins");
     widgets::AddIcon(scene, "CoinIcon", popup, {{0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}}, "coin");
     widgets::AddButton(scene, "onclose", popup, {{0.5f, 0.0f}, {0.0f, 50.0f}, {200.0f, 64.0f}}, colors::kBlue,
                        "باشه|OK", [&component] { component.onclose(); });
@@ -57,7 +50,7 @@ void AddExtraLimit(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
     engine::GameObject& popup = widgets::AddPopup(scene, "ExtraLimit", *parts.hudCanvas, {420.0f, 380.0f});
     auto& shop = popup.AddComponent<game::ExtraLimit>();
-    AddTitle(scene, popup, "وقت یا حرکت بیشتر|More moves or time");
+    widgets::AddPopupTitle(scene, popup, "وقت یا حرکت بیشتر|More moves or time");
     AddCloseButton(scene, popup, popup, parts.persian);
 
     const Place offer{{0.5f, 0.5f}, {30.0f, 40.0f}, {200.0f, 64.0f}};
@@ -93,7 +86,7 @@ void AddGiftPopup(SceneParts& parts) {
     game::GameUIController& hud = *parts.hud;
     engine::GameObject& popup = widgets::AddPopup(scene, "GiftPopup", *parts.hudCanvas, {440.0f, 360.0f});
     auto& handler = popup.AddComponent<game::GiftCodeHandler>();
-    AddTitle(scene, popup, "کد هدیه|Gift code");
+    widgets::AddPopupTitle(scene, popup, "کد هدیه|Gift code");
     widgets::AddButton(scene, "CloseGift", popup,
                        {{parts.persian ? 0.0f : 1.0f, 1.0f}, {parts.persian ? 28.0f : -28.0f, -28.0f}, {48.0f, 48.0f}},
                        colors::kRed, "x", [&hud] { hud.CloseGift(); });
@@ -117,7 +110,7 @@ void AddCoinsAddedPopup(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
     game::GameUIController& hud = *parts.hud;
     engine::GameObject& popup = widgets::AddPopup(scene, "AddedCoin", *parts.hudCanvas, {380.0f, 300.0f});
-    AddTitle(scene, popup, "سکه گرفتی!|Coins added!");
+    widgets::AddPopupTitle(scene, popup, "سکه گرفتی!|Coins added!");
     widgets::AddIcon(scene, "CoinIcon", popup, {{0.5f, 0.5f}, {0.0f, 10.0f}, {80.0f, 80.0f}}, "coin");
     widgets::AddButton(scene, "closeRewardPopUp", popup, {{0.5f, 0.0f}, {0.0f, 50.0f}, {200.0f, 64.0f}},
                        colors::kGreen, "عالی|Great", [&hud] { hud.closeRewardPopUp(); });
@@ -128,7 +121,7 @@ void AddNoInternetPanel(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
     engine::GameObject& popup = widgets::AddPopup(scene, "NoInternet", *parts.hudCanvas, {400.0f, 260.0f});
     popup.AddComponent<engine::Animator>();
-    AddTitle(scene, popup, "اینترنت وصل نیست|No connection");
+    widgets::AddPopupTitle(scene, popup, "اینترنت وصل نیست|No connection");
     widgets::AddLabel(scene, "Message", popup, {{0.5f, 0.5f}, {0.0f, -10.0f}, {360.0f, 60.0f}},
                       "ویدیویی نیست، بعدا امتحان کن|No video now, try again later", 22, colors::kInk);
     engine::GameObject& panel = popup;

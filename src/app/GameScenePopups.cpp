@@ -27,18 +27,13 @@ namespace colors = widgets::colors;
 
 namespace {
 
-void AddTitle(engine::Scene& scene, engine::GameObject& card, std::string text, float y = -56.0f) {
-    widgets::AddLabel(scene, "Title", card, {{0.5f, 1.0f}, {0.0f, y}, {400.0f, 64.0f}}, std::move(text), 34,
-                      colors::kInk, engine::TextAnchor::MiddleCenter, true);
-}
-
 // The lose popup: one of the two video offers (the game shows the one for the level's limit)
 // above the replay button.
 void AddLosePopup(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
     auto& lose = scene.CreateGameObject("LoseEvent").AddComponent<game::LoseEvent>();
     engine::GameObject& popup = widgets::AddPopup(scene, "LoseObject", *parts.popupCanvas, {440.0f, 420.0f});
-    AddTitle(scene, popup, "ای وای!|Out of moves!");
+    widgets::AddPopupTitle(scene, popup, "فرصت تمام شد!|Out of chances!");
 
     const Place offer{{0.5f, 0.5f}, {0.0f, 20.0f}, {300.0f, 90.0f}};
     struct Offer {
@@ -70,7 +65,7 @@ void AddLanguagePopup(SceneParts& parts) {
     engine::GameObject& popup = widgets::AddPopup(scene, "PopUpLanguage", *parts.popupCanvas, {420.0f, 320.0f});
     auto& language = popup.AddComponent<game::langSetting>();
     // Both names in their own script: the player may not read the current language yet.
-    AddTitle(scene, popup, "زبان / Language");
+    widgets::AddPopupTitle(scene, popup, "زبان / Language");
     widgets::AddButton(scene, "onFaClick", popup, {{0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 72.0f}}, colors::kGreen,
                        "فارسی", [&language] { language.onFaClick(); });
     widgets::AddButton(scene, "onEnClick", popup, {{0.5f, 0.5f}, {0.0f, -90.0f}, {280.0f, 72.0f}}, colors::kBlue,
@@ -82,7 +77,7 @@ void AddExitPopup(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
     engine::GameObject& popup = widgets::AddPopup(scene, "ExitPopUp", *parts.popupCanvas, {420.0f, 280.0f});
     auto& exit = popup.AddComponent<game::ExitPopUp>();
-    AddTitle(scene, popup, "از بازی خارج می‌شوی؟|Quit the game?");
+    widgets::AddPopupTitle(scene, popup, "از بازی خارج می‌شوی؟|Quit the game?");
     // Persian reads the pair from the right: yes first on the reading side.
     const float yesX = parts.persian ? 95.0f : -95.0f;
     widgets::AddButton(scene, "onYesButton", popup, {{0.5f, 0.0f}, {yesX, 70.0f}, {160.0f, 72.0f}}, colors::kRed,

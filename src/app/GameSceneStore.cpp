@@ -81,8 +81,7 @@ void AddStoreScreen(SceneParts& parts) {
     store.SpinnerNotf = &badge;
 
     engine::GameObject& noCoins = widgets::AddPopup(scene, "noCoinsPopup", screen, {400.0f, 260.0f});
-    widgets::AddLabel(scene, "Title", noCoins, {{0.5f, 1.0f}, {0.0f, -60.0f}, {360.0f, 60.0f}},
-                      "سکه کافی نیست|Not enough coins", 30, colors::kInk, engine::TextAnchor::MiddleCenter, true);
+    widgets::AddPopupTitle(scene, noCoins, "سکه کافی نیست|Not enough coins");
     widgets::AddButton(scene, "CloseNoCoinsPopup", noCoins, {{0.5f, 0.0f}, {0.0f, 50.0f}, {200.0f, 64.0f}},
                        colors::kBlue, "باشه|OK", [&store] { store.CloseNoCoinsPopup(); });
     store.noCoinsPopup = &noCoins;
@@ -101,7 +100,12 @@ void AddFlyingCoins(SceneParts& parts) {
     if (parts.hud != nullptr && parts.hud->coinsAmountText != nullptr) {
         coins.target = parts.hud->coinsAmountText->rectTransform();
     }
-    widgets::AddGroup(scene, "CurrencyCloud", canvas.gameObject()).gameObject().AddComponent<kit::CurrencyCloudController>();
+    auto& cloud =
+        widgets::AddGroup(scene, "CurrencyCloud", canvas.gameObject()).gameObject().AddComponent<kit::CurrencyCloudController>();
+    // The cloud keeps the HUD's counter equal to the balance.
+    if (parts.hud != nullptr) {
+        cloud.counterText = parts.hud->coinsAmountText;
+    }
 }
 
 }  // namespace

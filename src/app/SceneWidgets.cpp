@@ -117,4 +117,9 @@ engine::GameObject& AddPopup(engine::Scene& scene, std::string name, engine::Gam
     return popup;
 }
 
+game::MirelText& AddPopupTitle(engine::Scene& scene, engine::GameObject& popup, std::string text, float fromTop) {
+    return AddLabel(scene, "Title", popup, {{0.5f, 1.0f}, {0.0f, -fromTop}, {400.0f, 62.0f}}, std::move(text), 32,
+                    colors::kInk, engine::TextAnchor::MiddleCenter, true);
+}
+
 }  // namespace app::widgets

@@ -84,4 +84,8 @@ engine::Image& AddIcon(engine::Scene& scene, std::string name, engine::GameObjec
 engine::GameObject& AddPopup(engine::Scene& scene, std::string name, engine::GameObject& canvas,
                              const engine::Vector2& cardSize);
 
+// The bold title along the top of a popup's card, `fromTop` units below its top edge.
+game::MirelText& AddPopupTitle(engine::Scene& scene, engine::GameObject& popup, std::string text,
+                               float fromTop = 50.0f);
+
 }  // namespace app::widgets

@@ -1,0 +1,236 @@
+#include "app/GameScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameSceneObjects.h"
+#include "app/ScriptedGameFixture.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/AppodealBanner.h"
+#include "game/ads/AppodealInintializer.h"
+#include "game/ads/AppodealIntrestitialManager.h"
+#include "game/ads/AppodealRewarded.h"
+#include "game/ads/IabHelper.h"
+#include "game/core/GameController.h"
+#include "game/engagement/ActiveRate.h"
+#include "game/engagement/NotificationHelper.h"
+#include "game/engagement/PlayFabLogin.h"
+#include "game/engagement/RateHelper.h"
+#include "game/engagement/spinner.h"
+#include "game/level/ExtraLimit.h"
+#include "game/level/LevelController.h"
+#include "game/level/LevelObjectsSpawner.h"
+#include "game/level/LoseEvent.h"
+#include "game/level/Targetpanel.h"
+#include "game/level/TutorialController.h"
+#include "game/level/TutorialHandler.h"
+#include "game/level/UITouchHandler.h"
+#include "game/ui/GameUIController.h"
+#include "game/ui/MirelText.h"
+#include "game/ui/ProgressController.h"
+#include "game/ui/Sound.h"
+#include "kit/CameraController.h"
+#include "kit/CoinsRain.h"
+#include "kit/CurrencyCloudController.h"
+#include "kit/LevelPoolHandler.h"
+#include "kit/StoreController.h"
+#include "kit/StoreUIController.h"
+#include "kit/UIController.h"
+
+namespace app {
+namespace {
+
+using testing::ScriptedGame;
+
+template <class T>
+int CountOf(const engine::Scene& scene) {
+    int count = 0;
+    for (engine::GameObject* root : scene.RootObjects()) {
+        count += static_cast<int>(root->GetComponentsInChildren<T>(true).size());
+    }
+    return count;
+}
+
+const std::string& NameOf(const engine::GameObject* object) {
+    static const std::string none = "(none)";
+    return object != nullptr ? object->name() : none;
+}
+
+TEST(GameScene, HoldsOneOfEveryComponent) {
+    ScriptedGame game;
+    const engine::Scene& scene = game.scene();
+    const std::vector<std::pair<const char*, int>> counts = {
+        {"GameController", CountOf<game::GameController>(scene)},
+        {"LevelController", CountOf<game::LevelController>(scene)},
+        {"LevelObjectsSpawner", CountOf<game::LevelObjectsSpawner>(scene)},
+        {"UITouchHandler", CountOf<game::UITouchHandler>(scene)},
+        {"TutorialController", CountOf<game::TutorialController>(scene)},
+        {"TutorialHandler", CountOf<game::TutorialHandler>(scene)},
+        {"GameUIController", CountOf<game::GameUIController>(scene)},
+        {"Targetpanel", CountOf<game::Targetpanel>(scene)},
+        {"LoseEvent", CountOf<game::LoseEvent>(scene)},
+        {"ExtraLimit", CountOf<game::ExtraLimit>(scene)},
+        {"AppodealRewarded", CountOf<game::AppodealRewarded>(scene)},
+        {"AppodealIntrestitialManager", CountOf<game::AppodealIntrestitialManager>(scene)},
+        {"AppodealBanner", CountOf<game::AppodealBanner>(scene)},
+        {"AppodealInintializer", CountOf<game::AppodealInintializer>(scene)},
+        {"IabHelper", CountOf<game::IabHelper>(scene)},
+        {"Sound", CountOf<game::Sound>(scene)},
+        {"spinner", CountOf<game::spinner>(scene)},
+        {"RateHelper", CountOf<game::RateHelper>(scene)},
+        {"ActiveRate", CountOf<game::ActiveRate>(scene)},
+        {"NotificationHelper", CountOf<game::NotificationHelper>(scene)},
+        {"ProgressController", CountOf<game::ProgressController>(scene)},
+        {"PlayFabLogin", CountOf<game::PlayFabLogin>(scene)},
+        {"CameraController", CountOf<kit::CameraController>(scene)},
+        {"StoreController", CountOf<kit::StoreController>(scene)},
+        {"StoreUIController", CountOf<kit::StoreUIController>(scene)},
+        {"UIController", CountOf<kit::UIController>(scene)},
+        {"CoinsRain", CountOf<kit::CoinsRain>(scene)},
+        {"CurrencyCloudController", CountOf<kit::CurrencyCloudController>(scene)},
+    };
+    for (const auto& [name, count] : counts) {
+        EXPECT_EQ(count, 1) << name;
+    }
+}
+
+// The components' scene references point at the objects named after them.
+TEST(GameScene, FieldsReferToTheObjectsNamedAfterThem) {
+    ScriptedGame game;
+    const game::GameController& controller = *game::GameController::instance;
+    const game::GameUIController& hud = *game::GameUIController::instance;
+    const game::LoseEvent& lose = *game::LoseEvent::Instance;
+    const game::Targetpanel& target = *game::Targetpanel::Instance;
+    const game::TutorialController& tutorial = *game::TutorialController::instance;
+    const std::vector<std::pair<const engine::GameObject*, std::string>> fields = {
+        {controller.PopUpLanguage, "PopUpLanguage"},
+        {controller.ExitPopUp, "ExitPopUp"},
+        {lose.LoseObject, "LoseObject"},
+        {lose.GetMove, "GetMove"},
+        {lose.GetTime, "GetTime"},
+        {target.MoveValue, "MoveValue"},
+        {target.TimeValue, "TimeValue"},
+        {target.MoveIcon, "MoveIcon"},
+        {target.TimeIcon, "TimeIcon"},
+        {hud.EnvTuto, "EnvTuto"},
+        {hud.GiftPopup, "GiftPopup"},
+        {hud.NoInternet, "NoInternet"},
+        {hud.AddedCoin, "AddedCoin"},
+        {hud.ExtraLimitButton, "ExtraLimitButton"},
+        {&hud.levelText->gameObject(), "levelText"},
+        {&hud.coinsAmountText->gameObject(), "coinsAmountText"},
+        {&hud.safeAreaPanel->gameObject(), "safeAreaPanel"},
+        {&hud.devPanel->gameObject(), "devPanel"},
+        // Fields that are buttons: the button carries its handler's name, inside a holder
+        // carrying the field's.
+        {&hud.replayButton->gameObject(), "ReplayButton"},
+        {hud.replayButton->transform().parent() != nullptr ? &hud.replayButton->transform().parent()->gameObject()
+                                                           : nullptr,
+         "replayButton"},
+        {&hud.skipButton->gameObject(), "SkipButton"},
+        {&hud.FreeCoinBtn->gameObject(), "WatchVideo"},
+        {tutorial.MoveTut, "MoveTut"},
+        {tutorial.TimeTut, "TimeTut"},
+        {game::TutorialHandler::instance->TutorialCharacter, "TutorialCharacter"},
+        {game::spinner::instance->SpinnerPanel, "SpinnerPanel"},
+        {kit::StoreUIController::instance->SpinnerNotf, "SpinnerNotf"},
+        {kit::StoreUIController::instance->noCoinsPopup, "noCoinsPopup"},
+        {game::AppodealIntrestitialManager::instance->Donate, "Donate"},
+    };
+    for (const auto& [object, name] : fields) {
+        EXPECT_EQ(NameOf(object), name);
+    }
+    EXPECT_EQ(game::LevelObjectsSpawner::Pools(), game.scene().Find("LevelPoolHandler")->GetComponent<kit::LevelPoolHandler>());
+}
+
+// Every name a scripted run reports as a popup or panel names an object of the scene, and every
+// button a script may click is found by the name of its handler or by its path.
+TEST(GameScene, NamesScriptsUseFindTheirObjects) {
+    ScriptedGame game;
+    game.Play("advance 0.5");
+    for (std::string_view name : kPopupsAndPanels) {
+        EXPECT_NE(game.scene().Find(name), nullptr) << name;
+    }
+    for (const char* button :
+         {"ReplayButton", "SkipButton", "WatchVideo", "ShopButton", "GiftButton", "TutButton", "SettingButtonClick",
+          "LanguageButton", "ExitButton", "FirstLevelButton", "PreviousLevel", "Previous10Level", "NextLevelButton",
+          "Next10Level", "HideButton", "ExtraLimitButton", "ExtraLimit/onClick", "PopUpNoCoin/onclose",
+          "GiftPopup/CloseGift", "GiftPopup/onSubmitClick", "closeRewardPopUp", "LoseObject/GetMove/onGetMoveClick",
+          "LoseObject/GetTime/onGetTimeClick", "LoseObject/onReplayClick", "onFaClick", "onEnClick", "onYesButton",
+          "onNoButton", "MoveTut/CloseTut", "TimeTut/CloseTut", "onClickCloseTutorial", "onSpinClick",
+          "SpinnerPanel/onClose", "InstaPopUp/onFollow", "InstaPopUp/onClose", "onYesButtonClick", "onNoButtonClick",
+          "OnAdsClick", "CloseStore", "ShowCarSkins", "ShowEnvironmentSkins", "GetCoinsForAds",
+          "onSpinnerButtonClick", "CloseNoCoinsPopup"}) {
+        const engine::GameObject* object = game.scene().Find(button);
+        ASSERT_NE(object, nullptr) << button;
+        EXPECT_NE(object->GetComponent<engine::Button>(), nullptr) << button;
+    }
+}
+
+// The buttons do what their names say, through a real press where a finger would land.
+TEST(GameScene, ButtonsOpenAndCloseTheirPanels) {
+    const struct {
+        const char* clicks;
+        const char* open;  // must be open afterwards; empty: nothing but the start panel
+    } cases[] = {
+        {"click GiftButton", "GiftPopup"},
+        {"click GiftButton\nclick GiftPopup/CloseGift", ""},
+        {"click ShopButton\nadvance 0.5", "StoreCanvas"},
+        {"click ShopButton\nadvance 0.5\nclick CloseStore\nadvance 0.5", ""},
+        {"back\nadvance 0.1", "ExitPopUp"},
+        {"back\nadvance 0.1\nclick onNoButton", ""},
+    };
+    for (const auto& c : cases) {
+        ScriptedGame game;
+        // A first launch: the language asked, the welcome closed, the start screen.
+        const testing::ScriptResult result = game.Play(
+            std::string("advance 0.5\nclick onEnClick\nadvance 0.5\nclick onClickCloseTutorial\nadvance 1\n") +
+            c.clicks + "\nstate");
+        ASSERT_EQ(result.code, ScriptRunner::kDone) << result.error;
+        nlohmann::json expected = nlohmann::json::array();
+        if (*c.open != '\0') {
+            expected.push_back(c.open);
+        }
+        expected.push_back("StartPanel");
+        EXPECT_EQ(result.states.back()["open"], expected) << c.clicks;
+    }
+}
+
+// Persian reads from the right: the coin counter and the settings button swap sides.
+TEST(GameScene, MirrorsTheTopBarForPersian) {
+    const auto centreX = [](ScriptedGame& game, const char* name) {
+        return game.scene().Find(name)->GetComponent<engine::RectTransform>()->ScreenRect().center().x;
+    };
+    ScriptedGame english(7u, "en");
+    ScriptedGame persian(7u, "fa");
+    const float middle = kHeadlessScreenWidth / 2.0f;
+    EXPECT_GT(centreX(english, "CoinsPanel"), middle);
+    EXPECT_LT(centreX(english, "SettingButtonClick"), middle);
+    EXPECT_LT(centreX(persian, "CoinsPanel"), middle);
+    EXPECT_GT(centreX(persian, "SettingButtonClick"), middle);
+}
+
+// Whatever is shown on the HUD lies on the screen, inside the reference portrait.
+TEST(GameScene, HudButtonsLieOnTheScreen) {
+    ScriptedGame game(7u, "en");
+    game.Play("advance 1");
+    const engine::GameObject& hud = game.scene().Find("Canvas")[0];
+    for (const engine::Button* button : hud.GetComponentsInChildren<engine::Button>()) {
+        const engine::Rect rect = button->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+        if (button->gameObject().name() == "ReplayButton" || button->gameObject().name() == "SkipButton") {
+            continue;  // off the edge until play starts
+        }
+        EXPECT_GE(rect.min.x, 0.0f) << button->gameObject().name();
+        EXPECT_GE(rect.min.y, 0.0f) << button->gameObject().name();
+        EXPECT_LE(rect.max().x, kHeadlessScreenWidth) << button->gameObject().name();
+        EXPECT_LE(rect.max().y, kHeadlessScreenHeight) << button->gameObject().name();
+    }
+}
+
+}  // namespace
+}  // namespace app
