@@ -59,24 +59,30 @@ void CoinsRain::DropCoin(engine::GameObject& coin, const std::shared_ptr<Batch>&
     const engine::Vector2 land{x, random.Range(area.y * kLandLow, area.y * kLandHigh)};
     engine::RectTransform* rect = coin.GetComponent<engine::RectTransform>();
     rect->SetAnchoredPosition(start);
-    engine::Ref<engine::GameObject> coinRef(coin);
+    // The tweens die with their coin; the rain itself may be gone by the time one completes.
+    const engine::Ref<engine::GameObject> coinRef(coin);
+    const engine::Ref<CoinsRain> self(this);
     runtime()
         .tweens()
         .Value(start, land, fallDuration, [rect](const engine::Vector2& at) { rect->SetAnchoredPosition(at); })
         .SetDelay(delay)
         .SetEase(engine::Ease::OutBack)
         .SetTarget(coin)
-        .OnComplete([this, coinRef, batch] {
-            if (engine::GameObject* landed = coinRef.Get()) {
-                runtime()
-                    .tweens()
-                    .DelayedCall(restDuration, [this, coinRef, batch] {
-                        if (engine::GameObject* resting = coinRef.Get()) {
-                            FlyCoin(*resting, batch);
-                        }
-                    })
-                    .SetTarget(*landed);
+        .OnComplete([self, coinRef, batch] {
+            CoinsRain* rain = self.Get();
+            engine::GameObject* landed = coinRef.Get();
+            if (rain == nullptr || landed == nullptr) {
+                return;
             }
+            rain->runtime()
+                .tweens()
+                .DelayedCall(rain->restDuration,
+                             [self, coinRef, batch] {
+                                 if (self && coinRef) {
+                                     self->FlyCoin(*coinRef, batch);
+                                 }
+                             })
+                .SetTarget(*landed);
         });
 }
 
@@ -85,15 +91,16 @@ void CoinsRain::FlyCoin(engine::GameObject& coin, const std::shared_ptr<Batch>& 
     const engine::Vector2 from = rect->anchoredPosition();
     const engine::Vector2 to = target != nullptr ? coins_->CentreOf(*target)
                                                  : engine::Vector2{from.x, coins_->Area().size().y + coinSize.y};
-    engine::Ref<engine::GameObject> coinRef(coin);
+    const engine::Ref<engine::GameObject> coinRef(coin);
+    const engine::Ref<CoinsRain> self(this);
     engine::TweenDriver& tweens = runtime().tweens();
     tweens.ScaleLocal(coin.transform(), engine::Vector3(0.6f), flyDuration).SetEase(engine::Ease::InQuad);
     tweens.Value(from, to, flyDuration, [rect](const engine::Vector2& at) { rect->SetAnchoredPosition(at); })
         .SetEase(engine::Ease::InQuad)
         .SetTarget(coin)
-        .OnComplete([this, coinRef, batch] {
-            if (engine::GameObject* arrived = coinRef.Get()) {
-                CoinArrived(*arrived, batch);
+        .OnComplete([self, coinRef, batch] {
+            if (self && coinRef) {
+                self->CoinArrived(*coinRef, batch);
             }
         });
 }

@@ -55,6 +55,8 @@ void CurrencyCloudController::SpawnCurrency(engine::RectTransform* target, int c
     engine::TweenDriver& tweens = runtime().tweens();
     const engine::Vector2 centre = elements_->Area().size() * 0.5f;
     const engine::Ref<engine::RectTransform> targetRef(target);
+    // The tweens die with their element; the controller may be gone by the time one completes.
+    const engine::Ref<CurrencyCloudController> self(this);
     const int drawn = cloud->remaining;
     for (int i = 0; i < drawn; ++i) {
         engine::GameObject& element = elements_->Take(currencySprite, elementSize);
@@ -69,25 +71,28 @@ void CurrencyCloudController::SpawnCurrency(engine::RectTransform* target, int c
         tweens.Value(centre, spot, burstDuration, [rect](const engine::Vector2& at) { rect->SetAnchoredPosition(at); })
             .SetEase(engine::Ease::OutBack)
             .SetTarget(element)
-            .OnComplete([this, elementRef, targetRef, cloud, rect, flyDelay] {
+            .OnComplete([self, elementRef, targetRef, cloud, rect, flyDelay] {
                 engine::GameObject* flying = elementRef.Get();
-                if (flying == nullptr) {
+                if (!self || flying == nullptr) {
                     return;
                 }
                 const engine::Vector2 from = rect->anchoredPosition();
                 // A target gone meanwhile (the store screen rebuilt): the elements end where they are.
-                const engine::Vector2 to = targetRef ? elements_->CentreOf(*targetRef) : from;
-                runtime()
+                const engine::Vector2 to = targetRef ? self->elements_->CentreOf(*targetRef) : from;
+                self->runtime()
                     .tweens()
-                    .Value(from, to, flyDuration, [rect](const engine::Vector2& at) { rect->SetAnchoredPosition(at); })
+                    .Value(from, to, self->flyDuration, [rect](const engine::Vector2& at) { rect->SetAnchoredPosition(at); })
                     .SetDelay(flyDelay)
                     .SetEase(engine::Ease::InQuad)
                     .SetTarget(*flying)
-                    .OnComplete([this, elementRef, cloud] {
+                    .OnComplete([self, elementRef, cloud] {
                         if (engine::GameObject* arrived = elementRef.Get()) {
                             arrived->SetActive(false);
                         }
-                        active_ = std::max(0, active_ - 1);
+                        if (!self) {
+                            return;
+                        }
+                        self->active_ = std::max(0, self->active_ - 1);
                         if (!cloud->hit) {
                             cloud->hit = true;
                             std::function<void()> hit = std::move(cloud->onHit);
@@ -95,8 +100,8 @@ void CurrencyCloudController::SpawnCurrency(engine::RectTransform* target, int c
                                 hit();
                             }
                         }
-                        if (--cloud->remaining == 0 && latestCloud_.lock() == cloud) {
-                            SetLabelShown(false);
+                        if (--cloud->remaining == 0 && self->latestCloud_.lock() == cloud) {
+                            self->SetLabelShown(false);
                         }
                     });
             });
