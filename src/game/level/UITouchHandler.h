@@ -43,6 +43,8 @@ public:
 
     static void ResetStatics();
 
+    // Board input, class-wide. This hides engine::Component::SetEnabled: to switch the component
+    // itself on or off, call that one by its qualified name.
     static bool Enabled() { return enabled_; }
     static void SetEnabled(bool enabled) { enabled_ = enabled; }
     static bool CanReplay() { return canReplay_; }
