@@ -76,8 +76,12 @@ MeshData MeshLibrary::BuildMesh(const std::string& id) const {
         return BuildCar(skin->models[static_cast<std::size_t>(index)], variant);
     }
     const EnvironmentSkin* environment = skins_.FindEnvironmentSkin(skinId);
-    if (environment == nullptr || parts.size() != 3) {
+    const bool bare = parts.size() == 4 && kind == "lot" && parts[3] == "bare";
+    if (environment == nullptr || (parts.size() != 3 && !bare)) {
         return {};
+    }
+    if (kind == "prop" && ParseCount(parts[2], index) && index < kTreeVariants) {
+        return BuildTree(*environment, index);
     }
     if (kind == "obstacle" && ParseCount(parts[2], index) &&
         index < static_cast<int>(environment->obstacles.size())) {
@@ -88,7 +92,7 @@ MeshData MeshLibrary::BuildMesh(const std::string& id) const {
     int rows = 0;
     if (kind == "lot" && size.size() == 2 && ParseCount(size[0], columns) && ParseCount(size[1], rows) &&
         columns >= 1 && rows >= 1 && columns <= kMaxLotCells && rows <= kMaxLotCells) {
-        return BuildLot(*environment, columns, rows);
+        return BuildLot(*environment, columns, rows, !bare);
     }
     return {};
 }

@@ -4,7 +4,8 @@
 // Mesh ids (what a MeshRenderer names):
 //   car:<car skin id>:<car model index>[:<colour variant>]   e.g. "car:2:1:3"
 //   obstacle:<environment skin id>:<obstacle model index>     e.g. "obstacle:0:4"
-//   lot:<environment skin id>:<columns>x<rows>                e.g. "lot:1:6x8"
+//   lot:<environment skin id>:<columns>x<rows>[:bare]         e.g. "lot:1:6x8"; bare: without its trees
+//   prop:<environment skin id>:<variant 0..2>                 one tree of the skin, small to large
 //   coin
 // An id that names nothing (unknown skin, model index outside the skin, malformed) is logged
 // once and draws nothing. Needs a current GL context from the first Find on.

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "render/MeshLibrary.h"
 #include "render/art/CarArt.h"
+#include "render/art/LotArt.h"
 #include "render/art/MeshBuilder.h"
 #include "render/skins/SkinCatalog.h"
 
@@ -85,6 +86,10 @@ std::vector<std::string> ShippedMeshIds(const SkinCatalog& skins) {
             ids.push_back("obstacle:" + std::to_string(skin.id) + ":" + std::to_string(model));
         }
         ids.push_back("lot:" + std::to_string(skin.id) + ":6x8");
+        ids.push_back("lot:" + std::to_string(skin.id) + ":6x8:bare");
+        for (int variant = 0; variant < kTreeVariants; ++variant) {
+            ids.push_back("prop:" + std::to_string(skin.id) + ":" + std::to_string(variant));
+        }
     }
     return ids;
 }
@@ -151,13 +156,34 @@ TEST(ShippedArtTest, ColourVariantsPaintTheBodyDifferently) {
     EXPECT_GT(differing, 0);
 }
 
+TEST(MeshLibraryTest, BareLotWithItsTreesPlacedIsTheWholeLot) {
+    // A scene that plants the trees as objects of their own shows the same picture.
+    const SkinCatalog skins = ShippedSkins();
+    const MeshLibrary library(skins);
+    for (const EnvironmentSkin& skin : skins.EnvironmentSkins()) {
+        const std::string prefix = std::to_string(skin.id);
+        std::size_t planted = library.BuildMesh("lot:" + prefix + ":5x7:bare").vertices.size();
+        const std::vector<TreePlacement> trees = TreePlacements(5, 7);
+        ASSERT_GT(trees.size(), 10u);
+        for (const TreePlacement& tree : trees) {
+            const MeshData prop = library.BuildMesh("prop:" + prefix + ":" + std::to_string(tree.variant));
+            planted += prop.vertices.size();
+            // Beyond the road, never on it.
+            EXPECT_TRUE(tree.at.x < -kCurbWidth - kRoadWidth || tree.at.x > 5.0f + kCurbWidth + kRoadWidth ||
+                        tree.at.z < -kCurbWidth - kRoadWidth || tree.at.z > 7.0f + kCurbWidth + kRoadWidth);
+        }
+        EXPECT_EQ(planted, library.BuildMesh("lot:" + prefix + ":5x7").vertices.size()) << skin.name;
+    }
+}
+
 TEST(MeshLibraryTest, IdsThatNameNothingBuildNothing) {
     const MeshLibrary library(ShippedSkins());
     const char* const unknown[] = {
         "",          "car",       "car:0",       "car:0:9",       "car:99:0",
         "car:0:0:x", "car:0:-1",  "car:0:0:1:2", "obstacle:0:99", "obstacle:9:0",
         "lot:0:6",   "lot:0:0x6", "lot:0:6x999", "lot:0:6x6x6",   "coin:1",
-        "tree:0:0",  "car: 0:0",
+        "tree:0:0",  "car: 0:0",  "prop:0:3",    "prop:0",        "prop:0:0:bare",
+        "lot:0:6x6:trees",
     };
     for (const char* id : unknown) {
         EXPECT_TRUE(library.BuildMesh(id).Empty()) << id;

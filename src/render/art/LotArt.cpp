@@ -52,7 +52,37 @@ void Tree(MeshBuilder& b, glm::vec3 at, PropKind kind, const EnvironmentColors& 
 
 }  // namespace
 
-MeshData BuildLot(const EnvironmentSkin& skin, int columns, int rows) {
+std::vector<TreePlacement> TreePlacements(int columns, int rows) {
+    const float w = static_cast<float>(std::max(columns, 1));
+    const float h = static_cast<float>(std::max(rows, 1));
+    const float treeLine = kCurbWidth + kRoadWidth + 0.7f;
+    std::vector<TreePlacement> trees;
+    auto place = [&](glm::vec3 at, int n) {
+        const int variant = (n * 5) % kTreeVariants;
+        trees.push_back(TreePlacement{at, 0.85f + 0.1f * static_cast<float>(variant), variant});
+    };
+    int n = 0;
+    for (float x = -treeLine; x <= w + treeLine + 0.01f; x += 1.35f, ++n) {
+        const float jitter = 0.15f * static_cast<float>((n * 7) % 3 - 1);
+        place({x, 0.0f, -treeLine + jitter}, n);
+        place({x + 0.3f, 0.0f, h + treeLine - jitter}, n);
+    }
+    for (float z = -treeLine + 1.35f; z < h + treeLine - 0.6f; z += 1.35f, ++n) {
+        const float jitter = 0.15f * static_cast<float>((n * 7) % 3 - 1);
+        place({-treeLine + jitter, 0.0f, z}, n);
+        place({w + treeLine - jitter, 0.0f, z + 0.3f}, n);
+    }
+    return trees;
+}
+
+MeshData BuildTree(const EnvironmentSkin& skin, int variant) {
+    MeshBuilder b;
+    Tree(b, glm::vec3(0.0f), skin.props, skin.colors,
+         0.85f + 0.1f * static_cast<float>(std::clamp(variant, 0, kTreeVariants - 1)));
+    return b.Take();
+}
+
+MeshData BuildLot(const EnvironmentSkin& skin, int columns, int rows, bool withTrees) {
     const EnvironmentColors& c = skin.colors;
     const float w = static_cast<float>(std::max(columns, 1));
     const float h = static_cast<float>(std::max(rows, 1));
@@ -114,20 +144,10 @@ MeshData BuildLot(const EnvironmentSkin& skin, int columns, int rows) {
         b.AddGroundQuad({w + mid - 0.035f, z}, {w + mid + 0.035f, z + dash}, 0.006f, mark);
     }
 
-    // Scenery beyond the road: a row along each side, a little irregular so that it looks planted.
-    const float treeLine = roadOut + 0.7f;
-    int n = 0;
-    for (float x = -treeLine; x <= w + treeLine + 0.01f; x += 1.35f, ++n) {
-        const float jitter = 0.15f * static_cast<float>((n * 7) % 3 - 1);
-        const float scale = 0.85f + 0.1f * static_cast<float>((n * 5) % 3);
-        Tree(b, {x, 0.0f, -treeLine + jitter}, skin.props, c, scale);
-        Tree(b, {x + 0.3f, 0.0f, h + treeLine - jitter}, skin.props, c, scale);
-    }
-    for (float z = -treeLine + 1.35f; z < h + treeLine - 0.6f; z += 1.35f, ++n) {
-        const float jitter = 0.15f * static_cast<float>((n * 7) % 3 - 1);
-        const float scale = 0.85f + 0.1f * static_cast<float>((n * 5) % 3);
-        Tree(b, {-treeLine + jitter, 0.0f, z}, skin.props, c, scale);
-        Tree(b, {w + treeLine - jitter, 0.0f, z + 0.3f}, skin.props, c, scale);
+    if (withTrees) {
+        for (const TreePlacement& tree : TreePlacements(columns, rows)) {
+            Tree(b, tree.at, skin.props, c, tree.scale);
+        }
     }
     return b.Take();
 }
