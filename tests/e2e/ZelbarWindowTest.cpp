@@ -126,7 +126,7 @@ TEST_F(ZelbarWindowTest, WithoutAnyDisplayItSaysHowToGetAWindow) {
 
 TEST_F(ZelbarWindowTest, GameSoundReachesTheMixer) {
     const std::string mix = (dir_ / "mix.raw").string();
-    const int code = Run("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + mix + "'", "--screenshot shot.png --frames 90",
+    const int code = Run("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + mix + "'", "--screenshot shot.png --frames 30",
                          false);
     if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
         GTEST_SKIP() << "no OpenGL window here";

@@ -31,6 +31,9 @@ namespace {
 
 constexpr const char* kSource = "DesktopGame";
 constexpr int kDefaultFrameRate = 60;
+// In the background nothing moves; a few frames a second keep the window painted without
+// spinning a core (a minimised window's swap may not wait for vsync).
+constexpr int kPausedFrameRate = 10;
 
 // What draws a frame: the 3D pass of the scene, then its UI over it.
 struct FrameDrawer {
@@ -141,7 +144,11 @@ int RunDesktopGame(const CommandLine& line) {
             window->SetVsync(wantsVsync);
             vsync = wantsVsync;
         }
-        pacer.Wait(setting != nullptr ? TargetFrameRate(setting->CustomFrames) : (vsync ? 0 : kDefaultFrameRate));
+        if (runtime.applicationPaused()) {
+            pacer.Wait(kPausedFrameRate);
+        } else {
+            pacer.Wait(setting != nullptr ? TargetFrameRate(setting->CustomFrames) : (vsync ? 0 : kDefaultFrameRate));
+        }
     }
     engine::Log::Info(kSource, "the window closed");
     return 0;
