@@ -205,6 +205,9 @@ engine::Routine TutorialController::PointerAnimation() {
                                    [rect](const engine::Vector2& at) { rect->SetAnchoredPosition(at); });
         pointerCase.SetEase(engine::Ease::InOutSine).SetTarget(*image);
         co_await engine::WaitSeconds(kPointerGlide);
+        if (!image) {
+            co_return;
+        }
         FadePointer(0.0f);
         co_await engine::WaitSeconds(kPointerRest);
     }
