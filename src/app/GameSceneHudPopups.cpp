@@ -72,11 +72,11 @@ void AddExtraLimit(SceneParts& parts) {
                           .gameObject();
     shop.PopUpNoCoin = &AddNoCoinPopup(parts);
 
-    // The button under the limit panel: it only opens the shop.
+    // The button beside the limit panel, on its reading end: it only opens the shop.
     engine::GameObject& shopObject = popup;
     engine::Button& open = widgets::AddButton(
-        scene, "ExtraLimitButton", *parts.hudCanvas, {{0.5f, 1.0f}, {0.0f, -190.0f}, {200.0f, 56.0f}}, colors::kGreen,
-        "+ بیشتر|+ More", [&shopObject] { shopObject.SetActive(true); });
+        scene, "ExtraLimitButton", *parts.hudCanvas, {{0.5f, 1.0f}, {parts.persian ? -135.0f : 135.0f, -110.0f}, {100.0f, 44.0f}},
+        colors::kGreen, "+ بیشتر|+ More", [&shopObject] { shopObject.SetActive(true); });
     open.gameObject().SetActive(false);
     parts.hud->ExtraLimitButton = &open.gameObject();
 }

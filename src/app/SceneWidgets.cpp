@@ -21,6 +21,14 @@ void Position(engine::RectTransform& rect, const Place& place) {
     rect.SetSizeDelta(place.size);
 }
 
+// Narrow buttons get a smaller caption, which may take two lines.
+int CaptionSize(const engine::Vector2& buttonSize) {
+    if (buttonSize.x <= 110.0f) {
+        return 20;
+    }
+    return buttonSize.y >= 70.0f ? 28 : 24;
+}
+
 void MakeRounded(engine::Image& image) {
     image.SetSprite("rounded");
     image.SetType(engine::ImageType::Sliced);
@@ -88,7 +96,7 @@ engine::Button& AddButton(engine::Scene& scene, std::string name, engine::GameOb
     }
     if (!caption.empty()) {
         AddLabel(scene, "Text", object, {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size - engine::Vector2(12.0f, 4.0f)},
-                 std::move(caption), place.size.y >= 70.0f ? 28 : 22, colors::kLight,
+                 std::move(caption), CaptionSize(place.size), colors::kLight,
                  engine::TextAnchor::MiddleCenter, true);
     }
     return button;
