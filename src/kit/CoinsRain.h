@@ -7,7 +7,7 @@
 //     rain.target = &coinCounter;
 //     rain.Rain(6, [this] { CreditCoins(); });   // 6 coins; the callback after the last arrives
 //
-// Each coin that reaches the counter fires onCoinArrived (a clink, a counter bump). Rains may
+// Each coin that reaches the counter plays the kit's coin sound and fires onCoinArrived. Rains may
 // overlap: each call gathers on its own and calls its own callback once. A rain of no coins
 // calls back at once; more than kMaxCoins coins draw kMaxCoins (the callback still comes once).
 // Clear drops every coin without calling back (the level is left before the coins arrived).

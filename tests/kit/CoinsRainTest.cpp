@@ -115,5 +115,14 @@ TEST_F(CoinRain, ClearDropsTheCoinsWithoutCallingBack) {
     EXPECT_EQ(gathered, 1);
 }
 
+TEST_F(CoinRain, ARainRemovedMidFlightLeavesItsCoinsHarmless) {
+    int gathered = 0;
+    rain.Rain(3, [&] { ++gathered; });
+    ui.runtime.advance(0.7);
+    rainObject.scene().Destroy(rain);
+    ui.runtime.advance(3.0);
+    EXPECT_EQ(gathered, 0);
+}
+
 }  // namespace
 }  // namespace kit
