@@ -2,6 +2,8 @@
 
 #include "engine/input/Key.h"
 #include "game/core/SaveKeys.h"
+#include "kit/EnvironmentWinPanel.h"
+#include "kit/ObstacleController.h"
 
 namespace game::testing {
 namespace {
@@ -178,6 +180,41 @@ TEST_F(GameControllerFlow, CarSkinChosenMidLevelPutsEveryCarBackWithoutResetting
         EXPECT_TRUE(car->gameObject().activeSelf());
     }
     EXPECT_EQ(levelController->MoveCount, 4);
+}
+
+TEST_F(GameControllerFlow, EnvironmentSkinChosenMidLevelReplacesTheLotAndPutsTheObstaclesBack) {
+    Load(R"([{"size": [4, 5], "obstacles": [[0, 0, 0, 0], [1, 3, 1, 0]], "movableObjects": [[0, 1, 0, 0]]},
+             {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])");
+    TapToStart();
+    const kit::EnvironmentController* before = LevelController::Environment;
+    const kit::StoreProduct* other = store->FindProduct(kit::ProductType::EnvironmentSkin, 1);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(store->SelectProduct(*other));
+    Advance(runtime_->frameTime());
+
+    ASSERT_NE(LevelController::Environment, before);
+    EXPECT_EQ(LevelController::Environment->EnvironmentSkinId(), 1);
+    EXPECT_EQ(LevelController::Environment->LevelSize(), (kit::Vector2Int{4, 5}));
+    EXPECT_EQ(Setting(Key::EnvironmentSkinID), 1);
+    ASSERT_EQ(LevelObjectsSpawner::obstacles.size(), 2u);
+    for (const auto& obstacle : LevelObjectsSpawner::obstacles) {
+        ASSERT_NE(obstacle.Get(), nullptr);
+        EXPECT_TRUE(obstacle->gameObject().activeSelf());
+    }
+    DriveOff({Swipe::Up});
+    EXPECT_TRUE(GameController::WinStage()) << "the new lot's roads still take the cars";
+}
+
+// On the win screen the new lot takes over the old one's layout and its win panel.
+TEST_F(GameControllerFlow, EnvironmentSkinChosenOnTheWinScreenKeepsTheWinPanel) {
+    Load(OneCarLevels(2));
+    TapToStart();
+    DriveOff({Swipe::Up});
+    ASSERT_TRUE(GameController::WinStage());
+    ASSERT_TRUE(store->SelectProduct(*store->FindProduct(kit::ProductType::EnvironmentSkin, 1)));
+    Advance(runtime_->frameTime());
+    EXPECT_TRUE(LevelController::Environment->WinPanel().IsShown());
+    EXPECT_TRUE(LevelObjectsSpawner::obstacles.empty());
 }
 
 }  // namespace

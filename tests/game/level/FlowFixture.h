@@ -2,7 +2,7 @@
 // A headless "Game" scene for the level-flow tests: the game controller on in-memory stores with
 // a small level database of the test's own, the level controller, the spawner with the kit's
 // pools, the touch handler behind the event system, the kit's camera, physics and store (two
-// free car skins), the game's hooks for the pieces, the environment and the store, and an
+// free car skins and two free environment skins), the game's hooks for the pieces, the environment and the store, and an
 // application whose quit is recorded. Levels are written in the database's JSON form:
 //
 //     Load(R"([{"size": [3, 3], "movableObjects": [[0, 0, 0, 0]]}])");
@@ -205,6 +205,11 @@ private:
         second.id = 1;
         second.name = "Second";
         products.carSkins.push_back(second);
+        products.environmentSkins.push_back(kit::SkinProducts::BuiltInEnvironmentSkin());
+        kit::EnvironmentSkinProduct otherLot = kit::SkinProducts::BuiltInEnvironmentSkin();
+        otherLot.id = 1;
+        otherLot.name = "Other";
+        products.environmentSkins.push_back(otherLot);
         products.Finish();
         store = &scene.CreateGameObject("StoreController").AddComponent<kit::StoreController>();
         store->Setup(std::move(products), &settings_, &preferences_);

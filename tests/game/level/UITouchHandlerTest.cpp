@@ -1,5 +1,8 @@
 #include "FlowFixture.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "kit/EnvironmentProp.h"
+
 namespace game::testing {
 namespace {
 
@@ -97,6 +100,18 @@ TEST_F(TouchFlow, PressesAreIgnoredWhileBoardInputIsOff) {
     SwipeCar(0, Swipe::Down);
     EXPECT_FALSE(LevelObjectsSpawner::GetCar(0)->IsMoving());
     EXPECT_FALSE(LevelObjectsSpawner::GetCar(0)->isGoToFinish());
+}
+
+TEST_F(TouchFlow, ReleaseOverAPropTapsIt) {
+    Load(BoxedCars(""));
+    engine::GameObject& tree = runtime_->scene().CreateGameObject("Tree");
+    tree.transform().SetPosition({-1.5f, 0.5f, 2.5f});
+    tree.AddComponent<engine::BoxCollider>(engine::Vector3(0.0f), engine::Vector3(1.0f));
+    auto& prop = tree.AddComponent<kit::EnvironmentProp>();
+    TapToStart();
+    const engine::Vector3 at = engine::Camera::Main(runtime_->scene())->WorldToScreenPoint(tree.transform().Position());
+    Tap({at.x, at.y});
+    EXPECT_TRUE(prop.IsHopping());
 }
 
 }  // namespace
