@@ -412,6 +412,13 @@ void GameController::Start() {
     if (LevelDatabase().GetLevel(ActualLevelId()) == nullptr) {
         DrawLevelPastTheLast();
     }
+    if (CurrentLevelId() < 0) {
+        // Only a damaged store holds a negative level number; the level being played is the
+        // best guess of the player's progress.
+        engine::Log::Warning(kLogSource, "the saved level number " + std::to_string(CurrentLevelId()) +
+                                             " is negative: it is set to the level being played");
+        SetCurrentLevelId(ActualLevelId());
+    }
     StartLevel(ActualLevelId(), true);
     startStage_ = true;
     winStage_ = false;

@@ -47,6 +47,20 @@ TEST_F(GameControllerFlow, PastTheLastLevelARandomLevelIsPlayedAndTheNumbersGoOn
     }
 }
 
+TEST_F(GameControllerFlow, DamagedLevelNumbersStartAPlayableLevelWithAMatchingNumber) {
+    SetSetting(Key::CurrentLevelID, -5);
+    SetSetting(Key::ActualLevelID, -5);
+    Load(OneCarLevels(3));
+    const int played = Setting(Key::ActualLevelID);
+    EXPECT_EQ(PlayedLevel(), played);
+    EXPECT_EQ(Setting(Key::CurrentLevelID), played);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "is negative"));
+    TapToStart();
+    controller->SkipLevel();
+    GameController::NextLevel(true);
+    EXPECT_NE(PlayedLevel(), -1);
+}
+
 TEST_F(GameControllerFlow, JumpOfTenPastTheLastNeverDrawsTheLevelItLeaves) {
     Load(OneCarLevels(2));
     for (int jump = 0; jump < 8; ++jump) {
