@@ -64,7 +64,8 @@ void CoinsRain::DropCoin(engine::GameObject& coin, const std::shared_ptr<Batch>&
     const engine::Ref<CoinsRain> self(this);
     runtime()
         .tweens()
-        .Value(start, land, fallDuration, [rect](const engine::Vector2& at) { rect->SetAnchoredPosition(at); })
+        .Value(start, land, fallDuration,
+               [rect](const engine::Vector2& at) { rect->SetAnchoredPosition(at); })
         .SetDelay(delay)
         .SetEase(engine::Ease::OutBack)
         .SetTarget(coin)
@@ -89,8 +90,9 @@ void CoinsRain::DropCoin(engine::GameObject& coin, const std::shared_ptr<Batch>&
 void CoinsRain::FlyCoin(engine::GameObject& coin, const std::shared_ptr<Batch>& batch) {
     engine::RectTransform* rect = coin.GetComponent<engine::RectTransform>();
     const engine::Vector2 from = rect->anchoredPosition();
-    const engine::Vector2 to = target != nullptr ? coins_->CentreOf(*target)
-                                                 : engine::Vector2{from.x, coins_->Area().size().y + coinSize.y};
+    const engine::Vector2 to = target != nullptr
+                                   ? coins_->CentreOf(*target)
+                                   : engine::Vector2{from.x, coins_->Area().size().y + coinSize.y};
     const engine::Ref<engine::GameObject> coinRef(coin);
     const engine::Ref<CoinsRain> self(this);
     engine::TweenDriver& tweens = runtime().tweens();

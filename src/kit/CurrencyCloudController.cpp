@@ -30,8 +30,8 @@ struct CurrencyCloudController::Cloud {
     std::function<void()> onHit;
 };
 
-void CurrencyCloudController::SpawnCurrency(engine::RectTransform* target, int count, const std::string& label,
-                                            std::function<void()> onHit) {
+void CurrencyCloudController::SpawnCurrency(engine::RectTransform* target, int count,
+                                            const std::string& label, std::function<void()> onHit) {
     if (target == nullptr) {
         engine::Log::Warning(kLogSource, "SpawnCurrency without a target: granted at once");
     }
@@ -68,7 +68,9 @@ void CurrencyCloudController::SpawnCurrency(engine::RectTransform* target, int c
         const engine::Vector2 spot = centre + engine::Vector2(std::cos(angle), std::sin(angle)) * distance;
         const float flyDelay = flyInterval * static_cast<float>(i);
         const engine::Ref<engine::GameObject> elementRef(element);
-        tweens.Value(centre, spot, burstDuration, [rect](const engine::Vector2& at) { rect->SetAnchoredPosition(at); })
+        tweens
+            .Value(centre, spot, burstDuration,
+                   [rect](const engine::Vector2& at) { rect->SetAnchoredPosition(at); })
             .SetEase(engine::Ease::OutBack)
             .SetTarget(element)
             .OnComplete([self, elementRef, targetRef, cloud, rect, flyDelay] {
@@ -81,7 +83,8 @@ void CurrencyCloudController::SpawnCurrency(engine::RectTransform* target, int c
                 const engine::Vector2 to = targetRef ? self->elements_->CentreOf(*targetRef) : from;
                 self->runtime()
                     .tweens()
-                    .Value(from, to, self->flyDuration, [rect](const engine::Vector2& at) { rect->SetAnchoredPosition(at); })
+                    .Value(from, to, self->flyDuration,
+                           [rect](const engine::Vector2& at) { rect->SetAnchoredPosition(at); })
                     .SetDelay(flyDelay)
                     .SetEase(engine::Ease::InQuad)
                     .SetTarget(*flying)
@@ -108,7 +111,8 @@ void CurrencyCloudController::SpawnCurrency(engine::RectTransform* target, int c
     }
 }
 
-engine::TweenHandle CurrencyCloudController::AddToCounter(engine::Text& text, int from, int to, float seconds) {
+engine::TweenHandle CurrencyCloudController::AddToCounter(engine::Text& text, int from, int to,
+                                                          float seconds) {
     return Count(text, from, to, seconds, nullptr);
 }
 
@@ -149,7 +153,8 @@ void CurrencyCloudController::Update() {
     }
 }
 
-engine::TweenHandle CurrencyCloudController::Count(engine::Text& text, int from, int to, float seconds, int* shown) {
+engine::TweenHandle CurrencyCloudController::Count(engine::Text& text, int from, int to, float seconds,
+                                                   int* shown) {
     engine::Ref<engine::Text> label(text);
     text.SetText(std::to_string(from));  // the tween's first step comes with the next frame
     // Tied to what it writes to: the text, and the controller when it keeps count here.

@@ -49,7 +49,7 @@ public:
     float cloudRadius = 100.0f;
     float burstDuration = 0.35f;
     float flyDuration = 0.55f;
-    float flyInterval = 0.04f;  // between two elements leaving the cloud
+    float flyInterval = 0.04f;            // between two elements leaving the cloud
     engine::Text* counterText = nullptr;  // the coin counter that follows the balance
 
     void SpawnCurrency(engine::RectTransform* target, int count, const std::string& label,

@@ -54,8 +54,9 @@ engine::Vector2 FlyingImages::CentreOf(const engine::RectTransform& target) cons
     const engine::RectTransform& rect = Area();
     const engine::Rect onScreen = rect.ScreenRect();
     const engine::Vector2 size = rect.size();
-    const engine::Vector2 pixelsPerUnit{size.x > 0.0f && onScreen.size.x > 0.0f ? onScreen.size.x / size.x : 1.0f,
-                                        size.y > 0.0f && onScreen.size.y > 0.0f ? onScreen.size.y / size.y : 1.0f};
+    const engine::Vector2 pixelsPerUnit{
+        size.x > 0.0f && onScreen.size.x > 0.0f ? onScreen.size.x / size.x : 1.0f,
+        size.y > 0.0f && onScreen.size.y > 0.0f ? onScreen.size.y / size.y : 1.0f};
     return (target.ScreenRect().center() - onScreen.min) / pixelsPerUnit;
 }
 

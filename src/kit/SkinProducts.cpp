@@ -72,7 +72,8 @@ ObstacleMotion MotionOfKind(const std::string& kind) {
     return ObstacleMotion::None;
 }
 
-bool ReadEnvironment(JsonFieldReader& fields, const nlohmann::json& root, EnvironmentSkinProduct& environment) {
+bool ReadEnvironment(JsonFieldReader& fields, const nlohmann::json& root,
+                     EnvironmentSkinProduct& environment) {
     if (!ReadProductFields(fields, root, environment)) {
         return false;
     }
@@ -96,7 +97,8 @@ bool HasId(const std::vector<Product>& products, int id) {
 
 template <class Product>
 void SortById(std::vector<Product>& products) {
-    std::sort(products.begin(), products.end(), [](const Product& a, const Product& b) { return a.id < b.id; });
+    std::sort(products.begin(), products.end(),
+              [](const Product& a, const Product& b) { return a.id < b.id; });
 }
 
 }  // namespace

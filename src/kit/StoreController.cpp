@@ -45,8 +45,9 @@ void StoreController::Setup(SkinProducts products, PrefsSettings* settings,
         if (selected == nullptr && !Products(type).empty()) {
             selected = &Products(type).front();
             const std::string kind = type == ProductType::CharacterSkin ? "car" : "environment";
-            engine::Log::Warning(kLogSource, "no " + kind + " skin has the selected id " + std::to_string(stored) +
-                                                 "; " + selected->name() + " stands in");
+            engine::Log::Warning(kLogSource, "no " + kind + " skin has the selected id " +
+                                                 std::to_string(stored) + "; " + selected->name() +
+                                                 " stands in");
         }
         (type == ProductType::CharacterSkin ? selectedCar_ : selectedEnvironment_) = selected;
     }
@@ -105,10 +106,12 @@ StoreController::PurchaseResult StoreController::BuyProduct(const StoreProduct& 
     if (preferences_ != nullptr) {
         preferences_->SetInt(UnlockKey(product), 1);
     } else {
-        engine::Log::Error(kLogSource, "no preferences store: " + product.name() + " is owned for this run only");
+        engine::Log::Error(kLogSource,
+                           "no preferences store: " + product.name() + " is owned for this run only");
         unlockedThisRun_.push_back(UnlockKey(product));
     }
-    engine::Log::Info(kLogSource, "bought " + product.name() + " for " + std::to_string(product.price()) + " coins");
+    engine::Log::Info(kLogSource,
+                      "bought " + product.name() + " for " + std::to_string(product.price()) + " coins");
     return PurchaseResult::Unlocked;
 }
 

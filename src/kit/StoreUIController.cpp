@@ -219,7 +219,8 @@ void StoreUIController::BuildCells(engine::RectTransform* content, ProductType t
     }
     const int columns = cellColumns > 0 ? cellColumns : 1;
     // The columns are centred in the content's width.
-    const float rowWidth = static_cast<float>(columns) * cellSize + static_cast<float>(columns - 1) * cellSpacing;
+    const float rowWidth =
+        static_cast<float>(columns) * cellSize + static_cast<float>(columns - 1) * cellSpacing;
     const float left = std::max(0.0f, (content->size().x - rowWidth) * 0.5f);
     int index = 0;
     for (const StoreProduct& product : store->Products(type)) {

@@ -42,13 +42,13 @@ public:
     static void ResetStatics();
 
     // [Scene objects]
-    engine::GameObject* SpinnerNotf = nullptr;      // spin badge; its Text child shows the spins
-    engine::GameObject* SpinnerPanel = nullptr;     // the prize wheel, opened by activating it
+    engine::GameObject* SpinnerNotf = nullptr;              // spin badge; its Text child shows the spins
+    engine::GameObject* SpinnerPanel = nullptr;             // the prize wheel, opened by activating it
     engine::RectTransform* GetCoinsButtonObject = nullptr;  // where the coins of a video fly to
-    engine::Text* CoinsAmountText = nullptr;        // the balance on the store screen
+    engine::Text* CoinsAmountText = nullptr;                // the balance on the store screen
     engine::RectTransform* carSkinsContent = nullptr;
     engine::RectTransform* environmentSkinsContent = nullptr;
-    engine::GameObject* noCoinsPopup = nullptr;     // "not enough coins"
+    engine::GameObject* noCoinsPopup = nullptr;  // "not enough coins"
 
     // [Scene settings] the layout of the product cells inside a tab's content object.
     int cellColumns = 2;

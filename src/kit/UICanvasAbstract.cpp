@@ -50,8 +50,8 @@ float UICanvasAbstract::SafeAreaTopOffset() const {
     if (!cachedSafeAreaTopOffset) {
         const engine::ServiceRegistry& services = runtime().services();
         const engine::ScreenMetrics* screen = services.Get<engine::ScreenMetrics>();
-        const float screenHeight = screen != nullptr ? screen->size().y
-                                                     : static_cast<float>(engine::ScreenMetrics::kDefaultHeight);
+        const float screenHeight =
+            screen != nullptr ? screen->size().y : static_cast<float>(engine::ScreenMetrics::kDefaultHeight);
         const ScreenSafeArea* safeArea = services.Get<ScreenSafeArea>();
         const float safeHeight = safeArea != nullptr ? safeArea->pixels.size.y : screenHeight;
         cachedSafeAreaTopOffset = std::max(0.0f, screenHeight - safeHeight);

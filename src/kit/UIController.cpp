@@ -52,7 +52,8 @@ void UIController::OnDestroy() {
 
 UIControllerHooks* UIController::Hooks(const char* call) {
     if (instance == nullptr) {
-        engine::Log::Warning(kLogSource, std::string(call) + ": no UIController in the scene; the HUD is not told");
+        engine::Log::Warning(kLogSource,
+                             std::string(call) + ": no UIController in the scene; the HUD is not told");
         return nullptr;
     }
     UIControllerHooks* hooks = instance->runtime().services().Get<UIControllerHooks>();

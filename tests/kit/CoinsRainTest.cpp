@@ -33,7 +33,8 @@ protected:
     }
 
     engine::testing::UITestScene ui;
-    engine::GameObject& rainObject = ui.Element("CoinsRain", &ui.root(), {540.0f, 960.0f}, {1080.0f, 1920.0f}).gameObject();
+    engine::GameObject& rainObject =
+        ui.Element("CoinsRain", &ui.root(), {540.0f, 960.0f}, {1080.0f, 1920.0f}).gameObject();
     CoinsRain& rain = rainObject.AddComponent<CoinsRain>();
     engine::RectTransform& counter = ui.Element("Coins", &ui.root(), {900.0f, 1800.0f}, {120.0f, 60.0f});
 };

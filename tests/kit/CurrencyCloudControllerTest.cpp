@@ -15,9 +15,11 @@ namespace {
 class CurrencyCloud : public ::testing::Test {
 protected:
     engine::testing::UITestScene ui;
-    engine::GameObject& cloudObject = ui.Element("CurrencyCloud", &ui.root(), {540.0f, 960.0f}, {1080.0f, 1920.0f}).gameObject();
+    engine::GameObject& cloudObject =
+        ui.Element("CurrencyCloud", &ui.root(), {540.0f, 960.0f}, {1080.0f, 1920.0f}).gameObject();
     CurrencyCloudController& cloud = cloudObject.AddComponent<CurrencyCloudController>();
-    engine::RectTransform& getCoinsButton = ui.Element("GetCoinsForAds", &ui.root(), {200.0f, 300.0f}, {160.0f, 80.0f});
+    engine::RectTransform& getCoinsButton =
+        ui.Element("GetCoinsForAds", &ui.root(), {200.0f, 300.0f}, {160.0f, 80.0f});
 };
 
 TEST_F(CurrencyCloud, FifteenLabelledElementsFlyToTheTargetAndTheHitActionRunsOnceAtTheFirstArrival) {
@@ -39,7 +41,8 @@ TEST_F(CurrencyCloud, FifteenLabelledElementsFlyToTheTargetAndTheHitActionRunsOn
     EXPECT_EQ(cloud.LabelText(), "");
     for (engine::Transform* child : cloudObject.transform().Children()) {
         if (child->gameObject().name() == "Currency") {
-            const engine::Vector2 at = child->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition();
+            const engine::Vector2 at =
+                child->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition();
             EXPECT_NEAR(at.x, 200.0f, 0.5f);
             EXPECT_NEAR(at.y, 300.0f, 0.5f);
         }
@@ -59,8 +62,11 @@ TEST_F(CurrencyCloud, WithoutATargetOrElementsTheHitActionRunsAtOnceSoNothingIsL
 
 TEST_F(CurrencyCloud, TheCounterCountsUpInGameTimeRoundingHalvesToEven) {
     ui.runtime.SetFrameTime(0.25);  // the counting's midpoint falls on a frame
-    engine::Text& low = ui.Element("Low", &ui.root(), {0.0f, 0.0f}, {10.0f, 10.0f}).gameObject().AddComponent<engine::Text>();
-    engine::Text& high = ui.Element("High", &ui.root(), {0.0f, 0.0f}, {10.0f, 10.0f}).gameObject().AddComponent<engine::Text>();
+    engine::Text& low =
+        ui.Element("Low", &ui.root(), {0.0f, 0.0f}, {10.0f, 10.0f}).gameObject().AddComponent<engine::Text>();
+    engine::Text& high = ui.Element("High", &ui.root(), {0.0f, 0.0f}, {10.0f, 10.0f})
+                             .gameObject()
+                             .AddComponent<engine::Text>();
     cloud.AddToCounter(low, 0, 5, 1.0f);   // 2.5 at the midpoint
     cloud.AddToCounter(high, 1, 6, 1.0f);  // 3.5 at the midpoint
     EXPECT_EQ(low.storedText(), "0");
@@ -75,8 +81,9 @@ TEST_F(CurrencyCloud, TheCounterCountsUpInGameTimeRoundingHalvesToEven) {
 TEST_F(CurrencyCloud, TheCoinCounterFollowsTheBalanceCountingEachChangeFromWhatItShows) {
     ui.runtime.SetFrameTime(0.125);
     testing::FakeStoreHooks& hooks = testing::FakeStoreHooks::Install(ui.runtime);
-    engine::Text& counter =
-        ui.Element("coinsAmountText", &ui.root(), {900.0f, 1800.0f}, {120.0f, 60.0f}).gameObject().AddComponent<engine::Text>();
+    engine::Text& counter = ui.Element("coinsAmountText", &ui.root(), {900.0f, 1800.0f}, {120.0f, 60.0f})
+                                .gameObject()
+                                .AddComponent<engine::Text>();
     hooks.coins = 100;
     cloud.counterText = &counter;
     ui.runtime.advance(0.125);

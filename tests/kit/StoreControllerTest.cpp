@@ -109,7 +109,8 @@ TEST_F(Store, AProductBoughtOnceStaysOwnedAcrossRunsAndIsNeverChargedAgain) {
 TEST_F(Store, SelectingAnOwnedProductPersistsItAndTellsEachListenerOnce) {
     std::vector<std::string> heard;
     const int listener = StoreController::AddProductSelectedListener([&](const StoreProduct& product) {
-        heard.push_back(product.AsCarSkinProduct() != nullptr ? "car " + product.name() : "env " + product.name());
+        heard.push_back(product.AsCarSkinProduct() != nullptr ? "car " + product.name()
+                                                              : "env " + product.name());
     });
     hooks->coins = 1000;
     const StoreProduct& taxi = Product(ProductType::CharacterSkin, 1);
@@ -122,7 +123,8 @@ TEST_F(Store, SelectingAnOwnedProductPersistsItAndTellsEachListenerOnce) {
     EXPECT_EQ(heard, (std::vector<std::string>{"car City Taxi", "env Seaside"}));
     EXPECT_EQ(settings.GetInt(Key::CarSkinID), 1);
     EXPECT_EQ(settings.GetInt(Key::EnvironmentSkinID), 1);
-    EXPECT_EQ(StoreController::GetSelectedProduct(ProductType::CharacterSkin)->AsCarSkinProduct()->name, "City Taxi");
+    EXPECT_EQ(StoreController::GetSelectedProduct(ProductType::CharacterSkin)->AsCarSkinProduct()->name,
+              "City Taxi");
     EXPECT_EQ(StoreController::GetSelectedProduct(ProductType::EnvironmentSkin)->AsCarSkinProduct(), nullptr);
 
     StoreController::RemoveProductSelectedListener(listener);

@@ -39,7 +39,8 @@ TEST(StoreSkinProducts, TheShippedSkinsAreAllOnSaleWithTheMeshesThePoolsCopy) {
 }
 
 TEST(StoreSkinProducts, AnUnusableFileIsLoggedAndLeftOutWhileTheOthersStayOnSale) {
-    const std::string good = R"({"type": "car", "id": 3, "name": "Good", "price": 10, "models": [{"body": ["#fff"]}]})";
+    const std::string good =
+        R"({"type": "car", "id": 3, "name": "Good", "price": 10, "models": [{"body": ["#fff"]}]})";
     struct Case {
         const char* what;
         std::string text;
@@ -50,12 +51,15 @@ TEST(StoreSkinProducts, AnUnusableFileIsLoggedAndLeftOutWhileTheOthersStayOnSale
         {"not an object", "[1, 2]", "not a JSON object"},
         {"unknown type", R"({"type": "boat", "id": 1, "name": "B"})", "boat"},
         {"no name", R"({"type": "car", "id": 1, "models": [{"body": ["#fff"]}]})", "name"},
-        {"negative price", R"({"type": "car", "id": 1, "name": "N", "price": -5, "models": [{"body": ["#fff"]}]})",
-         "price"},
-        {"negative id", R"({"type": "environment", "id": -1, "name": "N", "obstacles": [{"kind": "cone"}]})", "id"},
+        {"negative price",
+         R"({"type": "car", "id": 1, "name": "N", "price": -5, "models": [{"body": ["#fff"]}]})", "price"},
+        {"negative id", R"({"type": "environment", "id": -1, "name": "N", "obstacles": [{"kind": "cone"}]})",
+         "id"},
         {"no models", R"({"type": "car", "id": 1, "name": "N", "models": []})", "models"},
-        {"model without colours", R"({"type": "car", "id": 1, "name": "N", "models": [{"body": []}]})", "body"},
-        {"obstacle without kind", R"({"type": "environment", "id": 1, "name": "N", "obstacles": [{}]})", "kind"},
+        {"model without colours", R"({"type": "car", "id": 1, "name": "N", "models": [{"body": []}]})",
+         "body"},
+        {"obstacle without kind", R"({"type": "environment", "id": 1, "name": "N", "obstacles": [{}]})",
+         "kind"},
         {"id used twice", good, "used twice"},
     };
     for (const Case& c : cases) {

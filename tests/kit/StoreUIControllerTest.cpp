@@ -71,11 +71,14 @@ protected:
     doubles::InMemoryPreferencesStore preferences;
     PrefsSettings settings{preferences, PrefsSettings::BuiltInInitialValues()};
     StoreController& store = ui.runtime.scene().CreateGameObject("Store").AddComponent<StoreController>();
-    engine::GameObject& screenObject = ui.Element("StoreScreen", &ui.root(), {540.0f, 960.0f}, {1080.0f, 1920.0f}).gameObject();
+    engine::GameObject& screenObject =
+        ui.Element("StoreScreen", &ui.root(), {540.0f, 960.0f}, {1080.0f, 1920.0f}).gameObject();
     StoreUIController& screen = screenObject.AddComponent<StoreUIController>();
-    engine::GameObject& badge = ui.Element("SpinnerNotf", &screenObject, {900.0f, 200.0f}, {60.0f, 60.0f}).gameObject();
+    engine::GameObject& badge =
+        ui.Element("SpinnerNotf", &screenObject, {900.0f, 200.0f}, {60.0f, 60.0f}).gameObject();
     engine::GameObject& wheel = ui.runtime.scene().CreateGameObject("Spinner");
-    engine::GameObject& noCoins = ui.Element("NoCoins", &screenObject, {540.0f, 960.0f}, {600.0f, 400.0f}).gameObject();
+    engine::GameObject& noCoins =
+        ui.Element("NoCoins", &screenObject, {540.0f, 960.0f}, {600.0f, 400.0f}).gameObject();
 };
 
 TEST_F(StoreScreen, OpensWithTheBalanceAndOnTheEnvironmentTabOnceANewSceneWasEarned) {

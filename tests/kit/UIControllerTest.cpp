@@ -21,8 +21,12 @@ namespace {
 class RecordingHud final : public UIControllerHooks {
 public:
     explicit RecordingHud(std::vector<std::string>& calls) : calls_(calls) {}
-    void SetReplayButtonVisibility(bool isShown) override { calls_.push_back("replay " + std::to_string(isShown)); }
-    void SetSkipButtonVisibility(bool isShown) override { calls_.push_back("skip " + std::to_string(isShown)); }
+    void SetReplayButtonVisibility(bool isShown) override {
+        calls_.push_back("replay " + std::to_string(isShown));
+    }
+    void SetSkipButtonVisibility(bool isShown) override {
+        calls_.push_back("skip " + std::to_string(isShown));
+    }
     void LoadBanner() override { calls_.push_back("banner"); }
     void SetLevelText(int level) override { calls_.push_back("level " + std::to_string(level)); }
 
@@ -65,7 +69,8 @@ class Popup final : public UICanvasAbstract {};
 
 TEST_F(HudForwards, ACanvasShowsAndHidesThroughItsAnimatorAndTakesPressesOnlyWhileShown) {
     ui.runtime.SetFrameTime(0.05);
-    engine::GameObject& object = ui.Element("Popup", &ui.root(), {540.0f, 960.0f}, {800.0f, 600.0f}).gameObject();
+    engine::GameObject& object =
+        ui.Element("Popup", &ui.root(), {540.0f, 960.0f}, {800.0f, 600.0f}).gameObject();
     engine::Animator& animator = object.AddComponent<engine::Animator>();
     Popup& popup = object.AddComponent<Popup>();
     popup.SetShownImmediately(false);
@@ -89,7 +94,8 @@ TEST_F(HudForwards, ACanvasShowsAndHidesThroughItsAnimatorAndTakesPressesOnlyWhi
 }
 
 TEST_F(HudForwards, ACanvasWithoutAnAnimatorShowsAndHidesAtOnce) {
-    engine::GameObject& object = ui.Element("Panel", &ui.root(), {540.0f, 960.0f}, {800.0f, 600.0f}).gameObject();
+    engine::GameObject& object =
+        ui.Element("Panel", &ui.root(), {540.0f, 960.0f}, {800.0f, 600.0f}).gameObject();
     Popup& panel = object.AddComponent<Popup>();
     panel.Hide();
     EXPECT_FLOAT_EQ(engine::CanvasGroup::GroupAlpha(object), 0.0f);

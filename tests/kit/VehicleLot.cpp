@@ -5,8 +5,9 @@
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "kit/EnvironmentFixture.h"
+#include "kit/EnvironmentHooks.h"
 #include "kit/GameConfigurationsLoader.h"
 #include "kit/MovableObjectData.h"
 #include "kit/ObstacleController.h"
@@ -32,12 +33,7 @@ Vector2Int ToKit(solver::Cell cell) {
 }  // namespace
 
 engine::Vector3 FakeLevelHooks::GetFinishPosition(const engine::GameObject& road) const {
-    for (const auto& [object, end] : roadEnds) {
-        if (object == &road) {
-            return end;
-        }
-    }
-    return engine::Vector3(0.0f);
+    return environment->GetFinishPosition(road);
 }
 
 bool FakeLevelHooks::IsOtherFinishingMovableClose(const MovableController& car) const {
@@ -76,7 +72,10 @@ VehicleLot::VehicleLot() {
     auto hooks = std::make_unique<FakeLevelHooks>();
     fakeHooks_ = hooks.get();
     runtime_.services().Add<LevelHooks>(std::move(hooks));
+    runtime_.services().Add<EnvironmentHooks>(std::make_unique<RecordingEnvironmentHooks>());
     fakeHooks_->configurations = GameConfigurationsLoader::BuiltIn();
+    environment_ = &EnvironmentController::CreateObject(runtime_.scene(), nullptr, 1);
+    fakeHooks_->environment = environment_;
 }
 
 void VehicleLot::Place(const solver::Board& board) {
@@ -99,13 +98,9 @@ void VehicleLot::Place(const solver::Board& board) {
         fakeHooks_->cars.push_back(&controller);
         carModels_.push_back(std::move(model));
     }
-    const float w = static_cast<float>(board.width);
-    const float h = static_cast<float>(board.height);
-    const float far = 30.0f;
-    AddRoad({w + 1.5f, 0.5f, h * 0.5f}, {2.0f, 1.0f, h + 6.0f}, {w + 1.5f, 0.0f, h + far});
-    AddRoad({-1.5f, 0.5f, h * 0.5f}, {2.0f, 1.0f, h + 6.0f}, {-1.5f, 0.0f, -far});
-    AddRoad({w * 0.5f, 0.5f, h + 1.5f}, {w + 6.0f, 1.0f, 2.0f}, {-far, 0.0f, h + 1.5f});
-    AddRoad({w * 0.5f, 0.5f, -1.5f}, {w + 6.0f, 1.0f, 2.0f}, {w + far, 0.0f, -1.5f});
+    level_ = std::make_unique<Level>(fakeHooks_->size, std::vector<ObstacleData>{},
+                                     std::vector<MovableObjectData>{});
+    environment_->Init(*level_, false);
     runtime_.advance(runtime_.frameTime());
 }
 
@@ -156,16 +151,6 @@ std::optional<solver::CellRect> VehicleLot::CellsOf(int index) {
     const int minY = rows - static_cast<int>(std::lround(at.z + halfZ));
     const int maxY = rows - static_cast<int>(std::lround(at.z - halfZ)) - 1;
     return solver::CellRect{minX, minY, maxX, maxY};
-}
-
-void VehicleLot::AddRoad(const engine::Vector3& center, const engine::Vector3& size,
-                         const engine::Vector3& finish) {
-    engine::GameObject& road =
-        runtime_.scene().CreateGameObject("Road " + std::to_string(fakeHooks_->roadEnds.size()));
-    engine::BoxCollider& box = road.AddComponent<engine::BoxCollider>(engine::Vector3(0.0f), size);
-    box.isTrigger = true;
-    road.transform().SetPosition(center);
-    fakeHooks_->roadEnds.emplace_back(&road, finish);
 }
 
 }  // namespace kit::test

@@ -1,10 +1,8 @@
 #pragma once
 // A lot of real kit pieces laid out from a solver board, for the vehicle tests: each car and
-// obstacle is a kit object with its collider on the physics world, the lot has a road trigger
-// on every side, and the level hooks are a small fake that records what the cars report.
-//
-// Roads run along the four sides, half a cell off the lot. A car that reaches one turns onto
-// it and drives to its end, far past the lot's corner.
+// obstacle is a kit object with its collider on the physics world, the lot with its roads and
+// rails is the kit's own environment laid out for the board's size, and the level hooks are a
+// small fake that records what the cars report.
 
 #include <memory>
 #include <optional>
@@ -12,7 +10,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "kit/EnvironmentController.h"
 #include "kit/GameConfigurations.h"
+#include "kit/Level.h"
 #include "kit/LevelHooks.h"
 #include "kit/MovableController.h"
 #include "kit/MovableObject.h"
@@ -36,9 +36,9 @@ public:
 
     Vector2Int size;
     GameConfigurations configurations;
+    const EnvironmentController* environment = nullptr;
     float closeDistance = 3.0f;
     std::vector<MovableController*> cars;
-    std::vector<std::pair<const engine::GameObject*, engine::Vector3>> roadEnds;
     std::vector<const MovableController*> finished;  // in the order they finished
     mutable int closeAnswers = 0;                    // how often a car was told to wait
     int crashSounds = 0;
@@ -64,11 +64,11 @@ public:
     FakeLevelHooks& hooks() { return *fakeHooks_; }
 
 private:
-    void AddRoad(const engine::Vector3& center, const engine::Vector3& size, const engine::Vector3& finish);
-
     engine::Runtime runtime_;
     FakeLevelHooks* fakeHooks_ = nullptr;
+    EnvironmentController* environment_ = nullptr;
     std::vector<std::unique_ptr<MovableObject>> carModels_;
+    std::unique_ptr<Level> level_;
     Obstacle cellObstacle_;
 };
 
