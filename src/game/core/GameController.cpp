@@ -26,6 +26,7 @@
 #include "platform/Application.h"
 #include "platform/PreferencesStore.h"
 #include "platform/SaveDataStore.h"
+#include "platform/UrlOpener.h"
 
 #include <algorithm>
 #include <cassert>
@@ -287,6 +288,13 @@ void GameController::OnExitClick() {
 void GameController::onLangClick() {
     if (PopUpLanguage != nullptr) {
         PopUpLanguage->SetActive(true);
+    }
+}
+
+void GameController::OnDonateClick() {
+    auto* opener = runtime().services().Get<platform::UrlOpener>();
+    if (opener == nullptr || !opener->Open(WebServer + kDonatePath)) {
+        engine::Log::Warning(kLogSource, "the donation page could not be opened");
     }
 }
 

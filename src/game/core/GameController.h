@@ -63,6 +63,9 @@ public:
     int FirstLevelToShow = 1;
     // The back key may still open the rating popup once in this run.
     bool CanShowRatePopup = true;
+    // The studio's web server, without a trailing slash; the donation page is kDonatePath on it.
+    std::string WebServer = "https://mirelgames.ir";
+    static constexpr const char* kDonatePath = "/parkingdonate";
 
     static GameController* instance;
     static const kit::CarSkinProduct* characterSkinProduct;
@@ -102,6 +105,8 @@ public:
     // [Buttons and keys]
     void OnExitClick();
     void onLangClick();
+    // Opens the donation page in the browser.
+    void OnDonateClick();
 
     // [Persisted values]
     static int CoinsCount();

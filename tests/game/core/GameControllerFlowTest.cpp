@@ -4,6 +4,7 @@
 #include "game/core/SaveKeys.h"
 #include "kit/EnvironmentWinPanel.h"
 #include "kit/ObstacleController.h"
+#include "platform/UrlOpener.h"
 
 namespace game::testing {
 namespace {
@@ -133,6 +134,25 @@ TEST_F(GameControllerFlow, BackKeyFromLevelThreeOpensTheRatingOnceThenTheExitPop
     Advance(runtime_->frameTime() * 2);
     EXPECT_TRUE(exitPopup->activeSelf());
     EXPECT_EQ(application_->quits, 0);
+}
+
+class RecordingOpener : public platform::UrlOpener {
+public:
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(GameControllerFlow, DonateButtonOpensTheDonationPageOfTheStudiosServer) {
+    Load(OneCarLevels(2));
+    controller->OnDonateClick();
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "could not be opened")) << "no browser here";
+    auto& opener = static_cast<RecordingOpener&>(runtime_->services().Add<platform::UrlOpener>(std::make_unique<RecordingOpener>()));
+    controller->WebServer = "https://example.test";
+    controller->OnDonateClick();
+    EXPECT_EQ(opener.opened, std::vector<std::string>{"https://example.test/parkingdonate"});
 }
 
 // Finishes are counted toward the next free spin; the first level's finish always earns one.
