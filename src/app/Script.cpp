@@ -143,8 +143,9 @@ ScriptParse ParseScript(std::string_view text) {
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++lineNumber;
+        line = line.substr(0, line.find('#'));
         const std::vector<std::string> words = SplitWords(line);
-        if (words.empty() || words[0][0] == '#') {
+        if (words.empty()) {
             continue;
         }
         ScriptCommand command;

@@ -10,7 +10,7 @@
 //     lang fa|en                            pick the language, as the language popup does
 //     state                                 print one JSON line describing the game
 //
-// Blank lines and lines starting with '#' are skipped. docs/scripting.md has the details.
+// A '#' starts a comment to the end of its line; blank lines are skipped. docs/scripting.md has the details.
 
 #include <string>
 #include <string_view>

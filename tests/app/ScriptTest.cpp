@@ -14,7 +14,7 @@ TEST(ParseScript, ReadsEveryCommandWithItsLine) {
         "drag 10 100\n"
         "up -3 1e2\n"
         "swipe-car 2 left\n"
-        "click InstaPopUp/onClose\n"
+        "click InstaPopUp/onClose   # the follow popup's close\n"
         "  back  \n"
         "pause\nresume\nlang en\nstate");
     ASSERT_EQ(parsed.error, "");

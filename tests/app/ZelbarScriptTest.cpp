@@ -1,0 +1,76 @@
+// The program itself: `zelbar --headless --script FILE` as a test or a bug report runs it.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "services/TempDirectory.h"
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string stdoutText;
+    std::string stderrText;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Every path is one the test made in its own temporary folder.
+ProgramRun RunScript(const services::TempDirectory& directory, const std::string& script) {
+    const std::string base = directory.Path().string();
+    std::ofstream(base + "/script.txt") << script;
+    const std::string command = std::string("'") + ZELBAR_PROGRAM + "' --headless --seed 3 --data-dir '" + base +
+                                "/data' --script '" + base + "/script.txt' >'" + base + "/out.txt' 2>'" + base +
+                                "/err.txt'";
+    ProgramRun run;
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.stdoutText = ReadAll(base + "/out.txt");
+    run.stderrText = ReadAll(base + "/err.txt");
+    return run;
+}
+
+TEST(ZelbarScript, WinsTheFirstLevelFromAFirstLaunch) {
+    services::TempDirectory directory;
+    const ProgramRun run = RunScript(directory,
+                              "advance 0.5\n"
+                              "click onEnClick              # the language popup of a first launch\n"
+                              "advance 1\n"
+                              "click onClickCloseTutorial   # the welcome character\n"
+                              "advance 1\n"
+                              "down 270 300\n"
+                              "up 270 300\n"
+                              "advance 2.5\n"
+                              "swipe-car 1 right\n"
+                              "advance 3\n"
+                              "swipe-car 0 up\n"
+                              "advance 4\n"
+                              "state\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const nlohmann::json state = nlohmann::json::parse(run.stdoutText);
+    EXPECT_EQ(state["WinStage"], true);
+    EXPECT_EQ(state["CurrentLevelID"], 1);
+    EXPECT_EQ(state["cars"]["left"], 0);
+    EXPECT_EQ(state["coins"], 106);
+}
+
+TEST(ZelbarScript, BadLineExitsWithTwoNamingIt) {
+    services::TempDirectory directory;
+    const ProgramRun run = RunScript(directory, "advance 1\nstate\nswipe-car 0 sideways\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.stderrText.find("script.txt: line 3: bad direction 'sideways'"), std::string::npos)
+        << run.stderrText;
+    EXPECT_EQ(run.stdoutText, "");  // nothing ran
+}
+
+}  // namespace
