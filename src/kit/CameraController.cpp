@@ -150,7 +150,8 @@ CameraController::Pose CameraController::FramePose(Vector2Int levelSize, Angle a
 void CameraController::Awake() {
     camera_ = gameObject().GetComponent<engine::Camera>();
     if (camera_ == nullptr) {
-        engine::Log::Error(kLogSource, gameObject().name() + " has no Camera: framing for a 540 x 960 screen");
+        engine::Log::Error(kLogSource,
+                           gameObject().name() + " has no Camera: framing for a 540 x 960 screen");
     } else {
         camera_->fieldOfView = kFieldOfView;
     }

@@ -1,6 +1,7 @@
 #include "kit/EnvironmentController.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "kit/CoinsRain.h"
 #include "kit/EnvironmentHooks.h"
+#include "kit/EnvironmentProp.h"
 #include "kit/EnvironmentWinPanel.h"
 #include "kit/GameAudioController.h"
 #include "kit/Level.h"
@@ -55,8 +57,7 @@ EnvironmentController& EnvironmentController::CreateObject(engine::Scene& scene,
 void EnvironmentController::Init(const Level& level, bool clear) {
     transitionTween_.Kill();
     levelSize_ = level.Size();
-    meshSize_ = levelSize_;
-    lotRenderer_->SetMeshId(LotMeshId(meshSize_));
+    SetMeshSize(levelSize_);
     ApplyLayout(ToFloat(levelSize_));
     winPanel_->Init(levelSize_);
     // A rain still falling keeps its claim: the coins were won and are credited when it lands.
@@ -84,8 +85,7 @@ void EnvironmentController::Init(const Level& level, bool clear) {
 void EnvironmentController::Init(const EnvironmentController& reference) {
     transitionTween_.Kill();
     levelSize_ = reference.levelSize_;
-    meshSize_ = levelSize_;
-    lotRenderer_->SetMeshId(LotMeshId(meshSize_));
+    SetMeshSize(levelSize_);
     ApplyLayout(ToFloat(levelSize_));
     ++blendGeneration_;
     SetBlend(reference.blendTarget_);
@@ -126,8 +126,7 @@ void EnvironmentController::NewLevelTransition(const Level& level) {
     const engine::Vector2 to = ToFloat(levelSize_);
     // The new mesh from the start, stretched to the old outline: the lot settles into its true
     // proportions as it reaches the new size, with nothing to swap at the end.
-    meshSize_ = levelSize_;
-    lotRenderer_->SetMeshId(LotMeshId(meshSize_));
+    SetMeshSize(levelSize_);
     ApplyLayout(from);
     winPanel_->Init(levelSize_);
     transitionTween_.Kill();
@@ -308,8 +307,9 @@ EnvironmentHooks* EnvironmentController::Hooks(std::string_view purpose) const {
 void EnvironmentController::Build() {
     engine::Scene& owner = scene();
     lot_ = &owner.CreateGameObject("Lot", &gameObject());
-    lotRenderer_ = &lot_->AddComponent<engine::MeshRenderer>(LotMeshId(meshSize_));
+    lotRenderer_ = &lot_->AddComponent<engine::MeshRenderer>();
     lotRenderer_->SetCastShadow(false);
+    SetMeshSize(meshSize_);
     for (std::size_t i = 0; i < kSides.size(); ++i) {
         const std::string side(kSideNames[i]);
         roads_[i] = &AddBox(owner, gameObject(), side + "Road", kRoadTag, true);
@@ -331,6 +331,37 @@ StartPanel* EnvironmentController::FindStartPanel() const {
         engine::Log::Warning(kLogSource, gameObject().name() + " has no start panel");
     }
     return panel;
+}
+
+void EnvironmentController::SetMeshSize(Vector2Int size) {
+    meshSize_ = size;
+    lotRenderer_->SetMeshId(LotMeshId(meshSize_));
+    // The trees stand under the lot, so a transition's stretch carries them along with it.
+    const std::vector<TreeSpot> spots = LotGeometry::TreeSpots(meshSize_);
+    while (trees_.size() < spots.size()) {
+        engine::GameObject& tree = scene().CreateGameObject("Tree", lot_);
+        tree.AddComponent<engine::MeshRenderer>();
+        tree.AddComponent<engine::BoxCollider>();
+        tree.AddComponent<EnvironmentProp>();
+        trees_.push_back(&tree);
+    }
+    for (std::size_t i = 0; i < trees_.size(); ++i) {
+        engine::GameObject& tree = *trees_[i];
+        // Off first: a tree cut short in its hop settles before it is moved.
+        tree.SetActive(false);
+        if (i >= spots.size()) {
+            continue;
+        }
+        const TreeSpot& spot = spots[i];
+        tree.transform().SetLocalPosition(spot.position);
+        tree.GetComponent<engine::MeshRenderer>()->SetMeshId("prop:" + std::to_string(environmentSkinId_) +
+                                                             ":" + std::to_string(spot.variant));
+        auto* box = tree.GetComponent<engine::BoxCollider>();
+        box->center = {0.0f, 0.55f * spot.scale, 0.0f};
+        box->size = engine::Vector3(2.0f * LotGeometry::kTreeRadius, 1.1f, 2.0f * LotGeometry::kTreeRadius) *
+                    spot.scale;
+        tree.SetActive(true);
+    }
 }
 
 void EnvironmentController::ApplyLayout(engine::Vector2 size) {
@@ -384,8 +415,9 @@ engine::Routine EnvironmentController::HideStartPanelAfterFade() {
 }
 
 std::string EnvironmentController::LotMeshId(Vector2Int size) const {
+    // The bare lot: its trees are objects of their own, so that a tap makes one hop.
     return "lot:" + std::to_string(environmentSkinId_) + ":" + std::to_string(size.x) + "x" +
-           std::to_string(size.y);
+           std::to_string(size.y) + ":bare";
 }
 
 }  // namespace kit

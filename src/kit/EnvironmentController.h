@@ -1,12 +1,15 @@
 #pragma once
 // The environment of a level: the parking lot of the selected environment skin laid out for the
-// level's grid, with the ground and parking lines (the lot mesh "lot:<skin>:<columns>x<rows>"),
+// level's grid, with the ground and parking lines (the lot mesh "lot:<skin>:<columns>x<rows>:bare"),
 // the four roads beside the lot as trigger boxes, guard rails beyond them, the start panel (the
 // game's StartPanel among its children, made by EnvironmentHooks::CreateStartPanel), the win
 // panel, the coins of the win, the animated move to another level's size and the lose entry.
 //
 // One object "Environment" (CreateObject) at the world origin, the lot's corner; its children:
 //   "Lot"                               the lot mesh; scaled during a transition
+//     "Tree" ...                        the scenery (LotGeometry::TreeSpots), mesh
+//                                       "prop:<skin>:<variant>", each an EnvironmentProp that hops
+//                                       when tapped
 //   "TopRoad" "RightRoad" "BottomRoad" "LeftRoad"   trigger boxes tagged "Road"; a car that
 //                                       drives into one follows its exit path (MovableController)
 //   "TopBorder" ... "LeftBorder"        solid boxes tagged "Border" along the roads' outer edges
@@ -24,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -146,6 +150,7 @@ private:
     EnvironmentHooks* Hooks(std::string_view purpose) const;
     void Build();
     StartPanel* FindStartPanel() const;
+    void SetMeshSize(Vector2Int size);
     void ApplyLayout(engine::Vector2 size);
     void SetBlend(float blend);
     void CreditOutstandingCoins();
@@ -162,13 +167,14 @@ private:
     int creditedCoins_ = 0;
     float blendTarget_ = 0.0f;
     int blendGeneration_ = 0;
-    bool awaitingCoins_ = false;      // the win's rain is falling
+    bool awaitingCoins_ = false;       // the win's rain is falling
     bool transitionSinceWin_ = false;  // the next level is already under way
     double loseGuardUntil_ = -1.0;
     engine::GameObject* lot_ = nullptr;
     engine::MeshRenderer* lotRenderer_ = nullptr;
     std::array<engine::GameObject*, 4> roads_{};
     std::array<engine::GameObject*, 4> borders_{};
+    std::vector<engine::GameObject*> trees_;  // children of the lot; the extra ones inactive
     EnvironmentWinPanel* winPanel_ = nullptr;
     // Whom a rain in flight reports to: an environment that takes over from this one
     // (Init(reference)) takes over its rains too.

@@ -7,14 +7,26 @@
 //
 // Screen up is world +z (the far side of the lot is the top road), screen right world +x.
 // Traffic on the roads leaves the picture: the top and bottom roads run off to the right, the
-// left and right roads run off at the top.
+// left and right roads run off at the top. Trees stand in a row beyond each road, a little
+// irregular so that they look planted, and never where the traffic runs off.
+
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/physics/Bounds.h"
+#include "kit/Vector2Int.h"
 
 namespace kit {
 
 enum class RoadSide { Top, Right, Bottom, Left };
+
+// One tree of the scenery: where it stands, its size and which of the tree meshes it is
+// ("prop:<environment skin id>:<variant>", variants small to large, already of that size).
+struct TreeSpot {
+    engine::Vector3 position{0.0f};
+    float scale = 1.0f;
+    int variant = 0;
+};
 
 struct LotGeometry {
     static constexpr float kCurbWidth = 0.14f;
@@ -27,6 +39,10 @@ struct LotGeometry {
     // How far past the far end of the picture a road's finish lies: enough for a car to be
     // out of sight on the largest lot before it is taken away.
     static constexpr float kRunOff = 3.0f;
+    static constexpr float kTreeLineBeyondRoad = 0.7f;
+    static constexpr float kTreeSpacing = 1.35f;
+    static constexpr float kTreeRadius = 0.45f;  // of the largest tree's crown
+    static constexpr int kTreeVariants = 3;
 
     // The road's box, as its trigger fills it: the whole side, corners included.
     static engine::Bounds RoadBounds(RoadSide side, engine::Vector2 size);
@@ -34,6 +50,8 @@ struct LotGeometry {
     static engine::Vector3 FinishPosition(RoadSide side, engine::Vector2 size);
     // The guard rail along the road's outer edge.
     static engine::Bounds BorderBounds(RoadSide side, engine::Vector2 size);
+    // The scenery's trees around a lot of `size` cells.
+    static std::vector<TreeSpot> TreeSpots(Vector2Int size);
     // Everything a player must see of the lot: the lot, its curbs and all four roads.
     static engine::Bounds VisibleBounds(engine::Vector2 size);
 };

@@ -48,7 +48,8 @@ protected:
                 inside({x, 0.0f, z});
             }
         }
-        const engine::Vector3 centre(0.5f * static_cast<float>(size.x), 0.0f, 0.5f * static_cast<float>(size.y));
+        const engine::Vector3 centre(0.5f * static_cast<float>(size.x), 0.0f,
+                                     0.5f * static_cast<float>(size.y));
         const engine::Vector3 at = view.WorldToScreenPoint(centre);
         const engine::Vector3 right = view.WorldToScreenPoint(centre + engine::Vector3(1.0f, 0.0f, 0.0f));
         const engine::Vector3 up = view.WorldToScreenPoint(centre + engine::Vector3(0.0f, 0.0f, 1.0f));

@@ -15,6 +15,7 @@
 #include "kit/CameraController.h"
 #include "kit/CoinsRain.h"
 #include "kit/EnvironmentFixture.h"
+#include "kit/EnvironmentProp.h"
 #include "kit/EnvironmentWinPanel.h"
 #include "kit/LotGeometry.h"
 
@@ -52,7 +53,8 @@ TEST_F(EnvironmentStartScreen, FirstTapFadesThePanelAwayBlendsToPlayAndShowsTheT
 
     environment->FirstTap();
     EXPECT_EQ(hooks->tutorials, 1);
-    EXPECT_EQ(panel.calls.back(), "FadeOut " + std::to_string(EnvironmentController::kStartPanelFadeDuration));
+    EXPECT_EQ(panel.calls.back(),
+              "FadeOut " + std::to_string(EnvironmentController::kStartPanelFadeDuration));
     runtime.advance(EnvironmentController::kBlendDuration * 0.5);
     EXPECT_GT(environment->Blend(), 0.1f);
     EXPECT_LT(environment->Blend(), 0.9f);
@@ -185,8 +187,9 @@ TEST_F(EnvironmentWinPanelButtons, TheWinScreenRayFindsEachButtonWhereItIsDrawn)
         const engine::Vector3 screen = view.WorldToScreenPoint(button->transform().Position());
         ASSERT_GT(screen.z, 0.0f);
         EXPECT_TRUE(screen.x > 0.0f && screen.x < 540.0f && screen.y > 0.0f && screen.y < 960.0f);
-        const auto hit = physics->Raycast(view.ScreenPointToRay({screen.x, screen.y}), engine::kUnlimitedDistance,
-                                          engine::Layers::Mask(EnvironmentWinPanel::kWorldSpaceButtonLayer));
+        const auto hit =
+            physics->Raycast(view.ScreenPointToRay({screen.x, screen.y}), engine::kUnlimitedDistance,
+                             engine::Layers::Mask(EnvironmentWinPanel::kWorldSpaceButtonLayer));
         ASSERT_TRUE(hit.has_value());
         EXPECT_EQ(hit->gameObject, &button->gameObject());
         EXPECT_TRUE(hit->gameObject->CompareTag(EnvironmentWinPanel::kWorldSpaceButtonTag));
@@ -194,6 +197,35 @@ TEST_F(EnvironmentWinPanelButtons, TheWinScreenRayFindsEachButtonWhereItIsDrawn)
     }
     EXPECT_EQ(hooks->nextLevels, 1);
     EXPECT_EQ(hooks->multipliedVideos, 1);
+}
+
+TEST_F(EnvironmentWinPanelButtons, ATapOnATreeMakesThatTreeHop) {
+    const Level level = Sized(6, 8);
+    CameraController& camera = CameraController::CreateObject(runtime.scene());
+    environment->Init(level, false);
+    camera.Init(level);
+    camera.ChangeAngleToGamePosition(level);
+    runtime.advance(CameraController::kAngleDuration + 0.1);
+
+    auto* physics = runtime.services().Get<engine::PhysicsWorld>();
+    engine::Camera& view = *engine::Camera::Main(runtime.scene());
+    int hops = 0;
+    for (EnvironmentProp* tree : environment->gameObject().GetComponentsInChildren<EnvironmentProp>()) {
+        const engine::Vector3 screen =
+            view.WorldToScreenPoint(tree->transform().Position() + engine::Vector3(0, 0.5f, 0));
+        if (screen.x < 0.0f || screen.x > 540.0f || screen.y < 0.0f || screen.y > 960.0f) {
+            continue;
+        }
+        const auto hit = physics->Raycast(view.ScreenPointToRay({screen.x, screen.y}), 200.0f,
+                                          engine::Layers::Mask(EnvironmentProp::kPropLayer));
+        ASSERT_TRUE(hit.has_value());
+        EnvironmentProp* tapped = hit->gameObject->GetComponent<EnvironmentProp>();
+        ASSERT_NE(tapped, nullptr);
+        tapped->Tap();
+        EXPECT_TRUE(tapped->IsHopping());
+        ++hops;
+    }
+    EXPECT_GT(hops, 4);
 }
 
 using EnvironmentLayout = EnvironmentFixture;
@@ -206,7 +238,7 @@ TEST_F(EnvironmentLayout, ATransitionMovesLotRoadsAndFinishesToTheNewSize) {
 
     environment->NewLevelTransition(Sized(15, 12));
     EXPECT_FALSE(environment->WinPanel().IsShown());
-    EXPECT_EQ(environment->LotRenderer().meshId(), "lot:1:15x12");
+    EXPECT_EQ(environment->LotRenderer().meshId(), "lot:1:15x12:bare");
     runtime.advance(EnvironmentController::kTransitionDuration * 0.5);
     const engine::Vector2 halfway = environment->LayoutSize();
     EXPECT_GT(halfway.x, 3.0f);
@@ -229,6 +261,51 @@ TEST_F(EnvironmentLayout, ATransitionMovesLotRoadsAndFinishesToTheNewSize) {
         EXPECT_TRUE(road.GetComponent<engine::BoxCollider>()->isTrigger);
         EXPECT_EQ(environment->GetFinishPosition(road), LotGeometry::FinishPosition(side, size));
     }
+    std::vector<engine::Vector3> trees;
+    for (EnvironmentProp* tree : environment->gameObject().GetComponentsInChildren<EnvironmentProp>()) {
+        trees.push_back(tree->transform().Position());
+    }
+    const std::vector<TreeSpot> spots = LotGeometry::TreeSpots({15, 12});
+    ASSERT_EQ(trees.size(), spots.size());
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        EXPECT_NEAR(glm::length(trees[i] - spots[i].position), 0.0f, 1e-4f);
+    }
+}
+
+// Trees stand off the lot, off the roads and out of the way of the cars leaving the picture,
+// on every side of lots of any shape.
+TEST(LotScenery, TreesStandClearOfTheLotTheRoadsAndTheTraffic) {
+    for (Vector2Int size : {Vector2Int{3, 3}, Vector2Int{6, 8}, Vector2Int{15, 4}, Vector2Int{15, 15}}) {
+        const engine::Vector2 lot(static_cast<float>(size.x), static_cast<float>(size.y));
+        const std::vector<TreeSpot> trees = LotGeometry::TreeSpots(size);
+        int left = 0;
+        int right = 0;
+        int below = 0;
+        int above = 0;
+        for (const TreeSpot& tree : trees) {
+            const engine::Vector3 at = tree.position;
+            left += at.x < 0.0f ? 1 : 0;
+            right += at.x > lot.x ? 1 : 0;
+            below += at.z < 0.0f ? 1 : 0;
+            above += at.z > lot.y ? 1 : 0;
+            const engine::Vector3 crown(LotGeometry::kTreeRadius, 0.0f, LotGeometry::kTreeRadius);
+            const engine::Bounds footprint{at - crown, at + crown + engine::Vector3(0.0f, 1.0f, 0.0f)};
+            EXPECT_FALSE(footprint.Overlaps(LotGeometry::VisibleBounds(lot), 0.0f)) << at.x << "," << at.z;
+            for (RoadSide side : {RoadSide::Top, RoadSide::Right, RoadSide::Bottom, RoadSide::Left}) {
+                // The road from end to end and on to its finish, where the cars drive off.
+                engine::Bounds runOff = LotGeometry::RoadBounds(side, lot);
+                runOff.min = glm::min(runOff.min, LotGeometry::FinishPosition(side, lot));
+                runOff.max = glm::max(runOff.max, LotGeometry::FinishPosition(side, lot));
+                EXPECT_FALSE(footprint.Overlaps(runOff, 0.0f)) << at.x << "," << at.z;
+            }
+            EXPECT_GE(tree.variant, 0);
+            EXPECT_LT(tree.variant, LotGeometry::kTreeVariants);
+        }
+        EXPECT_GT(left, 0);
+        EXPECT_GT(right, 0);
+        EXPECT_GT(below, 0);
+        EXPECT_GT(above, 0);
+    }
 }
 
 TEST_F(EnvironmentLayout, AReplacementEnvironmentTakesOverTheWinScreenAndTheLoseGuard) {
@@ -240,7 +317,7 @@ TEST_F(EnvironmentLayout, AReplacementEnvironmentTakesOverTheWinScreenAndTheLose
     EnvironmentController& replacement = EnvironmentController::CreateObject(runtime.scene(), nullptr, 2);
     replacement.Init(*environment);
     EXPECT_EQ(replacement.LevelSize(), (Vector2Int{5, 7}));
-    EXPECT_EQ(replacement.LotRenderer().meshId(), "lot:2:5x7");
+    EXPECT_EQ(replacement.LotRenderer().meshId(), "lot:2:5x7:bare");
     EXPECT_TRUE(replacement.WinPanel().ButtonsOffered());
     EXPECT_EQ(replacement.winAmountOfCoins, 9);
     EXPECT_EQ(replacement.GetFinishPosition(*environment->Road(RoadSide::Bottom)),

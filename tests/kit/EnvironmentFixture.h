@@ -28,7 +28,9 @@ public:
         calls.push_back(&reference == this ? "Init self" : "Init reference");
     }
     void ShowStartPanel() override { calls.emplace_back("Show"); }
-    void FadeOut(float blendDuration) override { calls.push_back("FadeOut " + std::to_string(blendDuration)); }
+    void FadeOut(float blendDuration) override {
+        calls.push_back("FadeOut " + std::to_string(blendDuration));
+    }
     void Hide() override { calls.emplace_back("Hide"); }
 
     std::vector<std::string> calls;
@@ -37,7 +39,9 @@ public:
 class RecordingEnvironmentHooks final : public EnvironmentHooks {
 public:
     void CreateStartPanel(EnvironmentController& environment) override {
-        environment.scene().CreateGameObject("StartPanel", &environment.gameObject()).AddComponent<FakeStartPanel>();
+        environment.scene()
+            .CreateGameObject("StartPanel", &environment.gameObject())
+            .AddComponent<FakeStartPanel>();
     }
     void ShowTutorials() override { ++tutorials; }
     void SetTouchEnabled(bool enabled) override { touch.push_back(enabled); }
