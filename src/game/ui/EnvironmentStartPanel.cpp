@@ -7,12 +7,12 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Tracked.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/text/FontLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/level/UITouchHandler.h"
 #include "game/ui/MirelText.h"
@@ -195,7 +195,10 @@ void EnvironmentStartPanel::Hide() {
 engine::Routine EnvironmentStartPanel::TapTextScale() {
     engine::Transform& text = tapToPlayText->transform();
     while (PanelActive()) {
-        runtime().tweens().ScaleLocal(text, engine::Vector3(growthScale), growthDuration).SetEase(growthEasing);
+        runtime()
+            .tweens()
+            .ScaleLocal(text, engine::Vector3(growthScale), growthDuration)
+            .SetEase(growthEasing);
         co_await engine::WaitSeconds(growthDuration);
         runtime()
             .tweens()
@@ -206,7 +209,8 @@ engine::Routine EnvironmentStartPanel::TapTextScale() {
 }
 
 bool EnvironmentStartPanel::PanelActive() const {
-    return startCanvas != nullptr ? startCanvas->gameObject().activeInHierarchy() : gameObject().activeInHierarchy();
+    return startCanvas != nullptr ? startCanvas->gameObject().activeInHierarchy()
+                                  : gameObject().activeInHierarchy();
 }
 
 void EnvironmentStartPanel::PlaceOverLot() {

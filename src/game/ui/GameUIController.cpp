@@ -163,7 +163,8 @@ void GameUIController::SetReplayButtonVisibility(bool isShown) {
 
 void GameUIController::SetSkipButtonVisibility(bool isShown) {
     if (FreeCoinBtn != nullptr) {
-        if (auto* animator = FreeCoinBtn->gameObject().GetComponent<engine::Animator>(); animator != nullptr) {
+        if (auto* animator = FreeCoinBtn->gameObject().GetComponent<engine::Animator>();
+            animator != nullptr) {
             animator->SetTrigger(isShown ? "Show" : "Hide");
         }
     }
@@ -205,7 +206,8 @@ engine::Routine GameUIController::DisableButton(float seconds) {
 }
 
 engine::TweenHandle GameUIController::Slide(engine::Button* button, const engine::Vector2& to) {
-    engine::RectTransform* rect = button != nullptr ? button->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* rect =
+        button != nullptr ? button->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     if (rect == nullptr) {
         return {};
     }

@@ -8,15 +8,14 @@
 // finish, which then pays 1 coin.
 //
 // The replay and skip buttons slide in and out horizontally (replay off to the right, skip off
-// to the left) in half a second; a new slide replaces one still running. The safe-area panel
-// moves below the screen's covered top at the first frame (the scene sets it after creation). After a skip tap the
-// skip button refuses taps for 2 seconds, so one tap asks for one video.
+// to the left) in half a second; a new slide replaces one still running. After a skip tap the
+// skip button refuses taps for 2 seconds, so one tap asks for one video. The safe-area panel
+// moves below the screen's covered top at the first frame (the scene sets it after creation).
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "engine/TweenHandle.h"
 #include "kit/UICanvasAbstract.h"
 #include "kit/UIController.h"

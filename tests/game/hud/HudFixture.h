@@ -1,9 +1,9 @@
 #pragma once
 // A small headless "Game" scene for the HUD and lose-flow tests: the game controller on
 // in-memory stores (disabled, so its start-up does not run), the level controller with a lot
-// environment, the touch handler, the voices and the kit's button sound on the recording audio backend, and the HUD
-// pieces with the scene objects their fields name. The scene is registered as "Game", so a
-// language change really reloads it; every reload builds it again and counts the builds.
+// environment, the touch handler, the voices and the kit's button sound on the recording audio backend, and
+// the HUD pieces with the scene objects their fields name. The scene is registered as "Game", so a language
+// change really reloads it; every reload builds it again and counts the builds.
 //
 // Levels are set up through the level controller's start-screen path, as start-up does:
 //
@@ -101,7 +101,8 @@ protected:
     // [Reading the scene]
     // The text last written into the first bilingual label at or below `object`.
     static std::string Label(const engine::GameObject* object) {
-        const MirelText* label = object != nullptr ? object->GetComponentInChildren<MirelText>(true) : nullptr;
+        const MirelText* label =
+            object != nullptr ? object->GetComponentInChildren<MirelText>(true) : nullptr;
         return label != nullptr ? label->storedText() : "<no label>";
     }
     static bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeSelf(); }
@@ -175,7 +176,9 @@ private:
         sound.PayVoice = std::make_shared<engine::AudioClip>("pay", "pay.ogg", 1.0);
         sound.WelcomVoice = std::make_shared<engine::AudioClip>("welcome", "welcome.ogg", 1.0);
         sound.LoseVoice = std::make_shared<engine::AudioClip>("lose", "lose.ogg", 1.0);
-        scene.CreateGameObject("GameAudio").AddComponent<kit::GameAudioController>().Setup(&clips_, &settings_);
+        scene.CreateGameObject("GameAudio")
+            .AddComponent<kit::GameAudioController>()
+            .Setup(&clips_, &settings_);
 
         engine::GameObject& tutorial = scene.CreateGameObject("TutorialHandler");
         TutorialHandler& handler = tutorial.AddComponent<TutorialHandler>();

@@ -27,18 +27,20 @@ TEST(ExtraAmountTest, MultipliesInSinglePrecisionAndDropsTheFraction) {
         int expected;
     };
     const Case cases[] = {
-        {0.4f, 20, 8},  {0.6f, 45, 27}, {0.4f, 7, 2}, {0.6f, 1, 0}, {0.4f, 0, 0},
-        {0.7f, 10, 7},  // 6.99999988 in double, but exactly 7 once rounded to single precision
+        {0.4f, 20, 8}, {0.6f, 45, 27}, {0.4f, 7, 2}, {0.6f, 1, 0},
+        {0.4f, 0, 0},  {0.7f, 10, 7},  // 6.99999988 in double, but exactly 7 once rounded to single precision
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ExtraLimit::ExtraAmount(c.multiplier, c.limit), c.expected) << c.multiplier << " x " << c.limit;
+        EXPECT_EQ(ExtraLimit::ExtraAmount(c.multiplier, c.limit), c.expected)
+            << c.multiplier << " x " << c.limit;
     }
 }
 
 TEST_F(LimitsTest, TheLimitDisplayShowsOnlyTheLevelsOwnLimit) {
     Play(kit::Level({4, 6}, {}, {}));
     EXPECT_EQ(BackgroundAlpha(), 0.0f);
-    for (engine::GameObject* part : {target->TimeValue, target->MoveValue, target->TimeIcon, target->MoveIcon}) {
+    for (engine::GameObject* part :
+         {target->TimeValue, target->MoveValue, target->TimeIcon, target->MoveIcon}) {
         EXPECT_FALSE(Shown(part)) << part->name();
     }
 

@@ -27,12 +27,15 @@ struct PanelObjects {
         panel->startCanvas = canvasRect.gameObject().GetComponent<engine::Canvas>();
         panel->startCanvasGroup = &canvasRect.gameObject().AddComponent<engine::CanvasGroup>();
         panel->startCanvasRect = &canvasRect;
-        panel->titleImage =
-            &engine::CreateUIObject(scene, "Title", &canvasRect.gameObject()).gameObject().AddComponent<engine::Image>();
-        panel->StartBtn =
-            &engine::CreateUIObject(scene, "StartBtn", &canvasRect.gameObject()).gameObject().AddComponent<engine::Image>();
-        panel->tapToPlayText =
-            &engine::CreateUIObject(scene, "TapToPlay", &canvasRect.gameObject()).gameObject().AddComponent<engine::Text>();
+        panel->titleImage = &engine::CreateUIObject(scene, "Title", &canvasRect.gameObject())
+                                 .gameObject()
+                                 .AddComponent<engine::Image>();
+        panel->StartBtn = &engine::CreateUIObject(scene, "StartBtn", &canvasRect.gameObject())
+                               .gameObject()
+                               .AddComponent<engine::Image>();
+        panel->tapToPlayText = &engine::CreateUIObject(scene, "TapToPlay", &canvasRect.gameObject())
+                                    .gameObject()
+                                    .AddComponent<engine::Text>();
     }
 
     float TapScale() const { return panel->tapToPlayText->transform().LocalScale().x; }
@@ -147,7 +150,8 @@ TEST_F(StartPanelTest, FadeOutTakesTheWholePanelToTransparent) {
 TEST_F(StartPanelTest, AMadePanelIsFoundUnderItsEnvironmentHiddenAndCentredOverTheLot) {
     engine::GameObject& environment = runtime.scene().CreateGameObject("Environment");
     EnvironmentStartPanel& made = EnvironmentStartPanel::CreateObject(runtime.scene(), environment);
-    EXPECT_EQ(environment.GetComponentInChildren<kit::StartPanel>(true), static_cast<kit::StartPanel*>(&made));
+    EXPECT_EQ(environment.GetComponentInChildren<kit::StartPanel>(true),
+              static_cast<kit::StartPanel*>(&made));
     EXPECT_FALSE(made.PanelActive());
 
     made.Init(kit::Level({4, 6}, {}, {}));
