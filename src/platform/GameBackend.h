@@ -15,7 +15,7 @@ namespace platform {
 
 struct BackendError {
     int httpCode = 0;
-    std::string error;         // the service's error code
+    std::string error;  // the service's error code
     std::string errorMessage;
     std::map<std::string, std::vector<std::string>> errorDetails;
 };

@@ -40,12 +40,14 @@ using Key = kit::PrefsSettings::Key;
 constexpr const char* kLogSource = "GameController";
 
 kit::CameraController* Camera() {
-    return GameController::instance != nullptr ? kit::CameraController::Find(GameController::instance->scene())
-                                               : nullptr;
+    return GameController::instance != nullptr
+               ? kit::CameraController::Find(GameController::instance->scene())
+               : nullptr;
 }
 
 void HideDonateButton() {
-    if (AppodealIntrestitialManager::instance != nullptr && AppodealIntrestitialManager::instance->Donate != nullptr) {
+    if (AppodealIntrestitialManager::instance != nullptr &&
+        AppodealIntrestitialManager::instance->Donate != nullptr) {
         AppodealIntrestitialManager::instance->Donate->SetActive(false);
     }
 }
@@ -95,7 +97,8 @@ void GameController::StartGame() {
     startStage_ = false;
     LevelController::LoadObstaclesAndCars();
     kit::UIController::SetSkipButtonVisibility(true);
-    if (kit::CameraController* camera = Camera(); camera != nullptr && LevelController::CurrentLevel != nullptr) {
+    if (kit::CameraController* camera = Camera();
+        camera != nullptr && LevelController::CurrentLevel != nullptr) {
         camera->ChangeAngleToGamePosition(*LevelController::CurrentLevel);
     }
 }
@@ -251,7 +254,8 @@ void GameController::SetEnvironmentSkin(const kit::EnvironmentSkinProduct& produ
 }
 
 void GameController::OnProductSelected(const kit::StoreProduct& product) {
-    if (product.type() == kit::ProductType::EnvironmentSkin && product.AsEnvironmentSkinProduct() != nullptr) {
+    if (product.type() == kit::ProductType::EnvironmentSkin &&
+        product.AsEnvironmentSkinProduct() != nullptr) {
         SetEnvironmentSkin(*product.AsEnvironmentSkinProduct());
     } else if (product.type() == kit::ProductType::CharacterSkin && product.AsCarSkinProduct() != nullptr) {
         SetCarSkin(*product.AsCarSkinProduct());
@@ -264,7 +268,8 @@ void GameController::OnExitClick() {
     if (CurrentLevelId() < 2 || ActiveRate::IsRated()) {
         if (RateHelper::Instance != nullptr && RateHelper::DirectExit) {
             engine::Log::Error(kLogSource, "---Quit---");
-            if (auto* application = runtime().services().Get<platform::Application>(); application != nullptr) {
+            if (auto* application = runtime().services().Get<platform::Application>();
+                application != nullptr) {
                 application->Quit();
             }
             return;
@@ -400,13 +405,15 @@ void GameController::Start() {
     }
 
     const kit::StoreProduct* car = kit::StoreController::GetSelectedProduct(kit::ProductType::CharacterSkin);
-    const kit::StoreProduct* environment = kit::StoreController::GetSelectedProduct(kit::ProductType::EnvironmentSkin);
+    const kit::StoreProduct* environment =
+        kit::StoreController::GetSelectedProduct(kit::ProductType::EnvironmentSkin);
     characterSkinProduct = car != nullptr ? car->AsCarSkinProduct() : nullptr;
     environmentSkinProduct = environment != nullptr ? environment->AsEnvironmentSkinProduct() : nullptr;
     if (characterSkinProduct == nullptr || environmentSkinProduct == nullptr) {
         // Without a store the built-in skins keep the game playable.
         static const kit::CarSkinProduct builtInCar = kit::SkinProducts::BuiltInCarSkin();
-        static const kit::EnvironmentSkinProduct builtInEnvironment = kit::SkinProducts::BuiltInEnvironmentSkin();
+        static const kit::EnvironmentSkinProduct builtInEnvironment =
+            kit::SkinProducts::BuiltInEnvironmentSkin();
         engine::Log::Error(kLogSource, "the store has no selected skin: the built-in skins are used");
         if (characterSkinProduct == nullptr) {
             characterSkinProduct = &builtInCar;
@@ -434,7 +441,8 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
-    if (auto* input = runtime().services().Get<engine::InputSystem>(); input != nullptr && input->BackKeyDown()) {
+    if (auto* input = runtime().services().Get<engine::InputSystem>();
+        input != nullptr && input->BackKeyDown()) {
         OnExitClick();
     }
 }

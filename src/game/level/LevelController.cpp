@@ -35,8 +35,9 @@ namespace {
 constexpr const char* kLogSource = "LevelController";
 
 kit::CameraController* Camera() {
-    return LevelController::instance != nullptr ? kit::CameraController::Find(LevelController::instance->scene())
-                                                : nullptr;
+    return LevelController::instance != nullptr
+               ? kit::CameraController::Find(LevelController::instance->scene())
+               : nullptr;
 }
 
 int CarLength(const kit::MovableController& car) {
@@ -77,7 +78,8 @@ void LevelController::Init() {
     }
     const kit::CarSkinProduct* carSkin = GameController::CharacterSkinProduct();
     const kit::EnvironmentSkinProduct* environmentSkin = GameController::EnvironmentSkinProduct();
-    const int environmentSkinId = environmentSkin != nullptr ? environmentSkin->id : GameController::EnvironmentSkinId();
+    const int environmentSkinId =
+        environmentSkin != nullptr ? environmentSkin->id : GameController::EnvironmentSkinId();
     Environment = &kit::EnvironmentController::CreateObject(instance->scene(), nullptr, environmentSkinId);
     kit::LevelPoolHandler* pools = LevelObjectsSpawner::Pools();
     if (pools != nullptr && carSkin != nullptr && environmentSkin != nullptr) {
@@ -239,8 +241,8 @@ bool LevelController::IsOtherFinishingMovableClose(const kit::MovableController&
     const float carToFinish = glm::distance(position, finish);
     for (const engine::Ref<kit::MovableController>& entry : LevelObjectsSpawner::movables) {
         const kit::MovableController* other = entry.Get();
-        if (other == nullptr || other == &car || !other->IsFinishing() || other->IsWaitingForOtherCarToPass() ||
-            other->Road() != road) {
+        if (other == nullptr || other == &car || !other->IsFinishing() ||
+            other->IsWaitingForOtherCarToPass() || other->Road() != road) {
             continue;
         }
         const int otherLength = CarLength(*other);

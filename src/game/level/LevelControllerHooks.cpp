@@ -10,7 +10,8 @@
 namespace game {
 
 kit::Vector2Int LevelControllerHooks::LevelSize() const {
-    return LevelController::CurrentLevel != nullptr ? LevelController::CurrentLevel->Size() : kit::Vector2Int{15, 15};
+    return LevelController::CurrentLevel != nullptr ? LevelController::CurrentLevel->Size()
+                                                    : kit::Vector2Int{15, 15};
 }
 
 const kit::GameConfigurations& LevelControllerHooks::Configurations() const {

@@ -45,7 +45,8 @@ void PlayBounceSpawn(float pitch) {
     if (LevelObjectsSpawner::instance == nullptr) {
         return;
     }
-    if (auto* audio = kit::GameAudioController::Find(LevelObjectsSpawner::instance->scene()); audio != nullptr) {
+    if (auto* audio = kit::GameAudioController::Find(LevelObjectsSpawner::instance->scene());
+        audio != nullptr) {
         audio->PlayBounceSpawn(pitch);
     }
 }
@@ -54,7 +55,8 @@ void PlayBounceHide(float pitch) {
     if (LevelObjectsSpawner::instance == nullptr) {
         return;
     }
-    if (auto* audio = kit::GameAudioController::Find(LevelObjectsSpawner::instance->scene()); audio != nullptr) {
+    if (auto* audio = kit::GameAudioController::Find(LevelObjectsSpawner::instance->scene());
+        audio != nullptr) {
         audio->PlayBounceHide(pitch);
     }
 }

@@ -36,9 +36,9 @@ namespace game {
 class LevelObjectsSpawner : public engine::Component {
 public:
     // The pause between two pieces of a bounce, by the number of pieces.
-    static constexpr float kFewPiecesWait = 0.05f;   // fewer than 5
-    static constexpr float kSomePiecesWait = 0.03f;  // 5 to 9
-    static constexpr float kManyPiecesWait = 0.016f; // 10 or more
+    static constexpr float kFewPiecesWait = 0.05f;    // fewer than 5
+    static constexpr float kSomePiecesWait = 0.03f;   // 5 to 9
+    static constexpr float kManyPiecesWait = 0.016f;  // 10 or more
     static constexpr float kHalfScaleDuration = 0.15f;
     static constexpr float kFullScaleDuration = 0.35f;
     static constexpr float kBounceTail = 0.5f;

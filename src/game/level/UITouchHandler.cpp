@@ -18,7 +18,6 @@
 #include "kit/EnvironmentProp.h"
 #include "kit/MovableController.h"
 
-
 namespace game {
 
 namespace {

@@ -86,13 +86,18 @@ void Sound::playAudioWithDelay(engine::AudioClipPtr clip, double Secound) {
     StartRoutine(DelayedPlay(std::move(clip), Secound));
 }
 
-void Sound::Start() {
+void Sound::Awake() {
+    // Registered at creation, not at the first frame: the game controller greets a first launch
+    // in its own first frame, which may come before this component's.
     instance = this;
     engine::StaticResets::Register(&Sound::ResetStatics);
     source = gameObject().GetComponent<engine::AudioSource>();
     if (source == nullptr) {
         source = &gameObject().AddComponent<engine::AudioSource>();
     }
+}
+
+void Sound::Start() {
     source->SetClip(Music);
     source->SetLoop(true);
     source->Play();

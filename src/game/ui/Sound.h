@@ -5,7 +5,8 @@
 // so a player hears every line of a list before one repeats. It also loops the background music
 // and holds the prize wheel's two clips, which the wheel plays on `source` itself.
 //
-// One component in the "Game" scene, reached through `instance` (set at its first frame). The
+// One component in the "Game" scene, reached through `instance` (set when it is created, so a
+// voice asked for in another component's first frame is not lost). The
 // scene builder fills the clips (LoadClips does it from the clip library) and hands over the
 // save-data store:
 //
@@ -54,7 +55,7 @@ public:
     // Where the two list positions are kept; without it they start at 0 every time (logged).
     platform::SaveDataStore* saveData = nullptr;
 
-    // The audio source on the component's own object, taken at the first frame.
+    // The audio source on the component's own object (added when missing), taken at creation.
     engine::AudioSource* source = nullptr;
 
     // Fills every clip from the library: the welcome, lose and pay voices in `language`
@@ -80,6 +81,7 @@ public:
     void playAudioWithDelay(engine::AudioClipPtr clip, double Secound);
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

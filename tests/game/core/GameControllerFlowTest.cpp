@@ -149,7 +149,8 @@ TEST_F(GameControllerFlow, DonateButtonOpensTheDonationPageOfTheStudiosServer) {
     Load(OneCarLevels(2));
     controller->OnDonateClick();
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "could not be opened")) << "no browser here";
-    auto& opener = static_cast<RecordingOpener&>(runtime_->services().Add<platform::UrlOpener>(std::make_unique<RecordingOpener>()));
+    auto& opener = static_cast<RecordingOpener&>(
+        runtime_->services().Add<platform::UrlOpener>(std::make_unique<RecordingOpener>()));
     controller->WebServer = "https://example.test";
     controller->OnDonateClick();
     EXPECT_EQ(opener.opened, std::vector<std::string>{"https://example.test/parkingdonate"});
@@ -207,8 +208,9 @@ TEST_F(GameControllerFlow, CarSkinChosenMidLevelPutsEveryCarBackWithoutResetting
     for (int i = 0; i < 2; ++i) {
         const kit::MovableController* car = LevelObjectsSpawner::GetCar(i);
         const kit::MovableObjectData& record = records[static_cast<std::size_t>(i)];
-        const engine::Vector3 start = kit::MovableController::GridToWorld(
-            record.MovableObject().Size(), record.Position(), record.Angle(), LevelController::CurrentLevel->Size());
+        const engine::Vector3 start =
+            kit::MovableController::GridToWorld(record.MovableObject().Size(), record.Position(),
+                                                record.Angle(), LevelController::CurrentLevel->Size());
         EXPECT_NEAR(car->transform().Position().x, start.x, 1e-4f);
         EXPECT_NEAR(car->transform().Position().z, start.z, 1e-4f);
         EXPECT_TRUE(car->gameObject().activeSelf());

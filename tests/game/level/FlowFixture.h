@@ -2,8 +2,8 @@
 // A headless "Game" scene for the level-flow tests: the game controller on in-memory stores with
 // a small level database of the test's own, the level controller, the spawner with the kit's
 // pools, the touch handler behind the event system, the kit's camera, physics and store (two
-// free car skins and two free environment skins), the game's hooks for the pieces, the environment and the store, and an
-// application whose quit is recorded. Levels are written in the database's JSON form:
+// free car skins and two free environment skins), the game's hooks for the pieces, the environment and the
+// store, and an application whose quit is recorded. Levels are written in the database's JSON form:
 //
 //     Load(R"([{"size": [3, 3], "movableObjects": [[0, 0, 0, 0]]}])");
 //     TapToStart();
@@ -102,8 +102,8 @@ protected:
         runtime_->services().Add<kit::LevelHooks>(std::make_unique<LevelControllerHooks>());
         runtime_->services().Add<kit::EnvironmentHooks>(std::make_unique<EnvironmentHooksImpl>());
         runtime_->services().Add<kit::StoreHooks>(std::make_unique<StoreHooksImpl>());
-        application_ = &static_cast<RecordingApplication&>(runtime_->services().Add<platform::Application>(
-            std::make_unique<RecordingApplication>()));
+        application_ = &static_cast<RecordingApplication&>(
+            runtime_->services().Add<platform::Application>(std::make_unique<RecordingApplication>()));
         runtime_->scenes().Register("Game", [this](engine::Scene& scene) { Build(scene); });
         runtime_->scenes().LoadScene("Game");
         runtime_->advance(runtime_->frameTime());
@@ -112,7 +112,8 @@ protected:
     // [Input]
     // Once the start panel has switched board input on, a tap on an empty corner of the screen.
     void TapToStart() {
-        ASSERT_TRUE(StepUntil([] { return UITouchHandler::Enabled(); }, 3.0)) << "the start panel never showed";
+        ASSERT_TRUE(StepUntil([] { return UITouchHandler::Enabled(); }, 3.0))
+            << "the start panel never showed";
         Tap({5.0f, 5.0f});
         Advance(LevelController::kInputDelay + 0.1);
     }
@@ -134,15 +135,20 @@ protected:
         Advance(runtime_->frameTime());
     }
     engine::Vector2 CarOnScreen(const kit::MovableController& car) const {
-        const engine::Vector3 point = engine::Camera::Main(runtime_->scene())->WorldToScreenPoint(car.transform().Position());
+        const engine::Vector3 point =
+            engine::Camera::Main(runtime_->scene())->WorldToScreenPoint(car.transform().Position());
         return {point.x, point.y};
     }
     static engine::Vector2 Step(Swipe direction) {
         switch (direction) {
-            case Swipe::Up: return {0.0f, 1.0f};
-            case Swipe::Down: return {0.0f, -1.0f};
-            case Swipe::Left: return {-1.0f, 0.0f};
-            case Swipe::Right: return {1.0f, 0.0f};
+            case Swipe::Up:
+                return {0.0f, 1.0f};
+            case Swipe::Down:
+                return {0.0f, -1.0f};
+            case Swipe::Left:
+                return {-1.0f, 0.0f};
+            case Swipe::Right:
+                return {1.0f, 0.0f};
         }
         return {0.0f, 0.0f};
     }

@@ -47,7 +47,8 @@ TEST_F(Flow, WinScreenTapOnTheNextButtonPressesItAndPaysNothingMore) {
 
     const engine::Button* next = LevelController::Environment->WinPanel().NextButton();
     ASSERT_TRUE(next->gameObject().activeInHierarchy());
-    const engine::Vector3 at = engine::Camera::Main(runtime_->scene())->WorldToScreenPoint(next->transform().Position());
+    const engine::Vector3 at =
+        engine::Camera::Main(runtime_->scene())->WorldToScreenPoint(next->transform().Position());
     Tap({at.x, at.y});
     EXPECT_FALSE(GameController::WinStage());
     EXPECT_EQ(LevelController::CurrentLevel, &database_.levels()[1]);

@@ -15,7 +15,8 @@ std::string RowOfCars(int cars) {
     for (int i = 0; i < cars; ++i) {
         records += (i > 0 ? "," : "") + std::string("[0, ") + std::to_string(i) + ", 0, 0]";
     }
-    return R"([{"size": [9, 4], "movableObjects": [)" + records + R"(]}, {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])";
+    return R"([{"size": [9, 4], "movableObjects": [)" + records +
+           R"(]}, {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])";
 }
 
 bool Settled(const kit::MovableController& car) {
@@ -191,7 +192,8 @@ TEST_F(LevelControllerFlow, ReplayPutsTheCarsBackAndMakesNoFurtherOffer) {
 // (with the win's coins still raining) and the level to the backend.
 TEST_F(LevelControllerFlow, OddLevelNumbersMirrorCoinsAndLevelToTheBackend) {
     Load(OneCarLevels(4));
-    auto& backend = static_cast<FakeBackend&>(runtime_->services().Add<platform::GameBackend>(std::make_unique<FakeBackend>()));
+    auto& backend = static_cast<FakeBackend&>(
+        runtime_->services().Add<platform::GameBackend>(std::make_unique<FakeBackend>()));
     backend.balances = {{"CN", 40}};
     TapToStart();
     DriveOff({Swipe::Up});
@@ -219,12 +221,14 @@ TEST_F(LevelControllerFlow, OddLevelNumbersMirrorCoinsAndLevelToTheBackend) {
 
 TEST_F(LevelControllerFlow, BackendFailureIsLoggedWithItsCodesAndDetails) {
     Load(OneCarLevels(2));
-    auto& backend = static_cast<FakeBackend&>(runtime_->services().Add<platform::GameBackend>(std::make_unique<FakeBackend>()));
+    auto& backend = static_cast<FakeBackend&>(
+        runtime_->services().Add<platform::GameBackend>(std::make_unique<FakeBackend>()));
     backend.fail = true;
     TapToStart();
     DriveOff({Swipe::Up});
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error,
-                              "ProfileSaver => HTTP:503\n ERROR:ServiceUnavailable -- try later\n retry: 60 \n\n"));
+    EXPECT_TRUE(
+        log_.Contains(engine::LogLevel::Error,
+                      "ProfileSaver => HTTP:503\n ERROR:ServiceUnavailable -- try later\n retry: 60 \n\n"));
     EXPECT_TRUE(GameController::WinStage()) << "the win goes on";
 }
 

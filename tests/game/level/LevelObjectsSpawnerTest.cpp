@@ -17,7 +17,8 @@ engine::Routine Timed(engine::Routine routine, const engine::Runtime& runtime, d
 }
 
 TEST(LevelObjectsSpawnerRules, StaggerShrinksOnCrowdedBoardsAndPitchRisesBelowTheTop) {
-    const std::pair<int, float> staggers[] = {{0, 0.05f}, {4, 0.05f}, {5, 0.03f}, {9, 0.03f}, {10, 0.016f}, {40, 0.016f}};
+    const std::pair<int, float> staggers[] = {{0, 0.05f}, {4, 0.05f},   {5, 0.03f},
+                                              {9, 0.03f}, {10, 0.016f}, {40, 0.016f}};
     for (const auto& [pieces, wait] : staggers) {
         EXPECT_FLOAT_EQ(LevelObjectsSpawner::WaitDuration(pieces), wait) << pieces << " pieces";
     }
@@ -50,13 +51,15 @@ TEST_F(SpawnerFlow, BounceRoutinesEndOnTheirStagger) {
     const double start = runtime_->clock().time();
     double carsEnded = -1.0;
     double hideEnded = -1.0;
-    LevelObjectsSpawner::instance->StartRoutine(Timed(LevelObjectsSpawner::SpawnBounceCars(), *runtime_, carsEnded));
+    LevelObjectsSpawner::instance->StartRoutine(
+        Timed(LevelObjectsSpawner::SpawnBounceCars(), *runtime_, carsEnded));
     Advance(2.0);
     // Three cars: three staggers, then the stagger once more per car and half a second.
     EXPECT_NEAR(carsEnded - start, 3 * 0.05 + 3 * 0.05 + 0.5, 0.05);
 
     const double hideStart = runtime_->clock().time();
-    LevelObjectsSpawner::instance->StartRoutine(Timed(LevelObjectsSpawner::HideBounceCars(), *runtime_, hideEnded));
+    LevelObjectsSpawner::instance->StartRoutine(
+        Timed(LevelObjectsSpawner::HideBounceCars(), *runtime_, hideEnded));
     EXPECT_EQ(LevelObjectsSpawner::MovablesCount(), 3) << "hidden cars count until the end";
     Advance(2.0);
     EXPECT_NEAR(hideEnded - hideStart, 2 * 3 * 0.05 + 0.5, 0.05);

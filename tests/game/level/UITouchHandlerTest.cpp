@@ -81,7 +81,8 @@ TEST_F(TouchFlow, ClockStoppedFromOutsideEndsQuietlyAndNeverRunsBesideANewOne) {
 }
 
 TEST_F(TouchFlow, MoveOnALevelWithoutLimitsAllowsTheReplay) {
-    const std::pair<std::string, bool> cases[] = {{"", true}, {R"("MoveLimit": true, "CountMoveLimit": 5)", false}};
+    const std::pair<std::string, bool> cases[] = {{"", true},
+                                                  {R"("MoveLimit": true, "CountMoveLimit": 5)", false}};
     for (const auto& [limit, canReplay] : cases) {
         Load(BoxedCars(limit));
         TapToStart();
@@ -109,7 +110,8 @@ TEST_F(TouchFlow, ReleaseOverAPropTapsIt) {
     tree.AddComponent<engine::BoxCollider>(engine::Vector3(0.0f), engine::Vector3(1.0f));
     auto& prop = tree.AddComponent<kit::EnvironmentProp>();
     TapToStart();
-    const engine::Vector3 at = engine::Camera::Main(runtime_->scene())->WorldToScreenPoint(tree.transform().Position());
+    const engine::Vector3 at =
+        engine::Camera::Main(runtime_->scene())->WorldToScreenPoint(tree.transform().Position());
     Tap({at.x, at.y});
     EXPECT_TRUE(prop.IsHopping());
 }
