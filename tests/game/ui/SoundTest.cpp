@@ -82,7 +82,7 @@ protected:
     Sound* sound_ = nullptr;
 };
 
-TEST_F(SoundTest, FirstFrameRegistersAndLoopsTheMusicOnItsOwnSource) {
+TEST_F(SoundTest, LoopsTheMusicOnItsOwnSource) {
     EXPECT_EQ(Sound::instance, sound_);
     ASSERT_NE(sound_->source, nullptr);
     EXPECT_EQ(sound_->source, sound_->gameObject().GetComponent<engine::AudioSource>());
@@ -157,6 +157,19 @@ TEST_F(SoundTest, TheWelcomeWaitsEightTenthsOfASecondThePayAndLoseVoicesAFrame) 
         EXPECT_TRUE(plays[0].oneShot) << name;
     }
     EXPECT_TRUE(sound_->source->isPlaying()) << "the voices mix over the music";
+}
+
+TEST(SoundStartUp, AWelcomeAskedForBeforeTheVoicesFirstFrameStillPlays) {
+    engine::Runtime runtime;
+    auto& backend = static_cast<engine::HeadlessAudioBackend&>(runtime.services().Add<engine::AudioBackend>(
+        std::make_unique<engine::HeadlessAudioBackend>(runtime.clock())));
+    Sound& sound = runtime.scene().CreateGameObject("Sound").AddComponent<Sound>();
+    sound.WelcomVoice = Clip("welcome");
+    ASSERT_EQ(Sound::instance, &sound) << "reachable as soon as it exists";
+    Sound::instance->PlayWelcomVoice();  // the game controller's first frame, run before this one's
+    runtime.advance(1.0);
+    EXPECT_EQ(backend.PlaysOf("welcome").size(), 1u);
+    Sound::ResetStatics();
 }
 
 TEST_F(SoundTest, WaitingVoicesAreDroppedWithTheComponent) {
