@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AppodealIntrestitialManager.h"
+#include "game/core/GameController.h"
 #include "game/engagement/RateHelper.h"
 #include "game/engagement/spinner.h"
 #include "game/ui/InstaPopUp.h"
@@ -73,7 +74,8 @@ void AddRatePopup(SceneParts& parts) {
                        colors::kRed, "بعدا|Later", [&rate] { rate.onNoButtonClick(); });
 }
 
-// The house ad's popup and the donation button on the HUD, which the level start hides.
+// The house ad's popup, and the donation button in the HUD's top band under the settings
+// button, which every level start hides.
 void AddHouseAd(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
     auto& ads = *scene.FindObjectOfType<game::AppodealIntrestitialManager>(true);
@@ -86,9 +88,12 @@ void AddHouseAd(SceneParts& parts) {
     widgets::AddButton(scene, "Close", popup, {{1.0f, 1.0f}, {-30.0f, -30.0f}, {48.0f, 48.0f}}, colors::kRed, "x",
                        [&popup] { popup.SetActive(false); });
 
+    game::GameController* controller = parts.gameController;
+    const float side = parts.persian ? 1.0f : 0.0f;
     engine::GameObject& donate =
-        widgets::AddButton(scene, "Donate", *parts.hudCanvas, {{0.5f, 0.0f}, {0.0f, 150.0f}, {150.0f, 64.0f}},
-                           colors::kGold, "حمایت|Support", {})
+        widgets::AddButton(scene, "Donate", *parts.hudCanvas,
+                           {{side, 1.0f}, {parts.persian ? -56.0f : 56.0f, -110.0f}, {96.0f, 40.0f}}, colors::kGold,
+                           "حمایت|Support", [controller] { controller->OnDonateClick(); })
             .gameObject();
     donate.SetActive(false);
     ads.Donate = &donate;

@@ -1,7 +1,8 @@
 // The game's popups above the HUD: on "PopupCanvas" the tutorial's panels (the limit
 // explanations and the welcome character; the swipe pointer has a canvas of its own), the lose
-// popup with its video offers and replay, and the engagement popups; then the store; on
-// "DialogCanvas", above everything, the language popup and the exit confirmation. Each popup
+// popup with its video offers and replay; the store; on "EngagementCanvas" above the store the
+// prize wheel, rating, follow and house-ad popups; on "DialogCanvas", above everything, the
+// language popup and the exit confirmation. Each popup
 // starts closed; the game opens them and their buttons close them.
 
 #include "app/GameSceneParts.h"
@@ -138,6 +139,9 @@ void BuildPopups(SceneParts& parts) {
     parts.popupCanvas = &canvas.gameObject();
     AddTutorial(parts);
     AddLosePopup(parts);
+    // Above the store screen (20): the store opens the prize wheel.
+    engine::Canvas& engagement = widgets::AddCanvas(parts.scene, "EngagementCanvas", 25);
+    parts.popupCanvas = &engagement.gameObject();
     BuildEngagementPopups(parts);
     BuildStore(parts);
     // The questions the player must be able to answer whatever else is open (the back key in

@@ -61,17 +61,18 @@ void AddGameFlow(SceneParts& parts) {
     AddSingle<game::TutorialController>(scene, "TutorialController").database = &session.tutorialDatabase();
 }
 
-void AddSounds(SceneParts& parts) {
+// Before the game controller: first frames run in creation order, and the controller's start-up
+// greets a first-time player through Sound's instance, which Sound sets at its first frame.
+game::Sound& AddSounds(SceneParts& parts) {
     GameSession& session = parts.session;
     auto& audio = AddSingle<kit::GameAudioController>(parts.scene, "GameAudioController");
     audio.Setup(&session.clips(), &session.settings());
 
     engine::GameObject& soundObject = parts.scene.CreateGameObject("Sound");
-    auto& source = soundObject.AddComponent<engine::AudioSource>();
+    soundObject.AddComponent<engine::AudioSource>();
     auto& sound = soundObject.AddComponent<game::Sound>();
-    sound.source = &source;
     sound.saveData = &session.services().saveData;
-    sound.LoadClips(session.clips(), parts.persian ? platform::LanguageType::Persian : platform::LanguageType::English);
+    return sound;
 }
 
 void AddStore(SceneParts& parts) {
@@ -97,8 +98,11 @@ void AddServicesOfTheGame(engine::Scene& scene) {
 
 void BuildWorld(SceneParts& parts) {
     kit::CameraController::CreateObject(parts.scene);
+    game::Sound& sound = AddSounds(parts);
     AddGameFlow(parts);
-    AddSounds(parts);
+    // The voices of the language the scene is built in (choosing another reloads the scene).
+    sound.LoadClips(parts.session.clips(),
+                    parts.persian ? platform::LanguageType::Persian : platform::LanguageType::English);
     AddStore(parts);
     AddServicesOfTheGame(parts.scene);
 }

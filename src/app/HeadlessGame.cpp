@@ -3,6 +3,7 @@
 #include "app/GameScene.h"
 #include "app/GameSession.h"
 #include "app/HeadlessApplication.h"
+#include "app/HeadlessUrlOpener.h"
 #include "app/SceneState.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -11,9 +12,6 @@
 #include "platform/SaveDataStore.h"
 
 #include <cstdio>
-#include <fstream>
-#include <optional>
-#include <sstream>
 
 namespace app {
 
@@ -22,27 +20,12 @@ namespace {
 // A few seconds of the start screen: enough for every component's start-up to have run.
 constexpr double kUnscriptedSeconds = 3.0;
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 SessionOptions OptionsOf(const CommandLine& line) {
     return SessionOptions{ResolveDataDir(line.dataDir), line.assetsDir, line.seed};
 }
 
 int RunScript(const CommandLine& line) {
-    const std::optional<std::string> text = ReadFile(line.scriptFile);
-    if (!text) {
-        std::fprintf(stderr, "zelbar: cannot read the script %s\n", line.scriptFile.c_str());
-        return ScriptRunner::kBadScript;
-    }
-    const ScriptParse parsed = ParseScript(*text);
+    const ScriptParse parsed = ReadScriptFile(line.scriptFile);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "zelbar: %s: %s\n", line.scriptFile.c_str(), parsed.error.c_str());
         return ScriptRunner::kBadScript;
@@ -50,7 +33,7 @@ int RunScript(const CommandLine& line) {
     GameSession session(OptionsOf(line));
     // From here on the log goes into the state lines, start-up included.
     StateReporter reporter(session);
-    HeadlessApplication::Install(session.runtime());
+    InstallHeadlessHost(session);
     StartGameScene(session, line.lang);
     ScriptRunner runner(session, reporter, stdout);
     const int code = runner.Run(parsed.commands);
@@ -62,7 +45,7 @@ int RunScript(const CommandLine& line) {
 
 int RunUnscripted(const CommandLine& line) {
     GameSession session(OptionsOf(line));
-    HeadlessApplication::Install(session.runtime());
+    InstallHeadlessHost(session);
     StartGameScene(session, line.lang);
     session.runtime().advance(kUnscriptedSeconds);
     std::printf("zelbar: headless game ran %.1f s of game time: %d levels, level %d, %d coins (data in %s)\n",
@@ -73,6 +56,11 @@ int RunUnscripted(const CommandLine& line) {
 }
 
 }  // namespace
+
+void InstallHeadlessHost(GameSession& session) {
+    HeadlessApplication::Install(session.runtime());
+    session.runtime().services().Add<platform::UrlOpener>(std::make_unique<HeadlessUrlOpener>());
+}
 
 void StartGameScene(GameSession& session, const std::string& lang) {
     if (!lang.empty()) {

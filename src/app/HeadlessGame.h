@@ -11,6 +11,10 @@ namespace app {
 
 class GameSession;
 
+// What the program around the game provides in a headless run: the quit request
+// (HeadlessApplication) and a URL opener that only logs (HeadlessUrlOpener).
+void InstallHeadlessHost(GameSession& session);
+
 // Loads the "Game" scene on `session` (RegisterGameScene first), with the language `lang` ("fa",
 // "en") saved as the player's choice when it is not empty.
 void StartGameScene(GameSession& session, const std::string& lang);

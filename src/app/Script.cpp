@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -158,6 +159,18 @@ ScriptParse ParseScript(std::string_view text) {
         result.commands.push_back(std::move(command));
     }
     return result;
+}
+
+ScriptParse ReadScriptFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        ScriptParse result;
+        result.error = "cannot read the script " + path;
+        return result;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ParseScript(text.str());
 }
 
 }  // namespace app

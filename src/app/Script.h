@@ -42,4 +42,8 @@ inline constexpr double kMaxAdvanceSeconds = 3600.0;
 
 ScriptParse ParseScript(std::string_view text);
 
+// Reads and parses the script at `path`; error "cannot read the script PATH" when it cannot be
+// read.
+ScriptParse ReadScriptFile(const std::string& path);
+
 }  // namespace app

@@ -93,6 +93,21 @@ TEST(ScriptRunner, EndsWhenTheGameQuits) {
     EXPECT_TRUE(HeadlessApplication::Of(game.session().runtime())->quitRequested());
 }
 
+// The language popup's reload into Persian greets a first-time player with the welcome voice,
+// 0.8 s into the rebuilt scene: the voices are ready before the game controller's start-up.
+TEST(ScriptRunner, GreetsInPersianAfterTheLanguageReload) {
+    ScriptedGame game(7u, "en");
+    const ScriptResult result = game.Play("advance 0.5\nclick onFaClick\nadvance 2\nstate");
+    ASSERT_EQ(result.code, ScriptRunner::kDone) << result.error;
+    const nlohmann::json& state = result.states[0];
+    EXPECT_EQ(state["open"][0], "TutorialCharacter");
+    bool welcomed = false;
+    for (const nlohmann::json& clip : state["clips"]) {
+        welcomed = welcomed || clip["clip"] == "voice.fa.welcome";
+    }
+    EXPECT_TRUE(welcomed) << state["clips"];
+}
+
 // Each line reports only what happened since the previous one.
 TEST(ScriptRunner, StateReportsLogAndClipsSinceTheLastLine) {
     ScriptedGame game;

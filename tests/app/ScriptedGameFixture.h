@@ -32,7 +32,7 @@ class ScriptedGame {
 public:
     explicit ScriptedGame(std::optional<unsigned> seed = 7u, const std::string& lang = "")
         : session_(SessionOptions{directory_.Path().string(), "", seed}), reporter_(session_) {
-        HeadlessApplication::Install(session_.runtime());
+        InstallHeadlessHost(session_);
         StartGameScene(session_, lang);
     }
 
