@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/hud/HudFixture.h"
 #include "game/level/UITouchHandler.h"
 #include "kit/Level.h"
 
@@ -165,6 +166,22 @@ TEST_F(StartPanelTest, AMadePanelIsFoundUnderItsEnvironmentHiddenAndCentredOverT
     EXPECT_TRUE(UITouchHandler::Enabled());
     made.Hide();
     EXPECT_FALSE(made.PanelActive());
+}
+
+class StartScreenTest : public testing::HudFixture {};
+
+TEST_F(StartScreenTest, TheEnvironmentsPanelIsSizedForTheLevelAndSwitchesInputOnAfterItsIntro) {
+    UITouchHandler::SetEnabled(false);
+    Play(testing::MoveLevel(20));  // the start screen lays the level out behind the panel
+    auto* panel =
+        LevelController::Environment->gameObject().GetComponentInChildren<EnvironmentStartPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->PanelActive());
+    EXPECT_EQ(panel->startCanvasRect->size(), engine::Vector2(400, 600));
+    runtime_.advance(0.4);
+    EXPECT_FALSE(UITouchHandler::Enabled());
+    runtime_.advance(0.2);
+    EXPECT_TRUE(UITouchHandler::Enabled());
 }
 
 }  // namespace
