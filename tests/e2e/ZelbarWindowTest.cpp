@@ -61,8 +61,12 @@ protected:
 
     // Runs zelbar with `arguments` under the chosen display and then `environment` (which wins
     // where they name the same variable); the exit code.
+    //
+    // In a sanitizer build the program's own leak check stays off: the GL driver unloads at exit
+    // and leaves its allocations without names, impossible to tell from ours (the render tests
+    // check the renderer's own for leaks in-process, with the driver kept loaded).
     int Run(const std::string& environment, const std::string& arguments, bool xvfb) {
-        const std::string command = "cd '" + dir_.string() + "' && env " +
+        const std::string command = "cd '" + dir_.string() + "' && env ASAN_OPTIONS=detect_leaks=0 " +
                                     (xvfb ? "" : "SDL_VIDEODRIVER=offscreen ") + environment + " " +
                                     (xvfb ? "xvfb-run -a " : "") + "'" ZELBAR_BINARY "' " + arguments +
                                     " --data-dir '" + dir_.string() + "/data' >'" + dir_.string() + "/out.txt' 2>&1";
