@@ -167,8 +167,9 @@ void LevelController::ResetEnvironment() {
 void LevelController::MovableFinished(kit::MovableController& car) {
     LevelObjectsSpawner::RemoveCar(car);
     // After a skip the cars still driving off report in, but the level is over: no second
-    // win, and no lose panel over the win screen.
-    if (levelFinished_ || instance == nullptr) {
+    // win, and no lose panel over the win screen. During a replay every car comes back, so a car
+    // that was on its way out when the replay began wins nothing either.
+    if (levelFinished_ || isReplaying || instance == nullptr) {
         return;
     }
     if (LevelObjectsSpawner::IsMovablesEmpty()) {

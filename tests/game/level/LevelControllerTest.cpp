@@ -232,6 +232,19 @@ TEST_F(LevelControllerFlow, BackendFailureIsLoggedWithItsCodesAndDetails) {
     EXPECT_TRUE(GameController::WinStage()) << "the win goes on";
 }
 
+// The last car may still be on its way out when the replay starts; its report is no win.
+TEST_F(LevelControllerFlow, CarReportingInDuringAReplayWinsNothing) {
+    Load(RowOfCars(1));
+    TapToStart();
+    kit::MovableController* last = LevelObjectsSpawner::GetCar(0);
+    GameController::ReplayLevel();
+    LevelController::MovableFinished(*last);
+    ASSERT_TRUE(StepUntil([] { return !LevelController::isReplaying; }, 3.0));
+    EXPECT_FALSE(GameController::WinStage());
+    EXPECT_EQ(Setting(Key::CurrentLevelID), 0);
+    EXPECT_EQ(LevelObjectsSpawner::MovablesCount(), 1);
+}
+
 TEST_F(LevelControllerFlow, ProgressBarSettingIsSavedAndOnAtFirstLaunch) {
     Load(RowOfCars(1));
     EXPECT_TRUE(LevelController::IsActiveProgress());
