@@ -39,7 +39,10 @@ struct LotGeometry {
     // How far past the far end of the picture a road's finish lies: enough for a car to be
     // out of sight on the largest lot before it is taken away.
     static constexpr float kRunOff = 3.0f;
-    static constexpr float kTreeLineBeyondRoad = 0.7f;
+    // A car drives on to the road's centre line before it turns, so a car three cells long
+    // pokes its nose 0.75 past the road's outer edge: the crowns stand clear of that.
+    static constexpr float kLongestCarNose = 1.5f;  // half the longest car, from the road's centre line
+    static constexpr float kTreeLineBeyondRoad = 1.4f;
     static constexpr float kTreeSpacing = 1.35f;
     static constexpr float kTreeRadius = 0.45f;  // of the largest tree's crown
     static constexpr int kTreeVariants = 3;

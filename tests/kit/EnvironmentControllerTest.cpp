@@ -290,7 +290,10 @@ TEST(LotScenery, TreesStandClearOfTheLotTheRoadsAndTheTraffic) {
             above += at.z > lot.y ? 1 : 0;
             const engine::Vector3 crown(LotGeometry::kTreeRadius, 0.0f, LotGeometry::kTreeRadius);
             const engine::Bounds footprint{at - crown, at + crown + engine::Vector3(0.0f, 1.0f, 0.0f)};
-            EXPECT_FALSE(footprint.Overlaps(LotGeometry::VisibleBounds(lot), 0.0f)) << at.x << "," << at.z;
+            // The lot and its roads, out to where the nose of a car turning onto a road reaches.
+            const float nose = LotGeometry::kRoadCentre + LotGeometry::kLongestCarNose;
+            const engine::Bounds reach{{-nose, 0.0f, -nose}, {lot.x + nose, 1.0f, lot.y + nose}};
+            EXPECT_FALSE(footprint.Overlaps(reach, 0.0f)) << at.x << "," << at.z;
             for (RoadSide side : {RoadSide::Top, RoadSide::Right, RoadSide::Bottom, RoadSide::Left}) {
                 // The road from end to end and on to its finish, where the cars drive off.
                 engine::Bounds runOff = LotGeometry::RoadBounds(side, lot);
