@@ -14,8 +14,8 @@
 #include "game/core/StoreHooksImpl.h"
 #include "game/level/EnvironmentHooksImpl.h"
 #include "game/level/LevelControllerHooks.h"
-#include "game/ui/GameUIController.h"
 #include "game/ui/DisplayTextCache.h"
+#include "game/ui/GameUIController.h"
 #include "kit/Vibration.h"
 
 namespace app {
@@ -44,13 +44,15 @@ void AddMissingServices(GameSession& session) {
     engine::PhysicsWorld::Install(runtime);
     engine::EventSystem::Install(runtime);
     if (runtime.services().Get<engine::ScreenMetrics>() == nullptr) {
-        runtime.services().Emplace<engine::ScreenMetrics>().SetSize(kHeadlessScreenWidth, kHeadlessScreenHeight);
+        runtime.services().Emplace<engine::ScreenMetrics>().SetSize(kHeadlessScreenWidth,
+                                                                    kHeadlessScreenHeight);
     }
     // Fonts before the cache: services go in reverse order, and cached layouts point at fonts.
     AddIfMissing<engine::FontLibrary>(runtime, session.assetsDir() + "/fonts");
     AddIfMissing<game::DisplayTextCache>(runtime, session.shaper());
     if (runtime.services().Get<engine::AudioBackend>() == nullptr) {
-        runtime.services().Add<engine::AudioBackend>(std::make_unique<engine::HeadlessAudioBackend>(runtime.clock()));
+        runtime.services().Add<engine::AudioBackend>(
+            std::make_unique<engine::HeadlessAudioBackend>(runtime.clock()));
     }
     AddIfMissing<kit::Vibration>(runtime, &session.settings());
 

@@ -1,8 +1,8 @@
 // The HUD of the "Game" scene (GameUIController on the canvas "Canvas"): the bar at the top
 // (settings, level label, coins, progress bar, limit panel), the row of buttons at the bottom
 // (skip and replay sliding in and out at the edges, gift, free coins, shop), the shop hint and
-// the hidden developer panel. The HUD's own popups (gift code, coins added, no connection, the extra-limit shop) are
-// in GameSceneHudPopups.cpp.
+// the hidden developer panel. The HUD's own popups (gift code, coins added, no connection, the extra-limit
+// shop) are in GameSceneHudPopups.cpp.
 
 #include "app/GameSceneObjects.h"
 #include "app/GameSceneParts.h"
@@ -39,7 +39,9 @@ struct Sides {
     float inward;  // +1 when moving away from the start edge goes right
 };
 
-Sides SidesFor(bool persian) { return persian ? Sides{1.0f, 0.0f, -1.0f} : Sides{0.0f, 1.0f, 1.0f}; }
+Sides SidesFor(bool persian) {
+    return persian ? Sides{1.0f, 0.0f, -1.0f} : Sides{0.0f, 1.0f, 1.0f};
+}
 
 // The HUD keeps to two bands the camera leaves free of the lot (kit::CameraController's safe
 // area): the top one for the level, coins, limit and progress, the bottom one for the buttons,
@@ -62,30 +64,32 @@ void AddTopBar(SceneParts& parts, game::GameUIController& hud) {
     hud.safeAreaPanel = &bar;
     engine::GameObject& top = bar.gameObject();
 
-    widgets::AddPanel(scene, "LevelBadge", top, {{0.5f, 1.0f}, {0.0f, -38.0f}, {200.0f, 56.0f}}, colors::kPanelDark);
+    widgets::AddPanel(scene, "LevelBadge", top, {{0.5f, 1.0f}, {0.0f, -38.0f}, {200.0f, 56.0f}},
+                      colors::kPanelDark);
     hud.levelText = &widgets::AddLabel(scene, std::string(kLevelLabel), top,
                                        {{0.5f, 1.0f}, {0.0f, -38.0f}, {190.0f, 52.0f}},
-                                       game::GameUIController::LevelLabel(0, parts.persian), 30, colors::kLight,
-                                       engine::TextAnchor::MiddleCenter, true);
+                                       game::GameUIController::LevelLabel(0, parts.persian), 30,
+                                       colors::kLight, engine::TextAnchor::MiddleCenter, true);
 
     engine::GameObject& coins =
-        widgets::AddPanel(scene, "CoinsPanel", top, {{sides.end, 1.0f}, {-sides.inward * 82.0f, -38.0f}, {140.0f, 52.0f}},
+        widgets::AddPanel(scene, "CoinsPanel", top,
+                          {{sides.end, 1.0f}, {-sides.inward * 82.0f, -38.0f}, {140.0f, 52.0f}},
                           colors::kPanelDark)
             .gameObject();
-    widgets::AddIcon(scene, "CoinIcon", coins, {{sides.start, 0.5f}, {sides.inward * 28.0f, 0.0f}, {38.0f, 38.0f}},
-                     "coin");
-    hud.coinsAmountText =
-        &widgets::AddLabel(scene, "coinsAmountText", coins, {{0.5f, 0.5f}, {sides.inward * 18.0f, 0.0f}, {84.0f, 46.0f}},
-                           std::to_string(game::GameController::CoinsCount()), 26, colors::kGold,
-                           engine::TextAnchor::MiddleCenter, true);
+    widgets::AddIcon(scene, "CoinIcon", coins,
+                     {{sides.start, 0.5f}, {sides.inward * 28.0f, 0.0f}, {38.0f, 38.0f}}, "coin");
+    hud.coinsAmountText = &widgets::AddLabel(scene, "coinsAmountText", coins,
+                                             {{0.5f, 0.5f}, {sides.inward * 18.0f, 0.0f}, {84.0f, 46.0f}},
+                                             std::to_string(game::GameController::CoinsCount()), 26,
+                                             colors::kGold, engine::TextAnchor::MiddleCenter, true);
 }
 
 // The limit display in the top band's second row: the moves or seconds left, with the matching
 // icon; the extra-limit button beside it (made with its shop, GameSceneHudPopups.cpp).
 void AddTargetPanel(SceneParts& parts, engine::GameObject& top) {
     engine::Scene& scene = parts.scene;
-    engine::Image& background =
-        widgets::AddPanel(scene, "Targetpanel", top, {{0.5f, 1.0f}, {0.0f, -110.0f}, {150.0f, 44.0f}}, colors::kPanel);
+    engine::Image& background = widgets::AddPanel(
+        scene, "Targetpanel", top, {{0.5f, 1.0f}, {0.0f, -110.0f}, {150.0f, 44.0f}}, colors::kPanel);
     engine::GameObject& object = background.gameObject();
     object.AddComponent<engine::Animator>();
     auto& panel = object.AddComponent<game::Targetpanel>();
@@ -121,22 +125,23 @@ engine::Button& AddFieldButton(SceneParts& parts, const char* field, const char*
 // skip button's near edge meet the screen's edges when shown.
 void AddSideButtons(SceneParts& parts, game::GameUIController& hud) {
     const float lift = game::GameUIController::kShownPosition.y - kBottomRowY;
-    engine::Button& replay =
-        AddFieldButton(parts, "replayButton", "ReplayButton", lift, {{1.0f, 0.0f}, {0.0f, 0.0f}, kBottomButton},
-                       colors::kBlue, "تکرار|Replay", [&hud] { hud.ReplayButton(); });
+    engine::Button& replay = AddFieldButton(parts, "replayButton", "ReplayButton", lift,
+                                            {{1.0f, 0.0f}, {0.0f, 0.0f}, kBottomButton}, colors::kBlue,
+                                            "تکرار|Replay", [&hud] { hud.ReplayButton(); });
     engine::Button& skip =
         AddFieldButton(parts, "skipButton", "SkipButton", lift, {{0.0f, 0.0f}, {0.0f, 0.0f}, kBottomButton},
                        colors::kOrange, "رد کردن|Skip", [&hud] { hud.SkipButton(); });
-    for (auto [button, pivotX, hidden] : {std::tuple{&replay, 1.0f, game::GameUIController::kReplayHiddenPosition},
-                                          std::tuple{&skip, 0.0f, game::GameUIController::kSkipHiddenPosition}}) {
+    for (auto [button, pivotX, hidden] :
+         {std::tuple{&replay, 1.0f, game::GameUIController::kReplayHiddenPosition},
+          std::tuple{&skip, 0.0f, game::GameUIController::kSkipHiddenPosition}}) {
         auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
         rect->SetPivot({pivotX, 0.5f});
         rect->SetAnchoredPosition(hidden);  // the game slides them in when play starts
     }
     hud.replayButton = &replay;
     hud.skipButton = &skip;
-    widgets::AddIcon(parts.scene, "VideoIcon", skip.gameObject(), {{0.0f, 1.0f}, {12.0f, -10.0f}, {22.0f, 22.0f}},
-                     "video");
+    widgets::AddIcon(parts.scene, "VideoIcon", skip.gameObject(),
+                     {{0.0f, 1.0f}, {12.0f, -10.0f}, {22.0f, 22.0f}}, "video");
 }
 
 void AddBottomButtons(SceneParts& parts, game::GameUIController& hud) {
@@ -145,11 +150,11 @@ void AddBottomButtons(SceneParts& parts, game::GameUIController& hud) {
     const Sides sides = SidesFor(parts.persian);
     const float edgeToCentre = kBottomButton.x / 2.0f + kBottomStep;
     widgets::AddButton(scene, "GiftButton", canvas,
-                       {{sides.start, 0.0f}, {sides.inward * edgeToCentre, kBottomRowY}, kBottomButton}, colors::kRed,
-                       "هدیه|Gift", [&hud] { hud.GiftButton(); });
+                       {{sides.start, 0.0f}, {sides.inward * edgeToCentre, kBottomRowY}, kBottomButton},
+                       colors::kRed, "هدیه|Gift", [&hud] { hud.GiftButton(); });
     widgets::AddButton(scene, "ShopButton", canvas,
-                       {{sides.end, 0.0f}, {-sides.inward * edgeToCentre, kBottomRowY}, kBottomButton}, colors::kBlue,
-                       "فروشگاه|Shop", [&hud] { hud.ShopButton(); });
+                       {{sides.end, 0.0f}, {-sides.inward * edgeToCentre, kBottomRowY}, kBottomButton},
+                       colors::kBlue, "فروشگاه|Shop", [&hud] { hud.ShopButton(); });
 
     // Free coins in the middle; hidden (faded) until play starts, when the game fires its "Show".
     engine::Button& freeCoins =
@@ -157,17 +162,18 @@ void AddBottomButtons(SceneParts& parts, game::GameUIController& hud) {
                            colors::kGreen, "سکه رایگان|Free coins", [&hud] { hud.WatchVideo(); });
     freeCoins.gameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
     freeCoins.gameObject().AddComponent<engine::Animator>();
-    widgets::AddIcon(scene, "VideoIcon", freeCoins.gameObject(), {{0.0f, 1.0f}, {12.0f, -10.0f}, {22.0f, 22.0f}},
-                     "video");
+    widgets::AddIcon(scene, "VideoIcon", freeCoins.gameObject(),
+                     {{0.0f, 1.0f}, {12.0f, -10.0f}, {22.0f, 22.0f}}, "video");
     hud.FreeCoinBtn = &freeCoins;
 
     // The shop hint, just above the shop button, once a new environment can be unlocked.
-    engine::GameObject& hint = widgets::AddPanel(scene, "EnvTuto", canvas,
-                                                 {{sides.end, 0.0f}, {-sides.inward * 150.0f, 130.0f}, {240.0f, 70.0f}},
-                                                 colors::kPanel)
-                                   .gameObject();
-    widgets::AddButton(scene, "TutButton", hint, {{0.5f, 0.5f}, {0.0f, 0.0f}, {224.0f, 56.0f}}, colors::kGreen,
-                       "محیط جدید!|New place!", [&hud] { hud.TutButton(); });
+    engine::GameObject& hint =
+        widgets::AddPanel(scene, "EnvTuto", canvas,
+                          {{sides.end, 0.0f}, {-sides.inward * 150.0f, 130.0f}, {240.0f, 70.0f}},
+                          colors::kPanel)
+            .gameObject();
+    widgets::AddButton(scene, "TutButton", hint, {{0.5f, 0.5f}, {0.0f, 0.0f}, {224.0f, 56.0f}},
+                       colors::kGreen, "محیط جدید!|New place!", [&hud] { hud.TutButton(); });
     hint.SetActive(false);
     hud.EnvTuto = &hint;
 }
@@ -176,10 +182,11 @@ void AddBottomButtons(SceneParts& parts, game::GameUIController& hud) {
 void AddProgressBar(SceneParts& parts, engine::GameObject& top) {
     engine::Scene& scene = parts.scene;
     engine::GameObject& frame =
-        widgets::AddPanel(scene, "ProgressBar", top, {{0.5f, 1.0f}, {0.0f, -76.0f}, {200.0f, 12.0f}}, colors::kPanelDark)
+        widgets::AddPanel(scene, "ProgressBar", top, {{0.5f, 1.0f}, {0.0f, -76.0f}, {200.0f, 12.0f}},
+                          colors::kPanelDark)
             .gameObject();
-    engine::Image& fill = widgets::AddPanel(scene, "progressImage", frame, {{0.5f, 0.5f}, {0.0f, 0.0f}, {194.0f, 8.0f}},
-                                            colors::kGreen);
+    engine::Image& fill = widgets::AddPanel(scene, "progressImage", frame,
+                                            {{0.5f, 0.5f}, {0.0f, 0.0f}, {194.0f, 8.0f}}, colors::kGreen);
     fill.SetType(engine::ImageType::Filled);
     fill.SetFillMethod(engine::FillMethod::Horizontal);
     fill.SetFillOrigin(parts.persian ? engine::FillOrigin::Right : engine::FillOrigin::Left);
@@ -196,11 +203,12 @@ void AddSettings(SceneParts& parts, engine::GameObject& top) {
     engine::GameObject& holder = widgets::AddGroup(scene, "settingpanel", top).gameObject();
     auto& panel = holder.AddComponent<game::settingpanel>();
     widgets::AddButton(scene, "SettingButtonClick", holder,
-                       {{sides.start, 1.0f}, {sides.inward * 46.0f, -38.0f}, {56.0f, 56.0f}}, colors::kPanelDark, "≡",
-                       [&panel] { panel.SettingButtonClick(); });
+                       {{sides.start, 1.0f}, {sides.inward * 46.0f, -38.0f}, {56.0f, 56.0f}},
+                       colors::kPanelDark, "≡", [&panel] { panel.SettingButtonClick(); });
     engine::GameObject& drawer =
         widgets::AddPanel(scene, "settingItem", holder,
-                          {{sides.start, 1.0f}, {sides.inward * 118.0f, -170.0f}, {200.0f, 140.0f}}, colors::kPanel)
+                          {{sides.start, 1.0f}, {sides.inward * 118.0f, -170.0f}, {200.0f, 140.0f}},
+                          colors::kPanel)
             .gameObject();
     drawer.AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
     drawer.AddComponent<engine::Animator>();
@@ -214,8 +222,9 @@ void AddSettings(SceneParts& parts, engine::GameObject& top) {
 
 void AddDeveloperPanel(SceneParts& parts, game::GameUIController& hud) {
     engine::Scene& scene = parts.scene;
-    engine::Image& panel = widgets::AddPanel(scene, "devPanel", *parts.hudCanvas,
-                                             {{0.5f, 0.0f}, {0.0f, 130.0f}, {500.0f, 80.0f}}, colors::kPanelDark);
+    engine::Image& panel =
+        widgets::AddPanel(scene, "devPanel", *parts.hudCanvas,
+                          {{0.5f, 0.0f}, {0.0f, 130.0f}, {500.0f, 80.0f}}, colors::kPanelDark);
     engine::GameObject& row = panel.gameObject();
     const struct {
         const char* name;

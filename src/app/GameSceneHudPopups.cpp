@@ -29,8 +29,9 @@ namespace {
 // A close button in the card's top corner that only closes `popup`.
 void AddCloseButton(engine::Scene& scene, engine::GameObject& card, engine::GameObject& popup, bool persian) {
     const float side = persian ? 0.0f : 1.0f;
-    widgets::AddButton(scene, "Close", card, {{side, 1.0f}, {persian ? 28.0f : -28.0f, -28.0f}, {48.0f, 48.0f}},
-                       colors::kRed, "x", [&popup] { popup.SetActive(false); });
+    widgets::AddButton(scene, "Close", card,
+                       {{side, 1.0f}, {persian ? 28.0f : -28.0f, -28.0f}, {48.0f, 48.0f}}, colors::kRed, "x",
+                       [&popup] { popup.SetActive(false); });
 }
 
 engine::GameObject& AddNoCoinPopup(SceneParts& parts) {
@@ -64,19 +65,23 @@ void AddExtraLimit(SceneParts& parts) {
     shop.MoveIcon = &widgets::AddIcon(scene, "MoveIcon", popup, icon, "moves").gameObject();
     shop.TimeIcon = &widgets::AddIcon(scene, "TimeIcon", popup, icon, "clock").gameObject();
 
-    engine::Button& buy = widgets::AddButton(scene, "onClick", popup, {{0.5f, 0.0f}, {0.0f, 70.0f}, {240.0f, 80.0f}},
-                                             colors::kGreen, "", [&shop] { shop.onClick(); });
-    widgets::AddIcon(scene, "CoinIcon", buy.gameObject(), {{0.5f, 0.5f}, {-50.0f, 0.0f}, {44.0f, 44.0f}}, "coin");
-    shop.CoinCount = &widgets::AddLabel(scene, "CoinCount", buy.gameObject(), {{0.5f, 0.5f}, {24.0f, 0.0f}, {110.0f, 60.0f}},
-                                        "", 34, colors::kLight, engine::TextAnchor::MiddleCenter, true)
+    engine::Button& buy =
+        widgets::AddButton(scene, "onClick", popup, {{0.5f, 0.0f}, {0.0f, 70.0f}, {240.0f, 80.0f}},
+                           colors::kGreen, "", [&shop] { shop.onClick(); });
+    widgets::AddIcon(scene, "CoinIcon", buy.gameObject(), {{0.5f, 0.5f}, {-50.0f, 0.0f}, {44.0f, 44.0f}},
+                     "coin");
+    shop.CoinCount = &widgets::AddLabel(scene, "CoinCount", buy.gameObject(),
+                                        {{0.5f, 0.5f}, {24.0f, 0.0f}, {110.0f, 60.0f}}, "", 34,
+                                        colors::kLight, engine::TextAnchor::MiddleCenter, true)
                           .gameObject();
     shop.PopUpNoCoin = &AddNoCoinPopup(parts);
 
     // The button beside the limit panel, on its reading end: it only opens the shop.
     engine::GameObject& shopObject = popup;
-    engine::Button& open = widgets::AddButton(
-        scene, "ExtraLimitButton", *parts.hudCanvas, {{0.5f, 1.0f}, {parts.persian ? -135.0f : 135.0f, -110.0f}, {100.0f, 44.0f}},
-        colors::kGreen, "+ بیشتر|+ More", [&shopObject] { shopObject.SetActive(true); });
+    engine::Button& open =
+        widgets::AddButton(scene, "ExtraLimitButton", *parts.hudCanvas,
+                           {{0.5f, 1.0f}, {parts.persian ? -135.0f : 135.0f, -110.0f}, {100.0f, 44.0f}},
+                           colors::kGreen, "+ بیشتر|+ More", [&shopObject] { shopObject.SetActive(true); });
     open.gameObject().SetActive(false);
     parts.hud->ExtraLimitButton = &open.gameObject();
 }
@@ -87,22 +92,26 @@ void AddGiftPopup(SceneParts& parts) {
     engine::GameObject& popup = widgets::AddPopup(scene, "GiftPopup", *parts.hudCanvas, {440.0f, 360.0f});
     auto& handler = popup.AddComponent<game::GiftCodeHandler>();
     widgets::AddPopupTitle(scene, popup, "کد هدیه|Gift code");
-    widgets::AddButton(scene, "CloseGift", popup,
-                       {{parts.persian ? 0.0f : 1.0f, 1.0f}, {parts.persian ? 28.0f : -28.0f, -28.0f}, {48.0f, 48.0f}},
-                       colors::kRed, "x", [&hud] { hud.CloseGift(); });
+    widgets::AddButton(
+        scene, "CloseGift", popup,
+        {{parts.persian ? 0.0f : 1.0f, 1.0f}, {parts.persian ? 28.0f : -28.0f, -28.0f}, {48.0f, 48.0f}},
+        colors::kRed, "x", [&hud] { hud.CloseGift(); });
 
-    engine::Image& field = widgets::AddPanel(scene, "CodeField", popup, {{0.5f, 0.5f}, {0.0f, 30.0f}, {360.0f, 64.0f}},
-                                             colors::kLight);
+    engine::Image& field = widgets::AddPanel(scene, "CodeField", popup,
+                                             {{0.5f, 0.5f}, {0.0f, 30.0f}, {360.0f, 64.0f}}, colors::kLight);
     auto& input = field.gameObject().AddComponent<game::MirelInputField>();
-    game::MirelText& typed = widgets::AddLabel(scene, "Text", field.gameObject(),
-                                               {{0.5f, 0.5f}, {0.0f, 0.0f}, {340.0f, 56.0f}}, "", 30, colors::kInk);
+    game::MirelText& typed =
+        widgets::AddLabel(scene, "Text", field.gameObject(), {{0.5f, 0.5f}, {0.0f, 0.0f}, {340.0f, 56.0f}},
+                          "", 30, colors::kInk);
     input.SetTextComponent(&typed);
-    handler.ErrorMessage = &widgets::AddLabel(scene, "ErrorMessage", popup,
-                                              {{0.5f, 0.5f}, {0.0f, -30.0f}, {380.0f, 40.0f}}, "", 22, colors::kRed)
-                                .gameObject();
+    handler.ErrorMessage =
+        &widgets::AddLabel(scene, "ErrorMessage", popup, {{0.5f, 0.5f}, {0.0f, -30.0f}, {380.0f, 40.0f}}, "",
+                           22, colors::kRed)
+             .gameObject();
     engine::GameObject& textElement = field.gameObject();
     widgets::AddButton(scene, "onSubmitClick", popup, {{0.5f, 0.0f}, {0.0f, 60.0f}, {220.0f, 70.0f}},
-                       colors::kGreen, "ثبت|Submit", [&handler, &textElement] { handler.onSubmitClick(&textElement); });
+                       colors::kGreen, "ثبت|Submit",
+                       [&handler, &textElement] { handler.onSubmitClick(&textElement); });
     hud.GiftPopup = &popup;
 }
 

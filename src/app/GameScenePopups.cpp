@@ -47,13 +47,16 @@ void AddLosePopup(SceneParts& parts) {
                            Offer{"GetTime", "onGetTimeClick", "clock", &game::LoseEvent::onGetTimeClick}}) {
         engine::GameObject& holder = widgets::AddGroup(scene, o.field, popup, offer).gameObject();
         auto click = o.click;
-        engine::Button& button = widgets::AddButton(scene, o.handler, holder, {{0.5f, 0.5f}, {0.0f, 0.0f}, offer.size},
-                                                    colors::kGreen, "", [&lose, click] { (lose.*click)(); });
-        widgets::AddIcon(scene, "VideoIcon", button.gameObject(), {{0.0f, 0.5f}, {40.0f, 0.0f}, {44.0f, 44.0f}},
-                         "video");
-        widgets::AddIcon(scene, "Icon", button.gameObject(), {{0.0f, 0.5f}, {90.0f, 0.0f}, {40.0f, 40.0f}}, o.icon);
-        widgets::AddLabel(scene, "Amount", button.gameObject(), {{0.5f, 0.5f}, {50.0f, 0.0f}, {180.0f, 70.0f}}, "", 32,
-                          colors::kLight, engine::TextAnchor::MiddleCenter, true);
+        engine::Button& button =
+            widgets::AddButton(scene, o.handler, holder, {{0.5f, 0.5f}, {0.0f, 0.0f}, offer.size},
+                               colors::kGreen, "", [&lose, click] { (lose.*click)(); });
+        widgets::AddIcon(scene, "VideoIcon", button.gameObject(),
+                         {{0.0f, 0.5f}, {40.0f, 0.0f}, {44.0f, 44.0f}}, "video");
+        widgets::AddIcon(scene, "Icon", button.gameObject(), {{0.0f, 0.5f}, {90.0f, 0.0f}, {40.0f, 40.0f}},
+                         o.icon);
+        widgets::AddLabel(scene, "Amount", button.gameObject(),
+                          {{0.5f, 0.5f}, {50.0f, 0.0f}, {180.0f, 70.0f}}, "", 32, colors::kLight,
+                          engine::TextAnchor::MiddleCenter, true);
         (o.field == std::string("GetMove") ? lose.GetMove : lose.GetTime) = &holder;
     }
     widgets::AddButton(scene, "onReplayClick", popup, {{0.5f, 0.0f}, {0.0f, 70.0f}, {240.0f, 76.0f}},
@@ -63,14 +66,15 @@ void AddLosePopup(SceneParts& parts) {
 
 void AddLanguagePopup(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
-    engine::GameObject& popup = widgets::AddPopup(scene, "PopUpLanguage", *parts.popupCanvas, {420.0f, 320.0f});
+    engine::GameObject& popup =
+        widgets::AddPopup(scene, "PopUpLanguage", *parts.popupCanvas, {420.0f, 320.0f});
     auto& language = popup.AddComponent<game::langSetting>();
     // Both names in their own script: the player may not read the current language yet.
     widgets::AddPopupTitle(scene, popup, "زبان / Language");
-    widgets::AddButton(scene, "onFaClick", popup, {{0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 72.0f}}, colors::kGreen,
-                       "فارسی", [&language] { language.onFaClick(); });
-    widgets::AddButton(scene, "onEnClick", popup, {{0.5f, 0.5f}, {0.0f, -90.0f}, {280.0f, 72.0f}}, colors::kBlue,
-                       "English", [&language] { language.onEnClick(); });
+    widgets::AddButton(scene, "onFaClick", popup, {{0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 72.0f}},
+                       colors::kGreen, "فارسی", [&language] { language.onFaClick(); });
+    widgets::AddButton(scene, "onEnClick", popup, {{0.5f, 0.5f}, {0.0f, -90.0f}, {280.0f, 72.0f}},
+                       colors::kBlue, "English", [&language] { language.onEnClick(); });
     parts.gameController->PopUpLanguage = &popup;
 }
 
@@ -81,8 +85,8 @@ void AddExitPopup(SceneParts& parts) {
     widgets::AddPopupTitle(scene, popup, "از بازی خارج می‌شوی؟|Quit the game?");
     // Persian reads the pair from the right: yes first on the reading side.
     const float yesX = parts.persian ? 95.0f : -95.0f;
-    widgets::AddButton(scene, "onYesButton", popup, {{0.5f, 0.0f}, {yesX, 70.0f}, {160.0f, 72.0f}}, colors::kRed,
-                       "بله|Yes", [&exit] { exit.onYesButton(); });
+    widgets::AddButton(scene, "onYesButton", popup, {{0.5f, 0.0f}, {yesX, 70.0f}, {160.0f, 72.0f}},
+                       colors::kRed, "بله|Yes", [&exit] { exit.onYesButton(); });
     widgets::AddButton(scene, "onNoButton", popup, {{0.5f, 0.0f}, {-yesX, 70.0f}, {160.0f, 72.0f}},
                        colors::kGreen, "نه|No", [&exit] { exit.onNoButton(); });
     parts.gameController->ExitPopUp = &popup;
@@ -100,7 +104,8 @@ void AddTutorial(SceneParts& parts) {
         engine::GameObject** field;
     };
     for (const Explanation& e :
-         {Explanation{"MoveTut", "تعداد حرکت‌ها محدود است!|Your moves are limited!", "moves", &tutorial.MoveTut},
+         {Explanation{"MoveTut", "تعداد حرکت‌ها محدود است!|Your moves are limited!",
+                      "moves", &tutorial.MoveTut},
           Explanation{"TimeTut", "زمان محدود است!|Your time is limited!", "clock", &tutorial.TimeTut}}) {
         engine::GameObject& popup = widgets::AddPopup(scene, e.name, *parts.popupCanvas, {420.0f, 300.0f});
         widgets::AddIcon(scene, "Icon", popup, {{0.5f, 1.0f}, {0.0f, -70.0f}, {80.0f, 80.0f}}, e.icon);
@@ -113,11 +118,13 @@ void AddTutorial(SceneParts& parts) {
     }
 
     auto& handler = *scene.FindObjectOfType<game::TutorialHandler>(true);
-    engine::GameObject& welcome = widgets::AddPopup(scene, "TutorialCharacter", *parts.popupCanvas, {440.0f, 340.0f});
+    engine::GameObject& welcome =
+        widgets::AddPopup(scene, "TutorialCharacter", *parts.popupCanvas, {440.0f, 340.0f});
     widgets::AddIcon(scene, "Character", welcome, {{0.5f, 1.0f}, {0.0f, -80.0f}, {110.0f, 110.0f}}, "star");
-    widgets::AddLabel(scene, "Text", welcome, {{0.5f, 0.5f}, {0.0f, -20.0f}, {400.0f, 80.0f}},
-                      "خوش آمدی! ماشین‌ها را بیرون ببر|Welcome! Drive every car out", 26, colors::kInk,
-                      engine::TextAnchor::MiddleCenter, true);
+    widgets::AddLabel(
+        scene, "Text", welcome, {{0.5f, 0.5f}, {0.0f, -20.0f}, {400.0f, 80.0f}},
+        "خوش آمدی! ماشین‌ها را بیرون ببر|Welcome! Drive every car out", 26,
+        colors::kInk, engine::TextAnchor::MiddleCenter, true);
     widgets::AddButton(scene, "onClickCloseTutorial", welcome, {{0.5f, 0.0f}, {0.0f, 55.0f}, {200.0f, 64.0f}},
                        colors::kGreen, "بزن بریم|Let's go", [&handler] { handler.onClickCloseTutorial(); });
     handler.TutorialCharacter = &welcome;

@@ -25,8 +25,8 @@ GameSession::GameSession(const SessionOptions& options)
       levelDatabase_(kit::LevelDatabaseLoader::LoadFileOrBuiltIn(assetsDir_ + "/levels/levels.json")),
       gameConfigurations_(
           kit::GameConfigurationsLoader::LoadFileOrBuiltIn(assetsDir_ + "/config/game_configurations.json")),
-      tutorialDatabase_(
-          kit::TutorialDatabaseLoader::LoadFileOrEmpty(assetsDir_ + "/levels/tutorials.json", levelDatabase_)),
+      tutorialDatabase_(kit::TutorialDatabaseLoader::LoadFileOrEmpty(assetsDir_ + "/levels/tutorials.json",
+                                                                     levelDatabase_)),
       clips_(engine::ClipLibrary::Load(assetsDir_ + "/audio/clips.json")),
       runtime_(std::make_unique<engine::Runtime>()) {
     if (options.seed) {
@@ -41,6 +41,8 @@ GameSession::~GameSession() {
     runtime_.reset();
 }
 
-game::GameServices GameSession::services() { return game::GameServices{preferences_, saveData_, *settings_}; }
+game::GameServices GameSession::services() {
+    return game::GameServices{preferences_, saveData_, *settings_};
+}
 
 }  // namespace app

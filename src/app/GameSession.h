@@ -32,8 +32,6 @@ struct SessionOptions {
     std::optional<unsigned> seed;
 };
 
-
-
 class GameSession {
 public:
     explicit GameSession(const SessionOptions& options);

@@ -65,7 +65,8 @@ void InstallHeadlessHost(GameSession& session) {
 void StartGameScene(GameSession& session, const std::string& lang) {
     if (!lang.empty()) {
         session.services().saveData.SaveLanguage(
-            game::SaveKeys::kLanguage, lang == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English);
+            game::SaveKeys::kLanguage,
+            lang == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English);
     }
     RegisterGameScene(session);
     session.runtime().scenes().LoadScene(kGameSceneName);

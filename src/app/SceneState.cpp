@@ -23,7 +23,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Game time to the millisecond: enough to tell frames apart, and short to read.
-double Milliseconds(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
+double Milliseconds(double seconds) {
+    return std::round(seconds * 1000.0) / 1000.0;
+}
 
 bool IsOpen(const engine::GameObject& object) {
     return object.activeInHierarchy() && engine::CanvasGroup::GroupAlpha(object) > 0.0f;

@@ -61,8 +61,8 @@ engine::RectTransform& AddGroup(engine::Scene& scene, std::string name, engine::
     return rect;
 }
 
-engine::Image& AddPanel(engine::Scene& scene, std::string name, engine::GameObject& parent, const Place& place,
-                        const engine::Color& color) {
+engine::Image& AddPanel(engine::Scene& scene, std::string name, engine::GameObject& parent,
+                        const Place& place, const engine::Color& color) {
     engine::RectTransform& rect = engine::CreateUIObject(scene, std::move(name), &parent);
     Position(rect, place);
     auto& image = rect.gameObject().AddComponent<engine::Image>();
@@ -71,8 +71,8 @@ engine::Image& AddPanel(engine::Scene& scene, std::string name, engine::GameObje
     return image;
 }
 
-game::MirelText& AddLabel(engine::Scene& scene, std::string name, engine::GameObject& parent, const Place& place,
-                          std::string text, int fontSize, const engine::Color& color,
+game::MirelText& AddLabel(engine::Scene& scene, std::string name, engine::GameObject& parent,
+                          const Place& place, std::string text, int fontSize, const engine::Color& color,
                           engine::TextAnchor alignment, bool bold) {
     engine::RectTransform& rect = engine::CreateUIObject(scene, std::move(name), &parent);
     Position(rect, place);
@@ -86,8 +86,9 @@ game::MirelText& AddLabel(engine::Scene& scene, std::string name, engine::GameOb
     return label;
 }
 
-engine::Button& AddButton(engine::Scene& scene, std::string name, engine::GameObject& parent, const Place& place,
-                          const engine::Color& color, std::string caption, std::function<void()> onClick) {
+engine::Button& AddButton(engine::Scene& scene, std::string name, engine::GameObject& parent,
+                          const Place& place, const engine::Color& color, std::string caption,
+                          std::function<void()> onClick) {
     engine::Image& image = AddPanel(scene, std::move(name), parent, place, color);
     engine::GameObject& object = image.gameObject();
     auto& button = object.AddComponent<engine::Button>();
@@ -95,9 +96,9 @@ engine::Button& AddButton(engine::Scene& scene, std::string name, engine::GameOb
         button.onClick().AddListener(std::move(onClick));
     }
     if (!caption.empty()) {
-        AddLabel(scene, "Text", object, {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size - engine::Vector2(12.0f, 4.0f)},
-                 std::move(caption), CaptionSize(place.size), colors::kLight,
-                 engine::TextAnchor::MiddleCenter, true);
+        AddLabel(scene, "Text", object,
+                 {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size - engine::Vector2(12.0f, 4.0f)}, std::move(caption),
+                 CaptionSize(place.size), colors::kLight, engine::TextAnchor::MiddleCenter, true);
     }
     return button;
 }
@@ -114,7 +115,8 @@ engine::Image& AddIcon(engine::Scene& scene, std::string name, engine::GameObjec
 
 engine::GameObject& AddPopup(engine::Scene& scene, std::string name, engine::GameObject& canvas,
                              const engine::Vector2& cardSize) {
-    engine::RectTransform& root = AddGroup(scene, std::move(name), canvas, {{0.5f, 0.5f}, {0.0f, 0.0f}, cardSize});
+    engine::RectTransform& root =
+        AddGroup(scene, std::move(name), canvas, {{0.5f, 0.5f}, {0.0f, 0.0f}, cardSize});
     engine::GameObject& popup = root.gameObject();
     // Far larger than any screen the canvas can have, centred on the card.
     engine::RectTransform& backdrop = AddGroup(scene, "Backdrop", popup);
@@ -125,9 +127,10 @@ engine::GameObject& AddPopup(engine::Scene& scene, std::string name, engine::Gam
     return popup;
 }
 
-game::MirelText& AddPopupTitle(engine::Scene& scene, engine::GameObject& popup, std::string text, float fromTop) {
-    return AddLabel(scene, "Title", popup, {{0.5f, 1.0f}, {0.0f, -fromTop}, {400.0f, 62.0f}}, std::move(text), 32,
-                    colors::kInk, engine::TextAnchor::MiddleCenter, true);
+game::MirelText& AddPopupTitle(engine::Scene& scene, engine::GameObject& popup, std::string text,
+                               float fromTop) {
+    return AddLabel(scene, "Title", popup, {{0.5f, 1.0f}, {0.0f, -fromTop}, {400.0f, 62.0f}}, std::move(text),
+                    32, colors::kInk, engine::TextAnchor::MiddleCenter, true);
 }
 
 }  // namespace app::widgets

@@ -61,18 +61,19 @@ engine::RectTransform& AddGroup(engine::Scene& scene, std::string name, engine::
                                 const Place& place);
 
 // A rounded panel of `color`.
-engine::Image& AddPanel(engine::Scene& scene, std::string name, engine::GameObject& parent, const Place& place,
-                        const engine::Color& color);
+engine::Image& AddPanel(engine::Scene& scene, std::string name, engine::GameObject& parent,
+                        const Place& place, const engine::Color& color);
 
 // A label that shows the part of `text` ("fa|en" or plain) in the selected language; it takes
 // no presses, so a label on a button leaves the press to the button.
-game::MirelText& AddLabel(engine::Scene& scene, std::string name, engine::GameObject& parent, const Place& place,
-                          std::string text, int fontSize, const engine::Color& color,
+game::MirelText& AddLabel(engine::Scene& scene, std::string name, engine::GameObject& parent,
+                          const Place& place, std::string text, int fontSize, const engine::Color& color,
                           engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
 
 // A rounded button that calls `onClick`, with a centred caption when `caption` is not empty.
-engine::Button& AddButton(engine::Scene& scene, std::string name, engine::GameObject& parent, const Place& place,
-                          const engine::Color& color, std::string caption, std::function<void()> onClick);
+engine::Button& AddButton(engine::Scene& scene, std::string name, engine::GameObject& parent,
+                          const Place& place, const engine::Color& color, std::string caption,
+                          std::function<void()> onClick);
 
 engine::Image& AddIcon(engine::Scene& scene, std::string name, engine::GameObject& parent, const Place& place,
                        const std::string& icon);

@@ -25,11 +25,11 @@ enum class ScriptVerb { Advance, Down, Drag, Up, SwipeCar, Click, Back, Pause, R
 struct ScriptCommand {
     int line = 0;  // 1-based line of the script
     ScriptVerb verb = ScriptVerb::State;
-    double seconds = 0.0;            // advance
-    engine::Vector2 point{0.0f};     // down, drag, up
-    int carIndex = 0;                // swipe-car
-    engine::Vector2 direction{0.0f}; // swipe-car: a unit step on the screen
-    std::string argument;            // click: the object name or path; lang: "fa" or "en"
+    double seconds = 0.0;             // advance
+    engine::Vector2 point{0.0f};      // down, drag, up
+    int carIndex = 0;                 // swipe-car
+    engine::Vector2 direction{0.0f};  // swipe-car: a unit step on the screen
+    std::string argument;             // click: the object name or path; lang: "fa" or "en"
 };
 
 struct ScriptParse {

@@ -5,8 +5,9 @@
 //
 // Gestures take game time: `click` is a press, one frame, a release and one frame; `swipe-car`
 // is a press on the car's screen position, two frames of 40 px drag each, a release and one
-// frame (the car's object's position as the main camera projects it: the middle of the car). The raw `down`, `drag`, `up` and `back` only queue their event: the next frame of an
-// `advance` (or of a gesture) delivers it.
+// frame (the car's object's position as the main camera projects it: the middle of the car). The raw `down`,
+// `drag`, `up` and `back` only queue their event: the next frame of an `advance` (or of a gesture) delivers
+// it.
 
 #include <cstdio>
 #include <string>

@@ -86,7 +86,8 @@ TEST(ScriptRunner, StopsAtWhatTheGameDoesNotHaveNamingTheLine) {
 TEST(ScriptRunner, EndsWhenTheGameQuits) {
     ScriptedGame game;
     const ScriptResult result = game.Play(
-        "advance 0.5\nclick onEnClick\nadvance 0.5\nback\nadvance 0.5\nstate\nclick onYesButton\nstate\nadvance 5");
+        "advance 0.5\nclick onEnClick\nadvance 0.5\nback\nadvance 0.5\nstate\nclick "
+        "onYesButton\nstate\nadvance 5");
     ASSERT_EQ(result.code, ScriptRunner::kDone) << result.error;
     ASSERT_EQ(result.states.size(), 1u);
     EXPECT_EQ(result.states[0]["open"][0], "ExitPopUp");

@@ -29,9 +29,9 @@ std::string ReadAll(const std::string& path) {
 ProgramRun RunScript(const services::TempDirectory& directory, const std::string& script) {
     const std::string base = directory.Path().string();
     std::ofstream(base + "/script.txt") << script;
-    const std::string command = std::string("'") + ZELBAR_PROGRAM + "' --headless --seed 3 --data-dir '" + base +
-                                "/data' --script '" + base + "/script.txt' >'" + base + "/out.txt' 2>'" + base +
-                                "/err.txt'";
+    const std::string command = std::string("'") + ZELBAR_PROGRAM + "' --headless --seed 3 --data-dir '" +
+                                base + "/data' --script '" + base + "/script.txt' >'" + base +
+                                "/out.txt' 2>'" + base + "/err.txt'";
     ProgramRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -43,19 +43,19 @@ ProgramRun RunScript(const services::TempDirectory& directory, const std::string
 TEST(ZelbarScript, WinsTheFirstLevelFromAFirstLaunch) {
     services::TempDirectory directory;
     const ProgramRun run = RunScript(directory,
-                              "advance 0.5\n"
-                              "click onEnClick              # the language popup of a first launch\n"
-                              "advance 1\n"
-                              "click onClickCloseTutorial   # the welcome character\n"
-                              "advance 1\n"
-                              "down 270 300\n"
-                              "up 270 300\n"
-                              "advance 2.5\n"
-                              "swipe-car 1 right\n"
-                              "advance 3\n"
-                              "swipe-car 0 up\n"
-                              "advance 4\n"
-                              "state\n");
+                                     "advance 0.5\n"
+                                     "click onEnClick              # the language popup of a first launch\n"
+                                     "advance 1\n"
+                                     "click onClickCloseTutorial   # the welcome character\n"
+                                     "advance 1\n"
+                                     "down 270 300\n"
+                                     "up 270 300\n"
+                                     "advance 2.5\n"
+                                     "swipe-car 1 right\n"
+                                     "advance 3\n"
+                                     "swipe-car 0 up\n"
+                                     "advance 4\n"
+                                     "state\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const nlohmann::json state = nlohmann::json::parse(run.stdoutText);
     EXPECT_EQ(state["WinStage"], true);

@@ -129,8 +129,9 @@ TEST(GameScene, FieldsReferToTheObjectsNamedAfterThem) {
         // Fields that are buttons: the button carries its handler's name, inside a holder
         // carrying the field's.
         {&hud.replayButton->gameObject(), "ReplayButton"},
-        {hud.replayButton->transform().parent() != nullptr ? &hud.replayButton->transform().parent()->gameObject()
-                                                           : nullptr,
+        {hud.replayButton->transform().parent() != nullptr
+             ? &hud.replayButton->transform().parent()->gameObject()
+             : nullptr,
          "replayButton"},
         {&hud.skipButton->gameObject(), "SkipButton"},
         {&hud.FreeCoinBtn->gameObject(), "WatchVideo"},
@@ -145,7 +146,8 @@ TEST(GameScene, FieldsReferToTheObjectsNamedAfterThem) {
     for (const auto& [object, name] : fields) {
         EXPECT_EQ(NameOf(object), name);
     }
-    EXPECT_EQ(game::LevelObjectsSpawner::Pools(), game.scene().Find("LevelPoolHandler")->GetComponent<kit::LevelPoolHandler>());
+    EXPECT_EQ(game::LevelObjectsSpawner::Pools(),
+              game.scene().Find("LevelPoolHandler")->GetComponent<kit::LevelPoolHandler>());
 }
 
 // Every name a scripted run reports as a popup or panel names an object of the scene, and every
@@ -156,16 +158,50 @@ TEST(GameScene, NamesScriptsUseFindTheirObjects) {
     for (std::string_view name : kPopupsAndPanels) {
         EXPECT_NE(game.scene().Find(name), nullptr) << name;
     }
-    for (const char* button :
-         {"ReplayButton", "SkipButton", "WatchVideo", "ShopButton", "GiftButton", "TutButton", "SettingButtonClick",
-          "LanguageButton", "ExitButton", "FirstLevelButton", "PreviousLevel", "Previous10Level", "NextLevelButton",
-          "Next10Level", "HideButton", "ExtraLimitButton", "ExtraLimit/onClick", "PopUpNoCoin/onclose",
-          "GiftPopup/CloseGift", "GiftPopup/onSubmitClick", "closeRewardPopUp", "LoseObject/GetMove/onGetMoveClick",
-          "LoseObject/GetTime/onGetTimeClick", "LoseObject/onReplayClick", "onFaClick", "onEnClick", "onYesButton",
-          "onNoButton", "MoveTut/CloseTut", "TimeTut/CloseTut", "onClickCloseTutorial", "onSpinClick",
-          "SpinnerPanel/onClose", "InstaPopUp/onFollow", "InstaPopUp/onClose", "onYesButtonClick", "onNoButtonClick",
-          "OnAdsClick", "CloseStore", "ShowCarSkins", "ShowEnvironmentSkins", "GetCoinsForAds",
-          "onSpinnerButtonClick", "CloseNoCoinsPopup"}) {
+    for (const char* button : {"ReplayButton",
+                               "SkipButton",
+                               "WatchVideo",
+                               "ShopButton",
+                               "GiftButton",
+                               "TutButton",
+                               "SettingButtonClick",
+                               "LanguageButton",
+                               "ExitButton",
+                               "FirstLevelButton",
+                               "PreviousLevel",
+                               "Previous10Level",
+                               "NextLevelButton",
+                               "Next10Level",
+                               "HideButton",
+                               "ExtraLimitButton",
+                               "ExtraLimit/onClick",
+                               "PopUpNoCoin/onclose",
+                               "GiftPopup/CloseGift",
+                               "GiftPopup/onSubmitClick",
+                               "closeRewardPopUp",
+                               "LoseObject/GetMove/onGetMoveClick",
+                               "LoseObject/GetTime/onGetTimeClick",
+                               "LoseObject/onReplayClick",
+                               "onFaClick",
+                               "onEnClick",
+                               "onYesButton",
+                               "onNoButton",
+                               "MoveTut/CloseTut",
+                               "TimeTut/CloseTut",
+                               "onClickCloseTutorial",
+                               "onSpinClick",
+                               "SpinnerPanel/onClose",
+                               "InstaPopUp/onFollow",
+                               "InstaPopUp/onClose",
+                               "onYesButtonClick",
+                               "onNoButtonClick",
+                               "OnAdsClick",
+                               "CloseStore",
+                               "ShowCarSkins",
+                               "ShowEnvironmentSkins",
+                               "GetCoinsForAds",
+                               "onSpinnerButtonClick",
+                               "CloseNoCoinsPopup"}) {
         const engine::GameObject* object = game.scene().Find(button);
         ASSERT_NE(object, nullptr) << button;
         EXPECT_NE(object->GetComponent<engine::Button>(), nullptr) << button;
@@ -189,7 +225,8 @@ TEST(GameScene, ButtonsOpenAndCloseTheirPanels) {
         ScriptedGame game;
         // A first launch: the language asked, the welcome closed, the start screen.
         const testing::ScriptResult result = game.Play(
-            std::string("advance 0.5\nclick onEnClick\nadvance 0.5\nclick onClickCloseTutorial\nadvance 1\n") +
+            std::string(
+                "advance 0.5\nclick onEnClick\nadvance 0.5\nclick onClickCloseTutorial\nadvance 1\n") +
             c.clicks + "\nstate");
         ASSERT_EQ(result.code, ScriptRunner::kDone) << result.error;
         nlohmann::json expected = nlohmann::json::array();
