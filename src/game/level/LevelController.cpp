@@ -51,6 +51,7 @@ kit::EnvironmentController* LevelController::Environment = nullptr;
 const kit::Level* LevelController::CurrentLevel = nullptr;
 bool LevelController::isReplaying = false;
 bool LevelController::levelFinished_ = false;
+int LevelController::setUps_ = 0;
 
 void LevelController::ResetStatics() {
     instance = nullptr;
@@ -58,6 +59,7 @@ void LevelController::ResetStatics() {
     CurrentLevel = nullptr;
     isReplaying = false;
     levelFinished_ = false;
+    setUps_ = 0;
 }
 
 bool LevelController::IsActiveProgress() {
@@ -346,6 +348,7 @@ void LevelController::OnDestroy() {
 void LevelController::ArmLevel(const kit::Level& level) {
     CurrentLevel = &level;
     levelFinished_ = false;
+    ++setUps_;
     if (instance == nullptr) {
         return;
     }

@@ -91,6 +91,9 @@ public:
 
     // Whether the level being played has been finished (won or skipped) since its set-up.
     static bool IsLevelFinished() { return levelFinished_; }
+    // Counts the set-ups (arming a level, a replay included): a wait started in one set-up can
+    // tell that the board has been set up again since.
+    static int SetUpCount() { return setUps_; }
 
     // The mirror of the coin balance (with `coins` still to be credited) and the level number to
     // the game backend, when the runtime has one. A profile that never got a level is left alone
@@ -113,6 +116,7 @@ private:
     engine::Routine ReplayRoutine();
 
     static bool levelFinished_;
+    static int setUps_;
 };
 
 }  // namespace game

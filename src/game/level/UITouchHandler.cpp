@@ -77,10 +77,16 @@ engine::Routine UITouchHandler::StartTimer() {
 }
 
 engine::Routine UITouchHandler::waittolose() {
+    const int setUp = LevelController::SetUpCount();
     co_await engine::WaitSeconds(kLoseWait);
+    // Within the three seconds the level may have been replayed, left for the next one, or given
+    // extra moves: then this last move is no longer the last, and nothing is lost.
     LevelController* level = LevelController::instance;
-    if (level != nullptr && LevelObjectsSpawner::MovablesCount() != 0 && !level->win &&
-        LevelController::Environment != nullptr && LevelController::CurrentLevel != nullptr) {
+    if (setUp != LevelController::SetUpCount() || level == nullptr || level->MoveCount != 0) {
+        co_return;
+    }
+    if (LevelObjectsSpawner::MovablesCount() != 0 && !level->win && LevelController::Environment != nullptr &&
+        LevelController::CurrentLevel != nullptr) {
         LevelController::Environment->ShowLosePanel(*LevelController::CurrentLevel);
     }
 }

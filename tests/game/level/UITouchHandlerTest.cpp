@@ -47,6 +47,25 @@ TEST_F(TouchFlow, LastMoveAsksForTheLosePanelThreeSecondsLaterAndFurtherDragsAre
     EXPECT_TRUE(LoseAsked());
 }
 
+// The lose wait of a last move is void once the level has been set up again or given moves.
+TEST_F(TouchFlow, LastMoveLosesNothingAfterAReplayOrExtraMovesWithinTheWait) {
+    const std::pair<const char*, void (*)(LevelController&)> cases[] = {
+        {"replay", [](LevelController&) { LevelController::ReplayLevel(); }},
+        {"extra moves", [](LevelController& level) { level.MoveCount = 3; }},
+    };
+    for (const auto& [name, rescue] : cases) {
+        Load(BoxedCars(R"("MoveLimit": true, "CountMoveLimit": 1)"));
+        TapToStart();
+        SwipeCar(0, Swipe::Up);
+        Advance(1.0);
+        rescue(*levelController);
+        Advance(3.0);
+        EXPECT_FALSE(LoseAsked()) << name;
+        runtime_->scenes().Shutdown();
+        engine::StaticResets::RunAll();
+    }
+}
+
 TEST_F(TouchFlow, LevelClockStartsAtTheFirstMoveAndAsksForTheLosePanelWhenTimeIsUp) {
     Load(BoxedCars(R"("TimerLimit": true, "LimitTimeSecound": 3)"));
     TapToStart();
