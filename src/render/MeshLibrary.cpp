@@ -80,7 +80,7 @@ MeshData MeshLibrary::BuildMesh(const std::string& id) const {
     if (environment == nullptr || (parts.size() != 3 && !bare)) {
         return {};
     }
-    if (kind == "prop" && ParseCount(parts[2], index) && index < kTreeVariants) {
+    if (kind == "prop" && ParseCount(parts[2], index) && index < kit::LotGeometry::kTreeVariants) {
         return BuildTree(*environment, index);
     }
     if (kind == "obstacle" && ParseCount(parts[2], index) &&

@@ -52,33 +52,10 @@ void Tree(MeshBuilder& b, glm::vec3 at, PropKind kind, const EnvironmentColors& 
 
 }  // namespace
 
-std::vector<TreePlacement> TreePlacements(int columns, int rows) {
-    const float w = static_cast<float>(std::max(columns, 1));
-    const float h = static_cast<float>(std::max(rows, 1));
-    const float treeLine = kCurbWidth + kRoadWidth + 0.7f;
-    std::vector<TreePlacement> trees;
-    auto place = [&](glm::vec3 at, int n) {
-        const int variant = (n * 5) % kTreeVariants;
-        trees.push_back(TreePlacement{at, 0.85f + 0.1f * static_cast<float>(variant), variant});
-    };
-    int n = 0;
-    for (float x = -treeLine; x <= w + treeLine + 0.01f; x += 1.35f, ++n) {
-        const float jitter = 0.15f * static_cast<float>((n * 7) % 3 - 1);
-        place({x, 0.0f, -treeLine + jitter}, n);
-        place({x + 0.3f, 0.0f, h + treeLine - jitter}, n);
-    }
-    for (float z = -treeLine + 1.35f; z < h + treeLine - 0.6f; z += 1.35f, ++n) {
-        const float jitter = 0.15f * static_cast<float>((n * 7) % 3 - 1);
-        place({-treeLine + jitter, 0.0f, z}, n);
-        place({w + treeLine - jitter, 0.0f, z + 0.3f}, n);
-    }
-    return trees;
-}
-
 MeshData BuildTree(const EnvironmentSkin& skin, int variant) {
     MeshBuilder b;
     Tree(b, glm::vec3(0.0f), skin.props, skin.colors,
-         0.85f + 0.1f * static_cast<float>(std::clamp(variant, 0, kTreeVariants - 1)));
+         0.85f + 0.1f * static_cast<float>(std::clamp(variant, 0, kit::LotGeometry::kTreeVariants - 1)));
     return b.Take();
 }
 
@@ -145,8 +122,8 @@ MeshData BuildLot(const EnvironmentSkin& skin, int columns, int rows, bool withT
     }
 
     if (withTrees) {
-        for (const TreePlacement& tree : TreePlacements(columns, rows)) {
-            Tree(b, tree.at, skin.props, c, tree.scale);
+        for (const kit::TreeSpot& tree : kit::LotGeometry::TreeSpots({columns, rows})) {
+            Tree(b, tree.position, skin.props, c, tree.scale);
         }
     }
     return b.Take();
