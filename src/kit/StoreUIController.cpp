@@ -29,6 +29,7 @@ constexpr engine::Color kInk{0.13f, 0.15f, 0.2f, 1.0f};
 constexpr engine::Color kSelectedColor{0.24f, 0.72f, 0.38f, 1.0f};
 constexpr engine::Color kMarkColor{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr float kCornerRadius = 18.0f;
+constexpr float kPriceIconSize = 28.0f;
 
 engine::Text& AddLabel(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
                        const engine::Vector2& anchor, float height, int fontSize, bool bold) {
@@ -222,9 +223,12 @@ void StoreUIController::BuildCells(engine::RectTransform* content, ProductType t
     const float rowWidth =
         static_cast<float>(columns) * cellSize + static_cast<float>(columns - 1) * cellSpacing;
     const float left = std::max(0.0f, (content->size().x - rowWidth) * 0.5f);
+    // Persian reads from the right: the first product sits in the right-hand column.
+    const StoreHooks* hooks = runtime().services().Get<StoreHooks>();
+    const bool rightToLeft = hooks != nullptr && hooks->Language() == platform::LanguageType::Persian;
     int index = 0;
     for (const StoreProduct& product : store->Products(type)) {
-        const int column = index % columns;
+        const int column = rightToLeft ? columns - 1 - index % columns : index % columns;
         const int row = index / columns;
         ++index;
         engine::RectTransform& rect =
@@ -246,6 +250,13 @@ void StoreUIController::BuildCells(engine::RectTransform* content, ProductType t
         AddLabel(scene(), "Name", rect.gameObject(), {0.5f, 1.0f}, 48.0f, 22, true).SetText(product.name());
         engine::Text& price = AddLabel(scene(), "Price", rect.gameObject(), {0.5f, 0.0f}, 44.0f, 24, true);
         price.SetText(std::to_string(product.price()));
+        price.rectTransform()->SetAnchoredPosition({kPriceIconSize * 0.5f, 8.0f});
+        engine::RectTransform& coin = engine::CreateUIObject(scene(), "Coin", &price.gameObject());
+        coin.SetSizeDelta(engine::Vector2(kPriceIconSize));
+        coin.SetAnchoredPosition({-kPriceIconSize * 2.0f, 0.0f});
+        engine::Image& coinImage = coin.gameObject().AddComponent<engine::Image>();
+        coinImage.SetSprite("icon:coin");
+        coinImage.SetRaycastTarget(false);
         cell.price = &price.gameObject();
         engine::RectTransform& mark = engine::CreateUIObject(scene(), "Selected", &rect.gameObject());
         mark.SetSizeDelta({64.0f, 64.0f});

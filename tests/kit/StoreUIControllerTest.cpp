@@ -140,6 +140,9 @@ TEST_F(StoreScreen, TheCoinsForVideoButtonAsksTheGameForOneVideo) {
 TEST_F(StoreScreen, AProductCellBuysWhatTheBalanceCoversAndOtherwiseSaysTheCoinsAreTooFew) {
     screen.OpenStore();
     engine::GameObject& taxi = Cell(1);
+    EXPECT_GT(Cell(0).GetComponent<engine::RectTransform>()->ScreenRect().min.x,
+              taxi.GetComponent<engine::RectTransform>()->ScreenRect().min.x)
+        << "in Persian the first product is on the right";
     EXPECT_TRUE(ChildActive(taxi, "Price"));
     EXPECT_FALSE(ChildActive(taxi, "Selected"));
     EXPECT_TRUE(ChildActive(Cell(0), "Selected"));
