@@ -29,13 +29,41 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
 
     using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, Setter> withValue = {
-        {"--data-dir", [&](const std::string& v) { line.dataDir = v; return !v.empty(); }},
-        {"--assets-dir", [&](const std::string& v) { line.assetsDir = v; return !v.empty(); }},
-        {"--lang", [&](const std::string& v) { line.lang = v; return v == "fa" || v == "en"; }},
-        {"--market", [&](const std::string& v) { line.market = v; return !v.empty(); }},
-        {"--script", [&](const std::string& v) { line.scriptFile = v; return !v.empty(); }},
-        {"--screenshot", [&](const std::string& v) { line.screenshotFile = v; return !v.empty(); }},
-        {"--display-text", [&](const std::string& v) { line.displayText = v; return true; }},
+        {"--data-dir",
+         [&](const std::string& v) {
+             line.dataDir = v;
+             return !v.empty();
+         }},
+        {"--assets-dir",
+         [&](const std::string& v) {
+             line.assetsDir = v;
+             return !v.empty();
+         }},
+        {"--lang",
+         [&](const std::string& v) {
+             line.lang = v;
+             return v == "fa" || v == "en";
+         }},
+        {"--market",
+         [&](const std::string& v) {
+             line.market = v;
+             return v == "GooglePlay" || v == "CafeBazaar" || v == "Myket" || v == "AppleStore";
+         }},
+        {"--script",
+         [&](const std::string& v) {
+             line.scriptFile = v;
+             return !v.empty();
+         }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             line.screenshotFile = v;
+             return !v.empty();
+         }},
+        {"--display-text",
+         [&](const std::string& v) {
+             line.displayText = v;
+             return true;
+         }},
         {"--frames",
          [&](const std::string& v) {
              long n = 0;
@@ -88,7 +116,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 const char* CommandLineUsage() {
-    return "usage: zelbar [--headless] [--data-dir DIR] [--assets-dir DIR] [--lang fa|en] [--market NAME]\n"
+    return "usage: zelbar [--headless] [--data-dir DIR] [--assets-dir DIR] [--lang fa|en]\n"
+           "              [--market GooglePlay|CafeBazaar|Myket|AppleStore]\n"
            "              [--script FILE] [--seed N] [--autoplay N] [--screenshot FILE [--frames N]]\n"
            "       zelbar --display-text TEXT --lang fa|en [--width PIXELS] [--font-size N]\n";
 }

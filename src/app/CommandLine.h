@@ -9,18 +9,19 @@ namespace app {
 
 struct CommandLine {
     bool headless = false;
-    std::string dataDir;      // empty: $XDG_DATA_HOME/zelbar (or ~/.local/share/zelbar)
-    std::string assetsDir;    // empty: the build's default asset folder
-    std::string lang;         // "fa" or "en"; empty: the saved choice
-    std::string market;       // the store the build targets; empty: the settings file's
-    std::string scriptFile;   // --script FILE
+    std::string dataDir;     // empty: $XDG_DATA_HOME/zelbar (or ~/.local/share/zelbar)
+    std::string assetsDir;   // empty: the build's default asset folder
+    std::string lang;        // "fa" or "en"; empty: the saved choice
+    std::string market;      // the store the build targets: GooglePlay, CafeBazaar, Myket or AppleStore;
+                             // empty: the scene's (CafeBazaar)
+    std::string scriptFile;  // --script FILE
     std::string screenshotFile;
-    int frames = 30;          // --frames N, with --screenshot
+    int frames = 30;  // --frames N, with --screenshot
     std::optional<int> autoplayLevels;
     std::optional<unsigned> seed;
     // --display-text TEXT --lang fa|en [--width PIXELS] [--font-size N]
     std::optional<std::string> displayText;
-    float width = 0.0f;       // 0: no wrapping
+    float width = 0.0f;  // 0: no wrapping
     int fontSize = 32;
     bool help = false;
 };

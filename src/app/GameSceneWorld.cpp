@@ -82,12 +82,26 @@ void AddStore(SceneParts& parts) {
                 &session.services().preferences);
 }
 
-void AddServicesOfTheGame(engine::Scene& scene) {
+game::IabHelper::MarketType MarketNamed(const std::string& name) {
+    using Market = game::IabHelper::MarketType;
+    if (name == "GooglePlay") {
+        return Market::GooglePlay;
+    }
+    if (name == "Myket") {
+        return Market::Myket;
+    }
+    return name == "AppleStore" ? Market::AppleStore : Market::CafeBazaar;
+}
+
+void AddServicesOfTheGame(engine::Scene& scene, const std::string& market) {
     AddSingle<game::AppodealRewarded>(scene, "AppodealRewarded");
     AddSingle<game::AppodealIntrestitialManager>(scene, "AppodealIntrestitialManager");
     AddSingle<game::AppodealBanner>(scene, "AppodealBanner");
     AddSingle<game::AppodealInintializer>(scene, "AppodealInintializer");
-    AddSingle<game::IabHelper>(scene, "IabHelper");
+    auto& store = AddSingle<game::IabHelper>(scene, "IabHelper");
+    if (!market.empty()) {
+        store.IabMarket = MarketNamed(market);
+    }
     AddSingle<game::ActiveRate>(scene, "ActiveRate");
     AddSingle<game::NotificationHelper>(scene, "NotificationHelper");
     AddSingle<game::PlayFabLogin>(scene, "PlayFabLogin");
@@ -104,7 +118,7 @@ void BuildWorld(SceneParts& parts) {
     sound.LoadClips(parts.session.clips(),
                     parts.persian ? platform::LanguageType::Persian : platform::LanguageType::English);
     AddStore(parts);
-    AddServicesOfTheGame(parts.scene);
+    AddServicesOfTheGame(parts.scene, parts.session.market());
 }
 
 }  // namespace app

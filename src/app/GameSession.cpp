@@ -17,6 +17,7 @@ std::string AssetsDirOrDefault(const std::string& assetsDir) {
 
 GameSession::GameSession(const SessionOptions& options)
     : assetsDir_(AssetsDirOrDefault(options.assetsDir)),
+      market_(options.market),
       database_(options.dataDir),
       preferences_(database_),
       saveData_(database_),

@@ -30,6 +30,7 @@ struct SessionOptions {
     std::string dataDir;    // resolved already (see ResolveDataDir)
     std::string assetsDir;  // empty: the build's asset folder
     std::optional<unsigned> seed;
+    std::string market = {};  // the store the build targets (IabHelper's market); empty: the scene's
 };
 
 class GameSession {
@@ -42,6 +43,7 @@ public:
     engine::Runtime& runtime() { return *runtime_; }
     game::GameServices services();
     const std::string& assetsDir() const { return assetsDir_; }
+    const std::string& market() const { return market_; }
     const kit::LevelDatabase& levelDatabase() const { return levelDatabase_; }
     const kit::GameConfigurations& gameConfigurations() const { return gameConfigurations_; }
     const kit::TutorialDatabase& tutorialDatabase() const { return tutorialDatabase_; }
@@ -52,6 +54,7 @@ public:
 
 private:
     std::string assetsDir_;
+    std::string market_;
     services::SqliteDatabase database_;
     services::SqlitePreferencesStore preferences_;
     services::SqliteSaveDataStore saveData_;

@@ -21,7 +21,7 @@ namespace {
 constexpr double kUnscriptedSeconds = 3.0;
 
 SessionOptions OptionsOf(const CommandLine& line) {
-    return SessionOptions{ResolveDataDir(line.dataDir), line.assetsDir, line.seed};
+    return SessionOptions{ResolveDataDir(line.dataDir), line.assetsDir, line.seed, line.market};
 }
 
 int RunScript(const CommandLine& line) {

@@ -30,8 +30,9 @@ struct ScriptResult {
 
 class ScriptedGame {
 public:
-    explicit ScriptedGame(std::optional<unsigned> seed = 7u, const std::string& lang = "")
-        : session_(SessionOptions{directory_.Path().string(), "", seed}), reporter_(session_) {
+    explicit ScriptedGame(std::optional<unsigned> seed = 7u, const std::string& lang = "",
+                          const std::string& market = "")
+        : session_(SessionOptions{directory_.Path().string(), "", seed, market}), reporter_(session_) {
         InstallHeadlessHost(session_);
         StartGameScene(session_, lang);
     }

@@ -238,6 +238,15 @@ TEST(GameScene, ButtonsOpenAndCloseTheirPanels) {
     }
 }
 
+TEST(GameScene, TargetsTheMarketTheRunNames) {
+    using Market = game::IabHelper::MarketType;
+    EXPECT_EQ(ScriptedGame().scene().FindObjectOfType<game::IabHelper>()->IabMarket, Market::CafeBazaar);
+    EXPECT_EQ(ScriptedGame(7u, "", "Myket").scene().FindObjectOfType<game::IabHelper>()->IabMarket,
+              Market::Myket);
+    EXPECT_EQ(ScriptedGame(7u, "", "GooglePlay").scene().FindObjectOfType<game::IabHelper>()->IabMarket,
+              Market::GooglePlay);
+}
+
 // Persian reads from the right: the coin counter and the settings button swap sides.
 TEST(GameScene, MirrorsTheTopBarForPersian) {
     const auto centreX = [](ScriptedGame& game, const char* name) {
