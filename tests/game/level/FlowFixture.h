@@ -109,6 +109,14 @@ protected:
         runtime_->advance(runtime_->frameTime());
     }
 
+    // Ends the scene so that the next Load starts the game again, from the first level.
+    void CloseGame() {
+        runtime_->scenes().Shutdown();
+        engine::StaticResets::RunAll();
+        SetSetting(Key::CurrentLevelID, 0);
+        SetSetting(Key::ActualLevelID, 0);
+    }
+
     // [Input]
     // Once the start panel has switched board input on, a tap on an empty corner of the screen.
     void TapToStart() {

@@ -61,10 +61,7 @@ TEST_F(LevelControllerFlow, WinPaysNineCoinsOnlyForMoreThanEightCars) {
         TapToStart();
         controller->SkipLevel();
         EXPECT_EQ(LevelController::Environment->winAmountOfCoins, coins) << cars << " cars";
-        runtime_->scenes().Shutdown();
-        engine::StaticResets::RunAll();
-        SetSetting(Key::CurrentLevelID, 0);
-        SetSetting(Key::ActualLevelID, 0);
+        CloseGame();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "FlowFixture.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "game/ui/GameUIController.h"
 #include "kit/EnvironmentProp.h"
 
 namespace game::testing {
@@ -27,8 +28,7 @@ TEST_F(TouchFlow, DragMustGoFurtherThanFiftyPixelsToMove) {
         TapToStart();
         SwipeCar(0, Swipe::Up, pixels);
         EXPECT_EQ(levelController->MoveCount, movesLeft) << pixels << " px";
-        runtime_->scenes().Shutdown();
-        engine::StaticResets::RunAll();
+        CloseGame();
     }
 }
 
@@ -61,8 +61,7 @@ TEST_F(TouchFlow, LastMoveLosesNothingAfterAReplayOrExtraMovesWithinTheWait) {
         rescue(*levelController);
         Advance(3.0);
         EXPECT_FALSE(LoseAsked()) << name;
-        runtime_->scenes().Shutdown();
-        engine::StaticResets::RunAll();
+        CloseGame();
     }
 }
 
@@ -108,8 +107,28 @@ TEST_F(TouchFlow, MoveOnALevelWithoutLimitsAllowsTheReplay) {
         EXPECT_FALSE(UITouchHandler::CanReplay());
         SwipeCar(0, Swipe::Up);
         EXPECT_EQ(UITouchHandler::CanReplay(), canReplay) << limit;
-        runtime_->scenes().Shutdown();
-        engine::StaticResets::RunAll();
+        CloseGame();
+    }
+}
+
+// The first drag of a level shows the extra-limit button on a limited level only; the win hides it.
+TEST_F(TouchFlow, FirstDragOfALevelShowsTheExtraLimitButtonOnlyWhenTheLevelHasALimit) {
+    const std::pair<std::string, bool> cases[] = {{"", false},
+                                                  {R"("MoveLimit": true, "CountMoveLimit": 5)", true}};
+    for (const auto& [limit, shown] : cases) {
+        Load(BoxedCars(limit));
+        auto& hud = runtime_->scene().CreateGameObject("GameUIController").AddComponent<GameUIController>();
+        hud.ExtraLimitButton = &runtime_->scene().CreateGameObject("ExtraLimitButton");
+        hud.ExtraLimitButton->SetActive(!shown);
+        TapToStart();
+        SwipeCar(0, Swipe::Up, 20.0f);  // a drag too short to move still counts as the first
+        EXPECT_EQ(hud.ExtraLimitButton->activeSelf(), shown) << limit;
+        EXPECT_FALSE(UITouchHandler::instance->firstdrag);
+        controller->SkipLevel();
+        EXPECT_FALSE(hud.ExtraLimitButton->activeSelf());
+        GameController::NextLevel(true);
+        EXPECT_TRUE(UITouchHandler::instance->firstdrag);
+        CloseGame();
     }
 }
 
