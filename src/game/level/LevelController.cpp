@@ -278,6 +278,14 @@ void LevelController::PlayCrashSound() {
     ++CrashCount;
 }
 
+bool LevelController::IsRatePromptLevel(int currentLevelId) {
+    return currentLevelId == 3 || (currentLevelId + 1 > 10 && (currentLevelId + 1) % 7 == 0);
+}
+
+bool LevelController::IsFollowPromptLevel(int currentLevelId) {
+    return currentLevelId == 6 || currentLevelId == 19 || currentLevelId == 29;
+}
+
 void LevelController::showTut() {
     if (CurrentLevel == nullptr || TutorialController::instance == nullptr) {
         return;
@@ -409,10 +417,10 @@ int LevelController::WinCoins() {
 
 void LevelController::AfterWinPrompts() {
     const int level = GameController::CurrentLevelId();
-    if ((level == 3 || (level + 1 > 10 && (level + 1) % 7 == 0)) && !ActiveRate::IsRated()) {
+    if (IsRatePromptLevel(level) && !ActiveRate::IsRated()) {
         ActiveRate::ActivatePop();
     }
-    if ((level == 6 || level == 19 || level == 29) && !ActiveRate::IsFollowedInsta()) {
+    if (IsFollowPromptLevel(level) && !ActiveRate::IsFollowedInsta()) {
         ActiveRate::SetIsFollowedInsta(true);
         ActiveRate::ActivateInstaPop();
     }

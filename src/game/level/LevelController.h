@@ -85,6 +85,10 @@ public:
     // by chance on the first four such crashes of a level, until one has played; else the horn.
     void PlayCrashSound();
     void showTut();
+    // Whether a win that leaves CurrentLevelID at `currentLevelId` opens the rating popup (unless
+    // rated) or the follow popup (unless shown before).
+    static bool IsRatePromptLevel(int currentLevelId);
+    static bool IsFollowPromptLevel(int currentLevelId);
 
     // The HUD's limit display from the armed counters: limited, the moves or seconds left, is-time.
     static void SetLimitDisplay();

@@ -52,6 +52,24 @@ public:
     std::vector<std::pair<std::string, int>> added;
 };
 
+// After a normal win CurrentLevelID is the number shown for the level just won.
+TEST(LevelControllerPrompts, RatingFollowsLevelThreeThenEverySeventhPastTenAndFollowThreeLevels) {
+    const std::vector<int> rate = {3, 13, 20, 27, 34};
+    const std::vector<int> follow = {6, 19, 29};
+    std::vector<int> rated;
+    std::vector<int> followed;
+    for (int level = 0; level <= 34; ++level) {
+        if (LevelController::IsRatePromptLevel(level)) {
+            rated.push_back(level);
+        }
+        if (LevelController::IsFollowPromptLevel(level)) {
+            followed.push_back(level);
+        }
+    }
+    EXPECT_EQ(rated, rate);
+    EXPECT_EQ(followed, follow);
+}
+
 class LevelControllerFlow : public FlowFixture {};
 
 TEST_F(LevelControllerFlow, WinPaysNineCoinsOnlyForMoreThanEightCars) {
