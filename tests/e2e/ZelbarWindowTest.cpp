@@ -121,6 +121,33 @@ TEST_F(ZelbarWindowTest, ScreenshotIsTheSameForTheSameData) {
     EXPECT_EQ(a.rgb, b.rgb);
 }
 
+TEST_F(ZelbarWindowTest, ScriptPlaysBeforeTheScreenshotIsTaken) {
+    {
+        std::ofstream(dir_ / "english.txt") << "lang en\nadvance 0.5\nstate\n";
+        std::ofstream(dir_ / "persian.txt") << "lang fa\nadvance 0.5\nstate\n";
+        std::ofstream(dir_ / "bad.txt") << "advance 0.5\nfly away\n";
+    }
+    Picture shots[2];
+    const char* const scripts[] = {"english.txt", "persian.txt"};
+    for (int i = 0; i < 2; ++i) {
+        fs::remove_all(dir_ / "data");
+        const std::string shot = (dir_ / (std::string(scripts[i]) + ".png")).string();
+        const int code = Run("SDL_AUDIODRIVER=dummy", std::string("--script ") + scripts[i] + " --screenshot '" + shot + "' --frames 2", false);
+        if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
+            GTEST_SKIP() << "no OpenGL window here";
+        }
+        ASSERT_EQ(code, 0) << Output();
+        EXPECT_NE(Output().find("\"levelText\":"), std::string::npos) << "the script's state line";
+        shots[i] = LoadPicture(shot);
+        ASSERT_FALSE(shots[i].rgb.empty());
+    }
+    EXPECT_NE(shots[0].rgb, shots[1].rgb) << "the language the script chose shows in the picture";
+
+    EXPECT_EQ(Run("", "--script bad.txt --screenshot never.png", false), 2);
+    EXPECT_NE(Output().find("line 2"), std::string::npos) << Output();
+    EXPECT_FALSE(fs::exists(dir_ / "never.png"));
+}
+
 TEST_F(ZelbarWindowTest, WithoutAnyDisplayItSaysHowToGetAWindow) {
     const int code = Run("SDL_VIDEODRIVER=no-such-driver DISPLAY= WAYLAND_DISPLAY=", "--screenshot x.png", false);
     EXPECT_EQ(code, 1);

@@ -9,6 +9,10 @@
 #include "app/GameSession.h"
 #include "app/HeadlessApplication.h"
 #include "app/HeadlessGame.h"
+#include "app/SceneState.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/desktop/DesktopUrlOpener.h"
 #include "app/desktop/FramePacer.h"
 #include "engine/Log.h"
 #include "engine/input/InputSystem.h"
@@ -35,113 +39,123 @@ constexpr int kDefaultFrameRate = 60;
 // spinning a core (a minimised window's swap may not wait for vsync).
 constexpr int kPausedFrameRate = 10;
 
-// What draws a frame: the 3D pass of the scene, then its UI over it.
-struct FrameDrawer {
-    render::SceneRenderer& scene;
-    render::UiRenderer& ui;
-
-    void Draw(const engine::Scene& current, glm::ivec2 size) {
-        scene.Collect(current);
-        scene.Draw(size);
-        ui.Draw(engine::CollectUIDrawList(current), size, scene.HasCamera() ? &scene.Camera() : nullptr);
-    }
-};
-
 void SayHowToGetAWindow() {
     std::fprintf(stderr,
                  "zelbar: no window could be opened (no display, or no OpenGL 3.3). Run it on a desktop, "
                  "under a virtual display (xvfb-run -a zelbar ...), or without a window: zelbar --headless\n");
 }
 
-}  // namespace
+// The window and what draws into it: the 3D pass of the scene, then its UI over it.
+struct Display {
+    std::unique_ptr<render::Window> window;
+    std::unique_ptr<render::Renderer> renderer;
+    std::unique_ptr<render::UiRenderer> ui;
+    std::unique_ptr<render::MeshLibrary> meshes;
+    std::unique_ptr<render::SceneRenderer> scene;
 
-int TargetFrameRate(int customFrames) {
-    return customFrames > 0 ? customFrames : 30;
-}
-
-int RunDesktopGame(const CommandLine& line) {
-    const bool screenshot = !line.screenshotFile.empty();
-    render::WindowConfig config;
-    config.hidden = screenshot;
-    config.vsync = !screenshot;
-    std::unique_ptr<render::Window> window = render::Window::Create(config);
-    if (!window) {
-        SayHowToGetAWindow();
-        return 1;
-    }
-    std::unique_ptr<render::Renderer> renderer = render::Renderer::Create();
-    GameSession session(SessionOptions{ResolveDataDir(line.dataDir), line.assetsDir, line.seed});
-    std::unique_ptr<render::UiRenderer> ui = render::UiRenderer::Create(session.assetsDir() + "/ui");
-    if (!renderer || !ui) {
-        SayHowToGetAWindow();
-        return 1;
-    }
-    render::MeshLibrary meshes(render::SkinCatalog::LoadFolder(session.assetsDir() + "/skins"));
-    render::SceneRenderer sceneRenderer(*renderer, meshes);
-    FrameDrawer drawer{sceneRenderer, *ui};
-
-    engine::Runtime& runtime = session.runtime();
-    runtime.services().Add<engine::AudioBackend>(std::make_unique<render::MixerAudioBackend>());
-    engine::ScreenMetrics* screen = runtime.services().Get<engine::ScreenMetrics>();
-    if (screen == nullptr) {
-        screen = &runtime.services().Emplace<engine::ScreenMetrics>();
-    }
-    glm::ivec2 size = window->DrawableSize();
-    screen->SetSize(size.x, size.y);
-    const HeadlessApplication& application = HeadlessApplication::Install(runtime);
-    render::SdlInput input(*window, engine::InputSystem::Install(runtime), runtime, !screenshot);
-
-    std::unique_ptr<render::OffscreenTarget> target;
-    if (screenshot) {
-        target = render::OffscreenTarget::Create(size, window->Samples() > 0 ? window->Samples() : 4);
-        if (!target) {
-            return 1;
+    // nullptr, with the message that says how to get a window, when there is none to be had.
+    static std::unique_ptr<Display> Open(const render::WindowConfig& config, const std::string& assetsDir) {
+        auto display = std::make_unique<Display>();
+        display->window = render::Window::Create(config);
+        if (display->window) {
+            display->renderer = render::Renderer::Create();
+            display->ui = render::UiRenderer::Create(assetsDir + "/ui");
         }
+        if (!display->renderer || !display->ui) {
+            SayHowToGetAWindow();
+            return nullptr;
+        }
+        display->meshes = std::make_unique<render::MeshLibrary>(render::SkinCatalog::LoadFolder(assetsDir + "/skins"));
+        display->scene = std::make_unique<render::SceneRenderer>(*display->renderer, *display->meshes);
+        return display;
     }
-    StartGameScene(session, line.lang);
 
-    FramePacer pacer;
-    bool vsync = config.vsync;
-    auto last = std::chrono::steady_clock::now();
-    for (int frame = 1;; ++frame) {
-        bool quit = false;
+    void Draw(const engine::Scene& current, glm::ivec2 size) {
+        scene->Collect(current);
+        scene->Draw(size);
+        ui->Draw(engine::CollectUIDrawList(current), size, scene->HasCamera() ? &scene->Camera() : nullptr);
+    }
+};
+
+// What the window gives the game: sound, the screen size, input, the quit request and a browser.
+struct Host {
+    engine::ScreenMetrics* screen = nullptr;
+    const HeadlessApplication* application = nullptr;
+    std::unique_ptr<render::SdlInput> input;
+
+    Host(engine::Runtime& runtime, const render::Window& window, bool followFocus) {
+        runtime.services().Add<engine::AudioBackend>(std::make_unique<render::MixerAudioBackend>());
+        screen = runtime.services().Get<engine::ScreenMetrics>();
+        if (screen == nullptr) {
+            screen = &runtime.services().Emplace<engine::ScreenMetrics>();
+        }
+        const glm::ivec2 size = window.DrawableSize();
+        screen->SetSize(size.x, size.y);
+        application = &HeadlessApplication::Install(runtime);
+        runtime.services().Add<platform::UrlOpener>(std::make_unique<DesktopUrlOpener>());
+        input = std::make_unique<render::SdlInput>(window, engine::InputSystem::Install(runtime), runtime, followFocus);
+    }
+
+    // Hands the pending SDL events to the game; false when the window was closed.
+    bool PollEvents(render::Window& window, bool followResize) {
+        bool open = true;
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
-            const render::SdlEventOutcome outcome = input.Handle(event);
+            const render::SdlEventOutcome outcome = input->Handle(event);
             if (outcome == render::SdlEventOutcome::Quit) {
-                quit = true;
-            } else if (outcome == render::SdlEventOutcome::Resized && !screenshot) {
-                size = window->DrawableSize();
+                open = false;
+            } else if (outcome == render::SdlEventOutcome::Resized && followResize) {
+                const glm::ivec2 size = window.DrawableSize();
                 screen->SetSize(size.x, size.y);
             }
         }
-        if (quit) {
-            break;
-        }
-        const auto now = std::chrono::steady_clock::now();
-        runtime.Frame(screenshot ? runtime.frameTime() : std::chrono::duration<double>(now - last).count());
-        last = now;
-        if (application.quitRequested()) {
-            break;
-        }
+        return open;
+    }
+};
 
-        if (screenshot) {
-            target->Bind();
-            drawer.Draw(runtime.scene(), size);
-            if (frame >= line.frames) {
-                return render::SavePng(line.screenshotFile, target->Read()) ? 0 : 1;
-            }
-            continue;
+// N frames of the fixed frame time into an offscreen target, the last one saved.
+int RunScreenshot(GameSession& session, Display& display, Host& host, const CommandLine& line) {
+    engine::Runtime& runtime = session.runtime();
+    const glm::ivec2 size = display.window->DrawableSize();
+    const int samples = display.window->Samples() > 0 ? display.window->Samples() : 4;
+    const std::unique_ptr<render::OffscreenTarget> target = render::OffscreenTarget::Create(size, samples);
+    if (!target) {
+        return 1;
+    }
+    for (int frame = 1; frame <= line.frames; ++frame) {
+        host.PollEvents(*display.window, false);
+        runtime.Frame(runtime.frameTime());
+        target->Bind();
+        display.Draw(runtime.scene(), size);
+        if (host.application->quitRequested()) {
+            break;
+        }
+    }
+    return render::SavePng(line.screenshotFile, target->Read()) ? 0 : 1;
+}
+
+// The game on the real clock until the window closes or the game quits.
+int RunInteractive(GameSession& session, Display& display, Host& host) {
+    engine::Runtime& runtime = session.runtime();
+    FramePacer pacer;
+    bool vsync = true;
+    auto last = std::chrono::steady_clock::now();
+    while (host.PollEvents(*display.window, true)) {
+        const auto now = std::chrono::steady_clock::now();
+        runtime.Frame(std::chrono::duration<double>(now - last).count());
+        last = now;
+        if (host.application->quitRequested()) {
+            break;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        drawer.Draw(runtime.scene(), size);
-        window->Swap();
+        display.Draw(runtime.scene(), display.window->DrawableSize());
+        display.window->Swap();
 
         // The game's frame-rate setting turns vsync off and holds its own rate.
         const auto* setting = runtime.scene().FindObjectOfType<game::SetFPS>();
         const bool wantsVsync = setting == nullptr;
         if (wantsVsync != vsync) {
-            window->SetVsync(wantsVsync);
+            display.window->SetVsync(wantsVsync);
             vsync = wantsVsync;
         }
         if (runtime.applicationPaused()) {
@@ -152,6 +166,58 @@ int RunDesktopGame(const CommandLine& line) {
     }
     engine::Log::Info(kSource, "the window closed");
     return 0;
+}
+
+}  // namespace
+
+int TargetFrameRate(int customFrames) {
+    return customFrames > 0 ? customFrames : 30;
+}
+
+int RunDesktopGame(const CommandLine& line) {
+    // A bad script stops the run before any window opens, as it does headless.
+    ScriptParse script;
+    if (!line.scriptFile.empty()) {
+        script = ReadScriptFile(line.scriptFile);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "zelbar: %s: %s\n", line.scriptFile.c_str(), script.error.c_str());
+            return ScriptRunner::kBadScript;
+        }
+    }
+    const bool screenshot = !line.screenshotFile.empty();
+    render::WindowConfig config;
+    config.hidden = screenshot;
+    config.vsync = !screenshot;
+    SessionOptions options;
+    options.dataDir = ResolveDataDir(line.dataDir);
+    options.assetsDir = line.assetsDir;
+    options.seed = line.seed;
+    GameSession session(options);
+    const std::unique_ptr<Display> display = Display::Open(config, session.assetsDir());
+    if (!display) {
+        return 1;
+    }
+    Host host(session.runtime(), *display->window, !screenshot);
+
+    if (line.scriptFile.empty()) {
+        StartGameScene(session, line.lang);
+    } else {
+        // The script plays first, on its own frames of game time, undrawn; the window (or the
+        // screenshot) then shows where it left the game. From here on the log goes into the
+        // script's state lines, start-up included.
+        StateReporter reporter(session);
+        StartGameScene(session, line.lang);
+        ScriptRunner runner(session, reporter, stdout);
+        const int code = runner.Run(script.commands);
+        if (code != ScriptRunner::kDone) {
+            std::fprintf(stderr, "zelbar: %s: %s\n", line.scriptFile.c_str(), runner.error().c_str());
+            return code;
+        }
+        if (host.application->quitRequested()) {
+            return 0;
+        }
+    }
+    return screenshot ? RunScreenshot(session, *display, host, line) : RunInteractive(session, *display, host);
 }
 
 }  // namespace app
