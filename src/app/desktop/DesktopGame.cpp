@@ -192,6 +192,7 @@ int RunDesktopGame(const CommandLine& line) {
     options.dataDir = ResolveDataDir(line.dataDir);
     options.assetsDir = line.assetsDir;
     options.seed = line.seed;
+    options.market = line.market;
     GameSession session(options);
     const std::unique_ptr<Display> display = Display::Open(config, session.assetsDir());
     if (!display) {
