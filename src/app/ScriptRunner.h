@@ -3,16 +3,16 @@
 // go through the input system's injection, so they take the same path as a real finger; `state`
 // prints one JSON line (app/SceneState.h) to `out`.
 //
-// Gestures take game time: `click` is a press, one frame, a release and one frame; `swipe-car`
-// is a press on the car's screen position, two frames of 40 px drag each, a release and one
-// frame (the car's object's position as the main camera projects it: the middle of the car). The raw `down`,
-// `drag`, `up` and `back` only queue their event: the next frame of an `advance` (or of a gesture) delivers
-// it.
+// Gestures take game time (app/Finger.h): `click` is a press, one frame, a release and one
+// frame; `swipe-car` is a press where the main camera shows the middle of the car, two frames of
+// 40 px drag each, a release and one frame. The raw `down`, `drag`, `up` and `back` only queue
+// their event: the next frame of an `advance` (or of a gesture) delivers it.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/Finger.h"
 #include "app/Script.h"
 
 namespace app {
@@ -26,8 +26,6 @@ public:
     static constexpr int kDone = 0;
     static constexpr int kBadScript = 2;
 
-    static constexpr float kSwipeDistance = 80.0f;
-
     ScriptRunner(GameSession& session, StateReporter& reporter, std::FILE* out);
 
     // Runs every command in order and returns kDone, or stops at the first command that cannot
@@ -39,14 +37,11 @@ public:
 private:
     // Empty when the command was carried out; otherwise what went wrong.
     std::string Execute(const ScriptCommand& command);
-    std::string Click(const std::string& objectName);
     std::string SwipeCar(int index, const engine::Vector2& direction);
     std::string PickLanguage(const std::string& code);
-    void Advance(double seconds);
-    void StepFrame();
-    bool QuitRequested() const;
 
     GameSession& session_;
+    Finger finger_;
     StateReporter& reporter_;
     std::FILE* out_;
     std::string error_;

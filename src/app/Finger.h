@@ -1,0 +1,45 @@
+#pragma once
+// A player's finger on a running game session, for scripted and automatic play: gestures made of
+// raw pointer events injected into the input system (the path a real finger takes) with the
+// frames between them, and game time stepped frame by frame so that a quit the game asks for
+// ends the play after that frame.
+//
+//     Finger finger(session);
+//     finger.Click("SkipButton");          // press, one frame, release, one frame
+//     finger.SwipeCar(*car, {1.0f, 0.0f}); // press on the car, 80 px right in two frames, release
+
+#include <string>
+
+#include "engine/Math.h"
+
+namespace kit {
+class MovableController;
+}
+
+namespace app {
+
+class GameSession;
+
+class Finger {
+public:
+    static constexpr float kSwipeDistance = 80.0f;
+
+    explicit Finger(GameSession& session) : session_(session) {}
+
+    // Each returns what stopped the gesture, or "" when it was made.
+    // The middle of a UI object named `objectName` (or the object at that path).
+    std::string Click(const std::string& objectName);
+    // A press and release at a screen point.
+    void Tap(const engine::Vector2& point);
+    // From where the main camera shows the middle of `car`, kSwipeDistance along `direction`.
+    std::string SwipeCar(const kit::MovableController& car, const engine::Vector2& direction);
+
+    void Advance(double seconds);
+    void StepFrame();
+    bool QuitRequested() const;
+
+private:
+    GameSession& session_;
+};
+
+}  // namespace app
