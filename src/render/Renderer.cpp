@@ -78,11 +78,12 @@ void main() {
 const char* const kShadowFragment = R"(
 in vec2 vLocal;
 uniform vec2 uHalfSize;
+uniform float uRadius;
 uniform float uSoftness;
 uniform float uStrength;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    float radius = min(min(uHalfSize.x, uHalfSize.y), 0.2);
+    float radius = uRadius;
     vec2 q = abs(vLocal) - (uHalfSize - vec2(radius));
     float edge = length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - radius;
     float alpha = uStrength * (1.0 - smoothstep(-uSoftness, uSoftness, edge));
@@ -94,6 +95,14 @@ constexpr float kShadowHeight = 0.022f;  // above the parking lines
 constexpr float kShadowSoftness = 0.14f;
 constexpr float kShadowPadding = 0.04f;  // beyond the piece's bounds on every side
 constexpr float kShadowLean = 0.45f;     // how far the blob slides away from the light, per unit of height
+
+// A long piece (a car) casts a box with softened corners; one about as wide as long (a tree, a
+// cone) casts a round blob, as its rounded outline would.
+float ShadowCornerRadius(glm::vec2 halfSize) {
+    const float shorter = glm::min(halfSize.x, halfSize.y);
+    const float longer = glm::max(halfSize.x, halfSize.y);
+    return longer < 1.25f * shorter ? shorter : glm::min(shorter, 0.2f);
+}
 
 }  // namespace
 
@@ -189,8 +198,9 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const RenderCamera& came
         const glm::vec3 center = bounds.Center();
         shadow_->Set("uModel", nudge * flatten * item.model *
                                    glm::translate(glm::mat4(1.0f), {center.x, 0.0f, center.z}));
-        shadow_->Set("uHalfSize",
-                     glm::vec2(bounds.Size().x, bounds.Size().z) * 0.5f + glm::vec2(kShadowPadding));
+        const glm::vec2 half = glm::vec2(bounds.Size().x, bounds.Size().z) * 0.5f + glm::vec2(kShadowPadding);
+        shadow_->Set("uHalfSize", half);
+        shadow_->Set("uRadius", ShadowCornerRadius(half));
         glDrawArrays(GL_TRIANGLES, 0, 6);
         ++stats_.drawCalls;
     }
