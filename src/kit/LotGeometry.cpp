@@ -82,7 +82,7 @@ std::vector<TreeSpot> LotGeometry::TreeSpots(Vector2Int size) {
             return;
         }
         const int variant = (n * 5) % kTreeVariants;
-        trees.push_back({at, 0.85f + 0.1f * static_cast<float>(variant), variant});
+        trees.push_back({at, TreeScale(variant), variant});
     };
     int n = 0;
     for (float x = -treeLine; x <= w + treeLine + 0.01f; x += kTreeSpacing, ++n) {

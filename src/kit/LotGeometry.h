@@ -55,6 +55,8 @@ struct LotGeometry {
     static engine::Bounds BorderBounds(RoadSide side, engine::Vector2 size);
     // The scenery's trees around a lot of `size` cells.
     static std::vector<TreeSpot> TreeSpots(Vector2Int size);
+    // The size of tree variant `variant` (0 .. kTreeVariants - 1), small to large.
+    static constexpr float TreeScale(int variant) { return 0.85f + 0.1f * static_cast<float>(variant); }
     // Everything a player must see of the lot: the lot, its curbs and all four roads.
     static engine::Bounds VisibleBounds(engine::Vector2 size);
 };
