@@ -6,8 +6,8 @@
 // tutorial, and can snapshot every car's motion and rebuild the cars from it.
 //
 // All state and operations are class-wide; the one component in the scene names the pools
-// (`poolHandler`, a scene setting) and gives the routines their runtime. The routines run on
-// whichever component the caller starts them on.
+// (`poolHandler`, a scene setting), and the bounce sounds play through the scene's
+// kit::GameAudioController. The routines run on whichever component the caller starts them on.
 //
 // A car may drive off and remove itself (RemoveCar) while a bounce-out, SaveCars or
 // DisableMovables walks the list: every walk goes over a copy, so nothing is skipped. A placement
@@ -23,9 +23,6 @@
 #include "kit/MovableController.h"
 #include "kit/MovableObjectData.h"
 
-namespace engine {
-class Runtime;
-}
 namespace kit {
 class LevelPoolHandler;
 class ObstacleController;
