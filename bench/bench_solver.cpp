@@ -1,5 +1,6 @@
 // The optimal solver against the plain breadth-first search on shipped levels: the largest one
-// (most cars on the biggest lot), the largest that needs a stop, one from the middle of the play order and a small one that the
+// (most cars on the biggest lot), the largest that needs a stop, the one the solver stores the most
+// states for, one from the middle of the play order and a small one that the
 // breadth-first search can finish. The breadth-first search gets a budget of states; a level it
 // cannot finish within it reports solved = 0.
 
@@ -37,11 +38,26 @@ int Largest(bool needsStop) {
     return best;
 }
 
-enum class Pick { Small, Middle, Largest, LargestWithStop };
+// The level the optimal solver stores the most states for.
+int Hardest() {
+    int best = 0;
+    int64_t bestStates = -1;
+    for (int id = 0; id < Shipped().LevelsCount(); ++id) {
+        const int64_t states = solver::Solve(levels::BoardOf(*Shipped().GetLevel(id))).statesExplored;
+        if (states > bestStates) {
+            best = id;
+            bestStates = states;
+        }
+    }
+    return best;
+}
+
+enum class Pick { Small, Middle, Largest, LargestWithStop, Hardest };
 
 solver::Board BoardFor(Pick pick) {
     const int id = pick == Pick::Largest           ? Largest(false)
                    : pick == Pick::LargestWithStop ? Largest(true)
+                   : pick == Pick::Hardest         ? Hardest()
                    : pick == Pick::Middle          ? Shipped().LevelsCount() / 2
                                                    : 20;
     return levels::BoardOf(*Shipped().GetLevel(id));
@@ -77,6 +93,7 @@ void BM_BreadthFirst(benchmark::State& state, Pick pick) {
 
 BENCHMARK_CAPTURE(BM_OptimalSolver, Largest, Pick::Largest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OptimalSolver, LargestWithStop, Pick::LargestWithStop)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OptimalSolver, Hardest, Pick::Hardest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OptimalSolver, Middle, Pick::Middle)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OptimalSolver, Small, Pick::Small)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BreadthFirst, Largest, Pick::Largest)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -16,27 +16,27 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 
-# (columns, rows, cars, obstacles, levels, of which need a stop)
+# (columns, rows, cars, obstacles, levels, of which need stops, stopper rings in each of those)
 STAGES = [
-    (4, 5, 3, 1, 4, 0),
-    (5, 5, 4, 1, 4, 0),
-    (5, 6, 5, 2, 6, 0),
-    (6, 6, 6, 2, 8, 2),
-    (6, 7, 8, 4, 10, 3),
-    (7, 7, 10, 4, 12, 4),
-    (7, 8, 12, 4, 12, 4),
-    (8, 8, 14, 5, 14, 5),
-    (8, 9, 16, 5, 14, 5),
-    (9, 9, 19, 6, 14, 5),
-    (9, 10, 22, 6, 14, 5),
-    (10, 10, 25, 7, 14, 5),
-    (10, 11, 28, 7, 12, 4),
-    (11, 11, 31, 8, 12, 4),
-    (11, 12, 34, 8, 12, 4),
-    (12, 12, 38, 9, 12, 4),
-    (13, 13, 44, 9, 12, 4),
-    (14, 14, 50, 10, 10, 4),
-    (15, 15, 56, 10, 10, 4),
+    (4, 5, 3, 1, 4, 0, 0),
+    (5, 5, 4, 1, 4, 0, 0),
+    (5, 6, 5, 2, 6, 0, 0),
+    (6, 6, 6, 2, 8, 2, 1),
+    (6, 7, 8, 4, 10, 3, 1),
+    (7, 7, 10, 4, 12, 4, 1),
+    (7, 8, 12, 4, 12, 4, 1),
+    (8, 8, 14, 5, 14, 5, 1),
+    (8, 9, 16, 5, 14, 5, 1),
+    (9, 9, 19, 6, 14, 5, 2),
+    (9, 10, 22, 6, 14, 5, 2),
+    (10, 10, 25, 7, 14, 5, 2),
+    (10, 11, 28, 7, 12, 4, 2),
+    (11, 11, 31, 8, 12, 4, 2),
+    (11, 12, 34, 8, 12, 4, 2),
+    (12, 12, 38, 9, 12, 4, 2),
+    (13, 13, 44, 9, 12, 4, 2),
+    (14, 14, 50, 10, 10, 4, 2),
+    (15, 15, 56, 10, 10, 4, 2),
 ]
 
 # Where the hand-made levels go, by their index in hand-made.json: the move tutorial after the first
@@ -52,12 +52,12 @@ def fair_seconds(optimal):
 
 
 def generate(tool, stage, index, stop, count):
-    columns, rows, cars, obstacles = stage[:4]
+    columns, rows, cars, obstacles, _, _, rings = stage
     seed = 1000 + 10 * index + (1 if stop else 0)
     args = [tool, "generate", "--seed", str(seed), "--count", str(count), "--width", str(columns),
             "--height", str(rows), "--cars", str(cars), "--obstacles", str(obstacles)]
     if stop:
-        args.append("--stop")
+        args += ["--stop", "--rings", str(rings)]
     out = subprocess.run(args, check=True, capture_output=True, text=True).stdout
     return [json.loads(line) for line in out.splitlines() if line.strip()]
 

@@ -155,9 +155,13 @@ std::optional<Cap> CapAt(const Board& board, const PieceModel& model, const Car&
     return Cap{Placement{model.index, reference, 0}, *rect};
 }
 
-// A target that asks for a stop has at least the ring's obstacles.
+int Rings(const GeneratorTarget& target) {
+    return target.needStop ? std::max(1, target.rings) : 0;
+}
+
+// A target that asks for a stop has at least its rings' obstacles.
 int ObstaclesBuilt(const GeneratorTarget& target) {
-    return target.needStop ? std::max(target.obstacles, kRingObstacles) : target.obstacles;
+    return std::max(target.obstacles, Rings(target) * kRingObstacles);
 }
 
 }  // namespace
@@ -181,7 +185,8 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorTarget& ta
             continue;
         }
         level.solution = Solve(level.board, SolveLimits{target.maxSolveStates});
-        if (!level.solution.Solved()) {
+        // Cars built around the rings may slide a ring car, and rings side by side may share a stop.
+        if (!level.solution.Solved() || level.solution.OptimalMoves() - target.cars < Rings(target)) {
             continue;
         }
         level.difficulty = MeasureDifficulty(level.board, level.solution);
@@ -198,12 +203,14 @@ GeneratedLevel LevelGenerator::Build(const GeneratorTarget& target) {
     level.board.height = target.height;
     // A target that asks for a stop gets the ring first, on free cells between scattered obstacles;
     // everything added afterwards can leave with the ring standing, so it keeps needing its stop.
-    const int building = target.needStop ? std::max(0, target.obstacles - kRingObstacles) : target.obstacles;
+    const int building = std::max(0, target.obstacles - Rings(target) * kRingObstacles);
     // Half the obstacles fall anywhere; the others cap one end of a car as it is added, which makes
     // one-way cars.
     ScatterObstacles(target, level, building - building / 2);
-    if (target.needStop && !PlaceRing(target, level)) {
-        return level;
+    for (int ring = 0; ring < Rings(target); ++ring) {
+        if (!PlaceRing(target, level, ring + 1)) {
+            return level;
+        }
     }
     const int obstacleGoal = static_cast<int>(level.obstacles.size()) + building / 2;
     // Un-slides between additions vary the board.
@@ -321,7 +328,7 @@ bool LevelGenerator::UnSlide(GeneratedLevel& level) {
     return true;
 }
 
-bool LevelGenerator::PlaceRing(const GeneratorTarget& target, GeneratedLevel& level) {
+bool LevelGenerator::PlaceRing(const GeneratorTarget& target, GeneratedLevel& level, int stops) {
     const PieceModel* post = FindModel(target.obstacleModels, 1, 1);
     if (post == nullptr) {
         return false;
@@ -361,7 +368,8 @@ bool LevelGenerator::PlaceRing(const GeneratorTarget& target, GeneratedLevel& le
         }
         // The ring's own solution; the cars added around it later leave first and leave it room.
         const SolveResult solved = Solve(trial.board, SolveLimits{target.maxSolveStates});
-        if (solved.Solved() && solved.OptimalMoves() > trial.board.CarsOnLot()) {
+        // Kept only while every ring so far still needs its own stop.
+        if (solved.Solved() && solved.OptimalMoves() >= trial.board.CarsOnLot() + stops) {
             trial.construction = solved.moves;
             level = std::move(trial);
             return true;

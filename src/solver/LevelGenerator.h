@@ -9,7 +9,7 @@
 // (solver/StopperRing.h) put somewhere on the lot, and the other cars are built backward around it:
 // they leave first and the ring still needs its stop. Such a target needs a lot of at least 5 x 6
 // (either way round), car models 1 x 2 and 1 x 3 and an obstacle model 1 x 1, and its level has at
-// least the ring's four obstacles. Each candidate is then solved and measured, and the first whose
+// least the ring's four obstacles. More rings, each on free cells, make more stops needed. Each candidate is then solved and measured, and the first whose
 // difficulty falls in the target band is kept.
 
 #include "solver/Board.h"
@@ -45,10 +45,11 @@ struct GeneratorTarget {
     double minScore = 0.0;
     double maxScore = 1e9;
     bool needStop = false;  // the best solution must leave some car on the lot part-way (see above)
+    int rings = 1;          // with needStop: how many stopper rings, each one more stop
     std::vector<PieceModel> carModels = {PieceModel{0, 1, 2}};
     std::vector<PieceModel> obstacleModels = {PieceModel{0, 1, 1}};
     int attempts = 300;
-    int64_t maxSolveStates = 200'000;
+    int64_t maxSolveStates = 50'000;  // a level the solver needs more states for is not kept
 };
 
 struct GeneratedLevel {
@@ -76,7 +77,8 @@ private:
     void CapCar(const GeneratorTarget& target, GeneratedLevel& level, int index);
     bool AddCar(const GeneratorTarget& target, GeneratedLevel& level);
     bool UnSlide(GeneratedLevel& level);
-    bool PlaceRing(const GeneratorTarget& target, GeneratedLevel& level);
+    // Adds one ring on free cells; `stops` is how many the board must then need.
+    bool PlaceRing(const GeneratorTarget& target, GeneratedLevel& level, int stops);
 
     std::mt19937 random_;
 };

@@ -96,6 +96,17 @@ TEST(LevelGenerator, AStopTargetNeedsMoreMovesThanItHasCars) {
     }
 }
 
+TEST(LevelGenerator, EachRingAddsAStop) {
+    GeneratorTarget target = Target(10, 10, 12, 8, true);
+    target.rings = 2;
+    for (uint32_t seed = 1; seed <= 3; ++seed) {
+        const std::optional<GeneratedLevel> level = LevelGenerator(seed).Generate(target);
+        ASSERT_TRUE(level) << "seed " << seed;
+        EXPECT_GE(level->difficulty.stopMoves, 2) << "seed " << seed;
+        EXPECT_EQ(level->board.CarsOnLot(), 12);
+    }
+}
+
 TEST(LevelGenerator, KeepsTheScoreInsideTheBandOrGivesUp) {
     GeneratorTarget target = Target(6, 6, 5, 2, false);
     target.minScore = 9.0;

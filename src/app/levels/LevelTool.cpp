@@ -26,7 +26,7 @@ constexpr const char* kUsage =
     "       zelbar-levels solve FILE LEVEL\n"
     "       zelbar-levels stats [FILE]\n"
     "       zelbar-levels generate --seed N [--count K] [--width W] [--height H] [--cars C]\n"
-    "                              [--obstacles O] [--stop] [--min-score S] [--max-score S]\n";
+    "                              [--obstacles O] [--stop [--rings R]] [--min-score S] [--max-score S]\n";
 
 std::optional<int> ParseInt(const std::string& text) {
     int value = 0;
@@ -207,6 +207,8 @@ int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std
             target.cars = *value;
         } else if (name == "--obstacles" && value) {
             target.obstacles = *value;
+        } else if (name == "--rings" && value) {
+            target.rings = *value;
         } else if ((name == "--min-score" || name == "--max-score") && number) {
             (name == "--min-score" ? target.minScore : target.maxScore) = *number;
             ok = true;
