@@ -85,12 +85,13 @@ void EnvironmentWinPanel::Init(Vector2Int levelSize) {
     coinsRect->SetSizeDelta({80.0f * m, 30.0f * m});
     coinsText_->SetFontSize(static_cast<int>(20.0f * m));
 
-    const engine::Vector2 buttonSize(50.0f * m, 18.0f * m);
+    // Large enough for a thumb on the smallest lot: 3 x 3 cells come to about 45 px a cell.
+    const engine::Vector2 buttonSize(60.0f * m, 22.0f * m);
     PlaceButton(*getX3Button_, {0.0f, -0.05f * cell * rows}, buttonSize);
-    PlaceButton(*nextButton_, {0.0f, -0.05f * cell * rows - 26.0f * m}, buttonSize);
+    PlaceButton(*nextButton_, {0.0f, -0.05f * cell * rows - 30.0f * m}, buttonSize);
     for (engine::Button* button : {getX3Button_, nextButton_}) {
         if (auto* label = button->gameObject().GetComponentInChildren<engine::Text>(true); label != nullptr) {
-            label->SetFontSize(static_cast<int>(11.0f * m));
+            label->SetFontSize(static_cast<int>(13.0f * m));
         }
     }
 }
