@@ -112,6 +112,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         }
     }
+    if (line.headless && !line.screenshotFile.empty()) {
+        // A screenshot is a picture of the window; a headless run has none to take.
+        result.error = "--screenshot needs the window; leave out --headless (xvfb-run -a gives a display)";
+    }
     return result;
 }
 

@@ -148,6 +148,11 @@ TEST_F(ZelbarWindowTest, ScriptPlaysBeforeTheScreenshotIsTaken) {
     EXPECT_FALSE(fs::exists(dir_ / "never.png"));
 }
 
+TEST_F(ZelbarWindowTest, HeadlessRunRefusesAScreenshot) {
+    EXPECT_EQ(Run("", "--headless --screenshot shot.png", false), 2);
+    EXPECT_NE(Output().find("--screenshot needs the window"), std::string::npos) << Output();
+}
+
 TEST_F(ZelbarWindowTest, WithoutAnyDisplayItSaysHowToGetAWindow) {
     const int code = Run("SDL_VIDEODRIVER=no-such-driver DISPLAY= WAYLAND_DISPLAY=", "--screenshot x.png", false);
     EXPECT_EQ(code, 1);
