@@ -56,7 +56,8 @@ void BuildHud(engine::Scene& scene) {
     for (int i = 0; i < 16; ++i) {
         engine::RectTransform& panel = engine::CreateUIObject(scene, "Panel", &root);
         panel.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-        panel.SetAnchoredPosition({70.0f + 130.0f * static_cast<float>(i % 4), 900.0f - 60.0f * static_cast<float>(i / 4)});
+        panel.SetAnchoredPosition(
+            {70.0f + 130.0f * static_cast<float>(i % 4), 900.0f - 60.0f * static_cast<float>(i / 4)});
         panel.SetSizeDelta({120.0f, 50.0f});
         auto& image = panel.gameObject().AddComponent<engine::Image>();
         image.SetSprite(render::SpriteLibrary::kPanel);
@@ -76,8 +77,9 @@ void BuildHud(engine::Scene& scene) {
     engine::RectTransform& paragraph = engine::CreateUIObject(scene, "Paragraph", &root);
     paragraph.SetSizeDelta({480.0f, 300.0f});
     auto& text = paragraph.gameObject().AddComponent<engine::Text>();
-    text.SetText("Swipe a car to drive it out of the lot. Cars stop at whatever is in their way; a car that reaches "
-                 "the road drives away. Clear every car to win the level and collect your coins.");
+    text.SetText(
+        "Swipe a car to drive it out of the lot. Cars stop at whatever is in their way; a car that reaches "
+        "the road drives away. Clear every car to win the level and collect your coins.");
     text.SetFontSize(26);
 }
 
@@ -127,7 +129,8 @@ void RunFrames(benchmark::State& state, int samples, bool withUi) {
     for (auto _ : state) {
         frame.Draw(withUi);
     }
-    state.counters["draw_calls"] = frame.renderer->Stats().drawCalls + (withUi ? frame.ui->Stats().drawCalls : 0);
+    state.counters["draw_calls"] =
+        frame.renderer->Stats().drawCalls + (withUi ? frame.ui->Stats().drawCalls : 0);
 }
 
 void BM_SampleLotFrame(benchmark::State& state) {

@@ -69,7 +69,8 @@ protected:
         const std::string command = "cd '" + dir_.string() + "' && env ASAN_OPTIONS=detect_leaks=0 " +
                                     (xvfb ? "" : "SDL_VIDEODRIVER=offscreen ") + environment + " " +
                                     (xvfb ? "xvfb-run -a " : "") + "'" ZELBAR_BINARY "' " + arguments +
-                                    " --data-dir '" + dir_.string() + "/data' >'" + dir_.string() + "/out.txt' 2>&1";
+                                    " --data-dir '" + dir_.string() + "/data' >'" + dir_.string() +
+                                    "/out.txt' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -112,9 +113,11 @@ TEST_F(ZelbarWindowTest, ScreenshotShowsTheGameUnderEitherDisplay) {
 TEST_F(ZelbarWindowTest, ScreenshotIsTheSameForTheSameData) {
     const std::string first = (dir_ / "first.png").string();
     const std::string second = (dir_ / "second.png").string();
-    ASSERT_EQ(Run("SDL_AUDIODRIVER=dummy", "--screenshot '" + first + "' --frames 4 --seed 5", false), 0) << Output();
+    ASSERT_EQ(Run("SDL_AUDIODRIVER=dummy", "--screenshot '" + first + "' --frames 4 --seed 5", false), 0)
+        << Output();
     fs::remove_all(dir_ / "data");
-    ASSERT_EQ(Run("SDL_AUDIODRIVER=dummy", "--screenshot '" + second + "' --frames 4 --seed 5", false), 0) << Output();
+    ASSERT_EQ(Run("SDL_AUDIODRIVER=dummy", "--screenshot '" + second + "' --frames 4 --seed 5", false), 0)
+        << Output();
     const Picture a = LoadPicture(first);
     const Picture b = LoadPicture(second);
     ASSERT_FALSE(a.rgb.empty());
@@ -132,7 +135,9 @@ TEST_F(ZelbarWindowTest, ScriptPlaysBeforeTheScreenshotIsTaken) {
     for (int i = 0; i < 2; ++i) {
         fs::remove_all(dir_ / "data");
         const std::string shot = (dir_ / (std::string(scripts[i]) + ".png")).string();
-        const int code = Run("SDL_AUDIODRIVER=dummy", std::string("--script ") + scripts[i] + " --screenshot '" + shot + "' --frames 2", false);
+        const int code =
+            Run("SDL_AUDIODRIVER=dummy",
+                std::string("--script ") + scripts[i] + " --screenshot '" + shot + "' --frames 2", false);
         if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
             GTEST_SKIP() << "no OpenGL window here";
         }
@@ -154,7 +159,8 @@ TEST_F(ZelbarWindowTest, HeadlessRunRefusesAScreenshot) {
 }
 
 TEST_F(ZelbarWindowTest, WithoutAnyDisplayItSaysHowToGetAWindow) {
-    const int code = Run("SDL_VIDEODRIVER=no-such-driver DISPLAY= WAYLAND_DISPLAY=", "--screenshot x.png", false);
+    const int code =
+        Run("SDL_VIDEODRIVER=no-such-driver DISPLAY= WAYLAND_DISPLAY=", "--screenshot x.png", false);
     EXPECT_EQ(code, 1);
     EXPECT_NE(Output().find("xvfb-run"), std::string::npos) << Output();
     EXPECT_NE(Output().find("--headless"), std::string::npos);
@@ -162,8 +168,8 @@ TEST_F(ZelbarWindowTest, WithoutAnyDisplayItSaysHowToGetAWindow) {
 
 TEST_F(ZelbarWindowTest, GameSoundReachesTheMixer) {
     const std::string mix = (dir_ / "mix.raw").string();
-    const int code = Run("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + mix + "'", "--screenshot shot.png --frames 30",
-                         false);
+    const int code = Run("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + mix + "'",
+                         "--screenshot shot.png --frames 30", false);
     if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
         GTEST_SKIP() << "no OpenGL window here";
     }
@@ -176,7 +182,8 @@ TEST_F(ZelbarWindowTest, GameSoundReachesTheMixer) {
         std::memcpy(&sample, &bytes[i], 2);
         loud += std::abs(sample) > 200 ? 1 : 0;
     }
-    EXPECT_GT(loud, 1000) << "the start of the game played nothing audible; " << bytes.size() << " bytes mixed";
+    EXPECT_GT(loud, 1000) << "the start of the game played nothing audible; " << bytes.size()
+                          << " bytes mixed";
 }
 
 }  // namespace

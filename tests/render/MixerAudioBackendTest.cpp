@@ -2,6 +2,7 @@
 // a played clip leaves sound in it, a pitched one leaves it for a shorter span. Without a
 // device the backend is silent and says so.
 
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +12,6 @@
 #include <iterator>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,12 +23,14 @@
 namespace render {
 namespace {
 
-const engine::AudioClip kBounce("effect.bounce", std::string(ZELBAR_ASSETS_DIR) + "/audio/effects/bounce.ogg");
+const engine::AudioClip kBounce("effect.bounce",
+                                std::string(ZELBAR_ASSETS_DIR) + "/audio/effects/bounce.ogg");
 
 // The 16-bit frames of the file above a small threshold: how much sound the mix held.
 // Per process, so parallel test runs never share a file.
 std::string TempFile(const std::string& name) {
-    return std::filesystem::temp_directory_path().string() + "/zelbar-" + std::to_string(getpid()) + "-" + name;
+    return std::filesystem::temp_directory_path().string() + "/zelbar-" + std::to_string(getpid()) + "-" +
+           name;
 }
 
 int LoudFrames(const std::string& path) {

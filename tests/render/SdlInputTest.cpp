@@ -95,8 +95,9 @@ protected:
 TEST_F(SdlInputTest, MouseAndFingersBecomeOnePointerWithYUp) {
     SdlInput sdl(*window_, *input_, runtime_);
     // The window's points are its pixels here (no high-DPI scaling offscreen).
-    std::vector<Recorded> got = Deliver(sdl, {Mouse(SDL_MOUSEBUTTONDOWN, 10, 30), Mouse(SDL_MOUSEMOTION, 20, 40),
-                                              Mouse(SDL_MOUSEBUTTONUP, 20, 40)});
+    std::vector<Recorded> got =
+        Deliver(sdl, {Mouse(SDL_MOUSEBUTTONDOWN, 10, 30), Mouse(SDL_MOUSEMOTION, 20, 40),
+                      Mouse(SDL_MOUSEBUTTONUP, 20, 40)});
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].phase, 'd');
     EXPECT_EQ(got[0].position, glm::vec2(10.0f, size_.y - 30.0f));
@@ -111,16 +112,19 @@ TEST_F(SdlInputTest, MouseAndFingersBecomeOnePointerWithYUp) {
 TEST_F(SdlInputTest, SynthesisedCopiesAndOtherButtonsAreDropped) {
     SdlInput sdl(*window_, *input_, runtime_);
     const std::vector<SDL_Event> ignored[] = {
-        {Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID), Mouse(SDL_MOUSEBUTTONUP, 5, 5, SDL_TOUCH_MOUSEID)},
-        {Finger(SDL_FINGERDOWN, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), Finger(SDL_FINGERUP, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)},
-        {Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, 0, SDL_BUTTON_RIGHT), Mouse(SDL_MOUSEBUTTONUP, 5, 5, 0, SDL_BUTTON_RIGHT)},
+        {Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID),
+         Mouse(SDL_MOUSEBUTTONUP, 5, 5, SDL_TOUCH_MOUSEID)},
+        {Finger(SDL_FINGERDOWN, 0.5f, 0.5f, SDL_MOUSE_TOUCHID),
+         Finger(SDL_FINGERUP, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)},
+        {Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, 0, SDL_BUTTON_RIGHT),
+         Mouse(SDL_MOUSEBUTTONUP, 5, 5, 0, SDL_BUTTON_RIGHT)},
     };
     for (const auto& events : ignored) {
         EXPECT_TRUE(Deliver(sdl, events).empty());
     }
     // A touch arrives twice, as a finger and as a mouse: it presses once.
-    const std::vector<Recorded> got =
-        Deliver(sdl, {Finger(SDL_FINGERDOWN, 0.5f, 0.5f), Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID)});
+    const std::vector<Recorded> got = Deliver(
+        sdl, {Finger(SDL_FINGERDOWN, 0.5f, 0.5f), Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID)});
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].phase, 'd');
 }

@@ -39,7 +39,9 @@ bool Covers(const std::vector<UiVertex>& triangles, glm::vec2 point) {
         const glm::vec2 a = triangles[i].position;
         const glm::vec2 b = triangles[i + 1].position;
         const glm::vec2 c = triangles[i + 2].position;
-        auto side = [&](glm::vec2 p, glm::vec2 q) { return (q.x - p.x) * (point.y - p.y) - (q.y - p.y) * (point.x - p.x); };
+        auto side = [&](glm::vec2 p, glm::vec2 q) {
+            return (q.x - p.x) * (point.y - p.y) - (q.y - p.y) * (point.x - p.x);
+        };
         const float s1 = side(a, b);
         const float s2 = side(b, c);
         const float s3 = side(c, a);
@@ -68,7 +70,8 @@ TEST(UiGeometryTest, FillCoversItsAmountFromItsOrigin) {
         SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(fill.method) << " origin "
                                         << static_cast<int>(fill.origin) << " amount " << fill.amount);
         std::vector<UiVertex> out;
-        AppendFilled(out, kQuad, kUv, FillSettings{fill.method, fill.origin, fill.clockwise, fill.amount}, kWhite);
+        AppendFilled(out, kQuad, kUv, FillSettings{fill.method, fill.origin, fill.clockwise, fill.amount},
+                     kWhite);
         // The sweep is an angle on the unit square, so at whole eighths of a turn the area is the
         // amount of the quad whatever its shape.
         EXPECT_NEAR(Area(out), fill.amount * kQuad.size.x * kQuad.size.y, 1.0f);
@@ -84,11 +87,14 @@ TEST(UiGeometryTest, FillCoversItsAmountFromItsOrigin) {
 TEST(UiGeometryTest, FillAtItsEndsIsNothingOrTheWholeQuad) {
     for (float amount : {-1.0f, 0.0f}) {
         std::vector<UiVertex> out;
-        AppendFilled(out, kQuad, kUv, FillSettings{engine::FillMethod::Radial360, engine::FillOrigin::Top, true, amount}, kWhite);
+        AppendFilled(out, kQuad, kUv,
+                     FillSettings{engine::FillMethod::Radial360, engine::FillOrigin::Top, true, amount},
+                     kWhite);
         EXPECT_TRUE(out.empty());
     }
     std::vector<UiVertex> out;
-    AppendFilled(out, kQuad, kUv, FillSettings{engine::FillMethod::Radial360, engine::FillOrigin::Top, true, 1.0f}, kWhite);
+    AppendFilled(out, kQuad, kUv,
+                 FillSettings{engine::FillMethod::Radial360, engine::FillOrigin::Top, true, 1.0f}, kWhite);
     EXPECT_EQ(out.size(), 6u);
     EXPECT_NEAR(Area(out), kQuad.size.x * kQuad.size.y, 1e-2f);
 }

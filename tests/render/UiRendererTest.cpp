@@ -114,11 +114,11 @@ TEST_F(UiRendererTest, PlainImagesCoverTheirRectangleInListOrder) {
     Panel("Back", {20, 20}, {100, 60}, {1, 0, 0, 1});
     Panel("Front", {100, 20}, {60, 60}, {0, 1, 0, 1});
     const Image image = Render();
-    EXPECT_EQ(Pixel(image, 21, 21), kRed);                        // lower-left corner, y up
-    EXPECT_EQ(Pixel(image, 110, 50), glm::ivec3(0, 255, 0));      // the later sibling on top
-    EXPECT_EQ(Pixel(image, 50, 85), kBlue);                       // just above
-    EXPECT_EQ(Pixel(image, 50, 15), kBlue);                       // just below
-    EXPECT_EQ(ui_->Stats().drawCalls, 1);                         // untextured: one batch
+    EXPECT_EQ(Pixel(image, 21, 21), kRed);                    // lower-left corner, y up
+    EXPECT_EQ(Pixel(image, 110, 50), glm::ivec3(0, 255, 0));  // the later sibling on top
+    EXPECT_EQ(Pixel(image, 50, 85), kBlue);                   // just above
+    EXPECT_EQ(Pixel(image, 50, 15), kBlue);                   // just below
+    EXPECT_EQ(ui_->Stats().drawCalls, 1);                     // untextured: one batch
 }
 
 TEST_F(UiRendererTest, SlicedPanelKeepsRoundCornersAtAnySize) {
@@ -127,11 +127,11 @@ TEST_F(UiRendererTest, SlicedPanelKeepsRoundCornersAtAnySize) {
     panel.SetType(engine::ImageType::Sliced);
     panel.SetBorder(glm::vec4(20.0f));
     const Image image = Render();
-    EXPECT_EQ(Pixel(image, 11, 11), kBlue);                      // the corner is cut round
+    EXPECT_EQ(Pixel(image, 11, 11), kBlue);  // the corner is cut round
     EXPECT_EQ(Pixel(image, 188, 68), kBlue);
-    EXPECT_EQ(Pixel(image, 100, 11), glm::ivec3(255));           // the edges run straight
+    EXPECT_EQ(Pixel(image, 100, 11), glm::ivec3(255));  // the edges run straight
     EXPECT_EQ(Pixel(image, 11, 40), glm::ivec3(255));
-    EXPECT_EQ(Pixel(image, 30, 30), glm::ivec3(255));            // inside the corner's curve
+    EXPECT_EQ(Pixel(image, 30, 30), glm::ivec3(255));  // inside the corner's curve
 }
 
 TEST_F(UiRendererTest, FilledImagesShowOnlyTheirAmount) {

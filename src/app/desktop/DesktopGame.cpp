@@ -40,9 +40,10 @@ constexpr int kDefaultFrameRate = 60;
 constexpr int kPausedFrameRate = 10;
 
 void SayHowToGetAWindow() {
-    std::fprintf(stderr,
-                 "zelbar: no window could be opened (no display, or no OpenGL 3.3). Run it on a desktop, "
-                 "under a virtual display (xvfb-run -a zelbar ...), or without a window: zelbar --headless\n");
+    std::fprintf(
+        stderr,
+        "zelbar: no window could be opened (no display, or no OpenGL 3.3). Run it on a desktop, "
+        "under a virtual display (xvfb-run -a zelbar ...), or without a window: zelbar --headless\n");
 }
 
 // The window and what draws into it: the 3D pass of the scene, then its UI over it.
@@ -65,7 +66,8 @@ struct Display {
             SayHowToGetAWindow();
             return nullptr;
         }
-        display->meshes = std::make_unique<render::MeshLibrary>(render::SkinCatalog::LoadFolder(assetsDir + "/skins"));
+        display->meshes =
+            std::make_unique<render::MeshLibrary>(render::SkinCatalog::LoadFolder(assetsDir + "/skins"));
         display->scene = std::make_unique<render::SceneRenderer>(*display->renderer, *display->meshes);
         return display;
     }
@@ -93,7 +95,8 @@ struct Host {
         screen->SetSize(size.x, size.y);
         application = &HeadlessApplication::Install(runtime);
         runtime.services().Add<platform::UrlOpener>(std::make_unique<DesktopUrlOpener>());
-        input = std::make_unique<render::SdlInput>(window, engine::InputSystem::Install(runtime), runtime, followFocus);
+        input = std::make_unique<render::SdlInput>(window, engine::InputSystem::Install(runtime), runtime,
+                                                   followFocus);
     }
 
     // Hands the pending SDL events to the game; false when the window was closed.
@@ -161,7 +164,8 @@ int RunInteractive(GameSession& session, Display& display, Host& host) {
         if (runtime.applicationPaused()) {
             pacer.Wait(kPausedFrameRate);
         } else {
-            pacer.Wait(setting != nullptr ? TargetFrameRate(setting->CustomFrames) : (vsync ? 0 : kDefaultFrameRate));
+            pacer.Wait(setting != nullptr ? TargetFrameRate(setting->CustomFrames)
+                                          : (vsync ? 0 : kDefaultFrameRate));
         }
     }
     engine::Log::Info(kSource, "the window closed");
@@ -218,7 +222,8 @@ int RunDesktopGame(const CommandLine& line) {
             return 0;
         }
     }
-    return screenshot ? RunScreenshot(session, *display, host, line) : RunInteractive(session, *display, host);
+    return screenshot ? RunScreenshot(session, *display, host, line)
+                      : RunInteractive(session, *display, host);
 }
 
 }  // namespace app

@@ -62,7 +62,8 @@ bool DesktopUrlOpener::Open(const std::string& url) {
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ);
     if (error != 0) {
-        engine::Log::Warning(kSource, "cannot start " + program_ + " for " + url + ": " + std::strerror(error));
+        engine::Log::Warning(kSource,
+                             "cannot start " + program_ + " for " + url + ": " + std::strerror(error));
         return false;
     }
     running_.push_back(pid);

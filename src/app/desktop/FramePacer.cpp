@@ -10,7 +10,8 @@ void FramePacer::Wait(int framesPerSecond) {
         next_ = now;
         return;
     }
-    const auto slot = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+    const auto slot =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
     next_ += slot;
     if (next_ < now) {
         next_ = now;

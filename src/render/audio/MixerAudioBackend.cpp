@@ -33,7 +33,8 @@ MixerAudioBackend::MixerAudioBackend() {
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        engine::Log::Warning(kSource, std::string("no audio device: ") + Mix_GetError() + "; the game plays silent");
+        engine::Log::Warning(kSource,
+                             std::string("no audio device: ") + Mix_GetError() + "; the game plays silent");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -181,7 +182,8 @@ int MixerAudioBackend::FindChannel(engine::VoiceId voice) const {
 }
 
 void MixerAudioBackend::ApplyVolume(int channel) const {
-    const float volume = std::clamp(channels_[static_cast<std::size_t>(channel)].volume, 0.0f, 1.0f) * masterVolume_;
+    const float volume =
+        std::clamp(channels_[static_cast<std::size_t>(channel)].volume, 0.0f, 1.0f) * masterVolume_;
     Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 

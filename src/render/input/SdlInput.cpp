@@ -25,16 +25,19 @@ SdlEventOutcome SdlInput::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                const PointerPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up;
-                input_.Inject({phase, window_.ToScreenPoint(static_cast<float>(event.button.x),
-                                                            static_cast<float>(event.button.y)),
+                const PointerPhase phase =
+                    event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up;
+                input_.Inject({phase,
+                               window_.ToScreenPoint(static_cast<float>(event.button.x),
+                                                     static_cast<float>(event.button.y)),
                                0});
             }
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
                 input_.Inject({PointerPhase::Move,
-                               window_.ToScreenPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)),
+                               window_.ToScreenPoint(static_cast<float>(event.motion.x),
+                                                     static_cast<float>(event.motion.y)),
                                0});
             }
             break;
@@ -45,7 +48,8 @@ SdlEventOutcome SdlInput::Handle(const SDL_Event& event) {
                 const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
                                            : event.type == SDL_FINGERUP ? PointerPhase::Up
                                                                         : PointerPhase::Move;
-                input_.Inject({phase, FingerPoint(event.tfinger.x, event.tfinger.y), FingerPointerId(event.tfinger.fingerId)});
+                input_.Inject({phase, FingerPoint(event.tfinger.x, event.tfinger.y),
+                               FingerPointerId(event.tfinger.fingerId)});
             }
             break;
         case SDL_KEYDOWN:

@@ -30,7 +30,8 @@ class SdlInput {
 public:
     // `followFocus` false leaves focus and minimise events out (a screenshot run is the same
     // whether or not the window has focus).
-    SdlInput(const Window& window, engine::InputSystem& input, engine::Runtime& runtime, bool followFocus = true)
+    SdlInput(const Window& window, engine::InputSystem& input, engine::Runtime& runtime,
+             bool followFocus = true)
         : window_(window), input_(input), runtime_(runtime), followFocus_(followFocus) {}
 
     SdlEventOutcome Handle(const SDL_Event& event);

@@ -21,9 +21,9 @@ class Font;
 namespace render {
 
 struct AtlasGlyph {
-    engine::Rect uv;      // y-up fractions of the atlas
-    glm::ivec2 size{0};   // ink box in pixels; 0 for a glyph with no ink (a space)
-    glm::ivec2 offset{0}; // ink left of the pen (x) and ink top above the baseline (y)
+    engine::Rect uv;       // y-up fractions of the atlas
+    glm::ivec2 size{0};    // ink box in pixels; 0 for a glyph with no ink (a space)
+    glm::ivec2 offset{0};  // ink left of the pen (x) and ink top above the baseline (y)
 };
 
 class GlyphAtlas {

@@ -68,8 +68,9 @@ Image SpriteLibrary::PaintBuiltIn(const std::string& name) {
         return PaintRoundedSquare(kShapeSize, static_cast<float>(kShapeSize) * 0.5f);
     }
     static const std::map<std::string, Icon> kIcons = {
-        {"icon:coin", Icon::Coin}, {"coin", Icon::Coin}, {"icon:clock", Icon::Clock}, {"icon:moves", Icon::Moves},
-        {"icon:star", Icon::Star}, {"icon:video", Icon::Video}, {"icon:lock", Icon::Lock},
+        {"icon:coin", Icon::Coin},   {"coin", Icon::Coin},      {"icon:clock", Icon::Clock},
+        {"icon:moves", Icon::Moves}, {"icon:star", Icon::Star}, {"icon:video", Icon::Video},
+        {"icon:lock", Icon::Lock},
     };
     if (auto icon = kIcons.find(name); icon != kIcons.end()) {
         return PaintIcon(icon->second, kIconSize);

@@ -11,8 +11,10 @@ Texture::Texture(const Image& image) : size_(image.width, image.height), format_
 }
 
 Texture::Texture(glm::ivec2 size, Format format) : size_(size), format_(format) {
-    const std::vector<std::uint8_t> zeros(
-        static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * (format == Format::Rgba ? 4 : 1), 0);
+    const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(size.x) *
+                                              static_cast<std::size_t>(size.y) *
+                                              (format == Format::Rgba ? 4 : 1),
+                                          0);
     Allocate(zeros.data());
 }
 

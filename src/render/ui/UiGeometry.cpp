@@ -29,10 +29,14 @@ glm::vec2 EdgePoint(float angle) {
 float OriginAngle(engine::FillOrigin origin) {
     constexpr float kQuarter = 1.57079632679f;
     switch (origin) {
-        case engine::FillOrigin::Right: return 0.0f;
-        case engine::FillOrigin::Top: return kQuarter;
-        case engine::FillOrigin::Left: return 2.0f * kQuarter;
-        case engine::FillOrigin::Bottom: return 3.0f * kQuarter;
+        case engine::FillOrigin::Right:
+            return 0.0f;
+        case engine::FillOrigin::Top:
+            return kQuarter;
+        case engine::FillOrigin::Left:
+            return 2.0f * kQuarter;
+        case engine::FillOrigin::Bottom:
+            return 3.0f * kQuarter;
     }
     return 0.0f;
 }
@@ -95,11 +99,13 @@ void AppendSliced(std::vector<UiVertex>& out, const engine::Rect& screen, const 
                          uv.max().y};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const engine::Rect cell{{xs[column], ys[row]}, {xs[column + 1] - xs[column], ys[row + 1] - ys[row]}};
+            const engine::Rect cell{{xs[column], ys[row]},
+                                    {xs[column + 1] - xs[column], ys[row + 1] - ys[row]}};
             if (cell.size.x <= 0.0f || cell.size.y <= 0.0f) {
                 continue;
             }
-            const engine::Rect cellUv{{us[column], vs[row]}, {us[column + 1] - us[column], vs[row + 1] - vs[row]}};
+            const engine::Rect cellUv{{us[column], vs[row]},
+                                      {us[column + 1] - us[column], vs[row + 1] - vs[row]}};
             AppendQuad(out, cell, cellUv, color);
         }
     }

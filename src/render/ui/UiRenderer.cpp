@@ -88,7 +88,8 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(const std::string& spriteFolder) 
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(UiVertex, color)));
@@ -126,7 +127,8 @@ void UiRenderer::Draw(const std::vector<engine::UIDrawItem>& items, glm::ivec2 v
         const glm::mat4 viewProjection = camera->Projection(pixels.x / pixels.y) * camera->View();
         for (const engine::UIDrawItem& item : items) {
             engine::Canvas* root = item.canvas != nullptr ? &item.canvas->rootCanvas() : nullptr;
-            if (root == nullptr || root->renderMode() != engine::RenderMode::WorldSpace || item.color.a <= 0.0f) {
+            if (root == nullptr || root->renderMode() != engine::RenderMode::WorldSpace ||
+                item.color.a <= 0.0f) {
                 continue;
             }
             // Canvas units from the canvas's lower-left corner; its transform holds its pivot.
@@ -144,8 +146,8 @@ void UiRenderer::Draw(const std::vector<engine::UIDrawItem>& items, glm::ivec2 v
                 const glm::vec4 clip = space.toClip * glm::vec4(at, 0.0f, 1.0f);
                 return clip.w > 0.0f ? glm::vec2(clip) / clip.w * 0.5f * pixels : glm::vec2(0.0f);
             };
-            space.glyphDensity = glm::clamp(glm::length(onScreen(center + glm::vec2(1.0f, 0.0f)) - onScreen(center)),
-                                            0.05f, 8.0f);
+            space.glyphDensity = glm::clamp(
+                glm::length(onScreen(center + glm::vec2(1.0f, 0.0f)) - onScreen(center)), 0.05f, 8.0f);
             DrawItem(item, item.canvasRect, space);
         }
     }
@@ -154,7 +156,8 @@ void UiRenderer::Draw(const std::vector<engine::UIDrawItem>& items, glm::ivec2 v
     overlay.toClip = glm::ortho(0.0f, pixels.x, 0.0f, pixels.y);
     for (const engine::UIDrawItem& item : items) {
         if (item.canvas != nullptr &&
-            item.canvas->rootCanvas().renderMode() == engine::RenderMode::ScreenSpaceOverlay && item.color.a > 0.0f) {
+            item.canvas->rootCanvas().renderMode() == engine::RenderMode::ScreenSpaceOverlay &&
+            item.color.a > 0.0f) {
             overlay.canvasScale = item.canvas->scaleFactor();
             DrawItem(item, item.screenRect, overlay);
         }
@@ -174,8 +177,8 @@ void UiRenderer::DrawItem(const engine::UIDrawItem& item, const engine::Rect& re
     }
 }
 
-void UiRenderer::DrawImage(const engine::Image& image, const engine::UIDrawItem& item, const engine::Rect& rect,
-                           const Space& space) {
+void UiRenderer::DrawImage(const engine::Image& image, const engine::UIDrawItem& item,
+                           const engine::Rect& rect, const Space& space) {
     const Sprite* sprite = image.sprite().empty() ? nullptr : sprites_.Find(image.sprite());
     if (sprite != nullptr) {
         Use(Source::Sprite, sprite->texture.get());
@@ -208,7 +211,8 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::UIDrawItem&
         }
         case engine::ImageType::Filled:
             AppendFilled(batch_, screen, kWholeTexture,
-                         FillSettings{image.fillMethod(), image.fillOrigin(), image.fillClockwise(), image.fillAmount()},
+                         FillSettings{image.fillMethod(), image.fillOrigin(), image.fillClockwise(),
+                                      image.fillAmount()},
                          item.color);
             break;
     }
@@ -232,7 +236,8 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::UIDrawItem& it
     // The layout measured the glyphs at `layoutSize` pixels, as the label's own text generator does.
     const int layoutSize =
         std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * canvasScale)));
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(layoutSize) * space.glyphDensity)));
+    const int pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(layoutSize) * space.glyphDensity)));
     const float rasterToUnits = static_cast<float>(layoutSize) / static_cast<float>(pixelSize);
     // The label's own scale (a pop animation) stretches the glyphs drawn at the canvas's size.
     const glm::vec2 unscaled = text.rectSize() * canvasScale;
@@ -242,7 +247,8 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::UIDrawItem& it
             scale[axis] = rect.size[axis] / unscaled[axis];
         }
     }
-    const bool snap = space.snapToPixels && std::abs(scale.x - 1.0f) < 1e-3f && std::abs(scale.y - 1.0f) < 1e-3f;
+    const bool snap =
+        space.snapToPixels && std::abs(scale.x - 1.0f) < 1e-3f && std::abs(scale.y - 1.0f) < 1e-3f;
     const glm::vec2 glyphScale = scale * rasterToUnits;
     const glm::vec2 pivot = rect.min + own->pivot() * rect.size;
     Use(Source::Glyphs, &glyphs_.AtlasTexture());
@@ -267,7 +273,8 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::UIDrawItem& it
             pen = glm::round(pen);  // whole pixels keep unscaled text sharp
         }
         Substitute substitute{};
-        if (font->Glyph(character.codePoint, pixelSize).missing && SubstituteFor(character.codePoint, substitute)) {
+        if (font->Glyph(character.codePoint, pixelSize).missing &&
+            SubstituteFor(character.codePoint, substitute)) {
             drawGlyph(substitute.base, pen);
             // The mark goes where a mark typed after the letter would: at the pen past the letter.
             const float advance = font->Glyph(substitute.base, pixelSize).advance * glyphScale.x;
