@@ -13,7 +13,7 @@ int Alpha(const Image& image, int x, int y) {
 }
 
 TEST(IconArtTest, EveryIconIsOpaqueInsideClearOutsideAndSmoothAtTheEdge) {
-    for (Icon icon : {Icon::Coin, Icon::Clock, Icon::Moves, Icon::Star, Icon::Video, Icon::Lock}) {
+    for (Icon icon : {Icon::Coin, Icon::Clock, Icon::Moves, Icon::Star, Icon::Video, Icon::Lock, Icon::Hand}) {
         SCOPED_TRACE(static_cast<int>(icon));
         const Image image = PaintIcon(icon, 64);
         ASSERT_EQ(image.width, 64);

@@ -134,6 +134,19 @@ std::vector<Layer> LayersOf(Icon icon) {
                          return Circle(p, {0, -0.26f}, 0.12f);
                      },
                      kWhite}};
+        case Icon::Hand: {
+            // A raised index finger over a fist, white with a dark rim so it reads on any ground.
+            auto hand = [](Point p) {
+                return std::min({Segment(p, {-0.12f, -0.05f}, {-0.12f, 0.72f}, 0.16f),
+                                 Box(p, {0.05f, -0.42f}, {0.45f, 0.4f}, 0.22f)});
+            };
+            return {{[hand](Point p) { return hand(p) - 0.1f; }, kInk},
+                    {hand, kWhite},
+                    {[](Point p) {
+                         return Segment(p, {0.06f, -0.14f}, {0.3f, -0.14f}, 0.035f);
+                     },
+                     kInk}};
+        }
     }
     return {};
 }

@@ -70,7 +70,7 @@ Image SpriteLibrary::PaintBuiltIn(const std::string& name) {
     static const std::map<std::string, Icon> kIcons = {
         {"icon:coin", Icon::Coin},   {"coin", Icon::Coin},      {"icon:clock", Icon::Clock},
         {"icon:moves", Icon::Moves}, {"icon:star", Icon::Star}, {"icon:video", Icon::Video},
-        {"icon:lock", Icon::Lock},
+        {"icon:lock", Icon::Lock},   {"icon:hand", Icon::Hand},
     };
     if (auto icon = kIcons.find(name); icon != kIcons.end()) {
         return PaintIcon(icon->second, kIconSize);
