@@ -27,6 +27,8 @@ constexpr engine::Color kTitleColor{0.16f, 0.2f, 0.3f, 0.92f};
 constexpr engine::Color kStartColor{0.24f, 0.72f, 0.38f, 1.0f};
 constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kStartButtonSide = 36.0f;  // canvas units per cell of the grid's smaller side
+// A caption's font size as a share of its picture's height.
+constexpr float kCaptionShare = 0.5f;
 
 // An element of the panel centred at `anchor` (fractions of the canvas).
 engine::RectTransform& AddElement(engine::Scene& scene, const char* name, engine::GameObject& parent,
@@ -61,6 +63,18 @@ void SetSize(const engine::Component* element, const engine::Vector2& size) {
 void CopySize(const engine::Component* to, const engine::Component* from) {
     if (engine::RectTransform* source = RectOf(from); source != nullptr) {
         SetSize(to, source->size());
+    }
+}
+
+// The caption under a picture of the panel follows the picture's height.
+void FitCaption(const engine::Component* picture) {
+    engine::RectTransform* rect = RectOf(picture);
+    if (rect == nullptr) {
+        return;
+    }
+    if (auto* caption = picture->gameObject().GetComponentInChildren<engine::Text>(true);
+        caption != nullptr && caption != picture) {
+        caption->SetFontSize(static_cast<int>(kCaptionShare * rect->size().y));
     }
 }
 
@@ -122,6 +136,8 @@ void EnvironmentStartPanel::Init(const kit::Level& level) {
     SetSize(tapToPlayText, tapSize);
     tapToPlayText->SetFontSize(static_cast<int>(tapSize.y / 200.0f * 75.0f));
     SetSize(StartBtn, engine::Vector2(kStartButtonSide * m));
+    FitCaption(titleImage);
+    FitCaption(StartBtn);
     PlaceOverLot();
 }
 
@@ -143,6 +159,8 @@ void EnvironmentStartPanel::Init(const kit::StartPanel& reference) {
     }
     CopySize(titleImage, refference.titleImage);
     CopySize(StartBtn, refference.StartBtn);
+    FitCaption(titleImage);
+    FitCaption(StartBtn);
     CopySize(tapToPlayText, refference.tapToPlayText);
     if (tapToPlayText != nullptr && refference.tapToPlayText != nullptr) {
         tapToPlayText->SetFontSize(refference.tapToPlayText->fontSize());

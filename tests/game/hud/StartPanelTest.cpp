@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/hud/HudFixture.h"
 #include "game/level/UITouchHandler.h"
+#include "game/ui/MirelText.h"
 #include "kit/Level.h"
 
 namespace game {
@@ -160,6 +161,9 @@ TEST_F(StartPanelTest, AMadePanelIsFoundUnderItsEnvironmentHiddenAndCentredOverT
     EXPECT_FLOAT_EQ(centre.x, 2.0f);
     EXPECT_FLOAT_EQ(centre.z, 3.0f);
     EXPECT_EQ(made.tapToPlayText->fontSize(), 30);
+    // The captions of the title and start pictures read at half their picture's height.
+    EXPECT_EQ(made.titleImage->gameObject().GetComponentInChildren<MirelText>(true)->fontSize(), 80);
+    EXPECT_EQ(made.StartBtn->gameObject().GetComponentInChildren<MirelText>(true)->fontSize(), 72);
 
     made.ShowStartPanel();
     runtime.advance(0.6);
