@@ -95,7 +95,9 @@ void EnvironmentController::Init(const EnvironmentController& reference) {
     creditedCoins_ = reference.creditedCoins_;
     awaitingCoins_ = reference.awaitingCoins_;
     transitionSinceWin_ = reference.transitionSinceWin_;
-    *reference.rainListener_ = this;
+    if (reference.rainListener_ != nullptr) {
+        *reference.rainListener_ = this;
+    }
 
     winPanel_->Init(levelSize_);
     if (reference.winPanel_->IsShown()) {
