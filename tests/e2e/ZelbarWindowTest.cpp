@@ -153,6 +153,17 @@ TEST_F(ZelbarWindowTest, ScriptPlaysBeforeTheScreenshotIsTaken) {
     EXPECT_FALSE(fs::exists(dir_ / "never.png"));
 }
 
+TEST_F(ZelbarWindowTest, UnwritableScreenshotFailsTheRun) {
+    const int code =
+        Run("SDL_AUDIODRIVER=dummy",
+            "--screenshot '" + (dir_ / "no-such-folder" / "shot.png").string() + "' --frames 1", false);
+    if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
+        GTEST_SKIP() << "no OpenGL window here";
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(Output().find("cannot write"), std::string::npos) << Output();
+}
+
 TEST_F(ZelbarWindowTest, HeadlessRunRefusesAScreenshot) {
     EXPECT_EQ(Run("", "--headless --screenshot shot.png", false), 2);
     EXPECT_NE(Output().find("--screenshot needs the window"), std::string::npos) << Output();
