@@ -55,7 +55,7 @@ void Tree(MeshBuilder& b, glm::vec3 at, PropKind kind, const EnvironmentColors& 
 MeshData BuildTree(const EnvironmentSkin& skin, int variant) {
     MeshBuilder b;
     Tree(b, glm::vec3(0.0f), skin.props, skin.colors,
-         0.85f + 0.1f * static_cast<float>(std::clamp(variant, 0, kit::LotGeometry::kTreeVariants - 1)));
+         kit::LotGeometry::TreeScale(std::clamp(variant, 0, kit::LotGeometry::kTreeVariants - 1)));
     return b.Take();
 }
 
