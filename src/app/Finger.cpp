@@ -7,6 +7,8 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/MovableController.h"
 
@@ -39,17 +41,44 @@ void Finger::Tap(const engine::Vector2& point) {
     StepFrame();
 }
 
-std::string Finger::SwipeCar(const kit::MovableController& car, const engine::Vector2& direction) {
-    const engine::Camera* camera = engine::Camera::Main(session_.runtime().scene());
-    if (camera == nullptr) {
-        return "no main camera in the scene";
+// Where a press lands on `car`: on the middle of its roof, or, when a car in front hides that,
+// further along its axis; nullopt when the car cannot be pressed.
+std::optional<engine::Vector2> Finger::PressPointOn(const kit::MovableController& car) const {
+    engine::Runtime& runtime = session_.runtime();
+    const engine::Camera* camera = engine::Camera::Main(runtime.scene());
+    const auto* physics = runtime.services().Get<engine::PhysicsWorld>();
+    if (camera == nullptr || physics == nullptr) {
+        return std::nullopt;
     }
-    const engine::Vector3 onScreen = camera->WorldToScreenPoint(car.transform().Position());
-    if (onScreen.z <= 0.0f) {
-        return "the car is behind the camera";
+    const auto* body = car.gameObject().GetComponent<engine::Collider>();
+    const engine::Vector3 middle =
+        body != nullptr
+            ? engine::Vector3(body->bounds().Center().x, body->bounds().max.y, body->bounds().Center().z)
+            : car.transform().Position();
+    // Up to 1.2 units either way along the car: every car is at least two cells long.
+    const engine::Vector3 axis = car.transform().Forward();
+    for (float along : {0.0f, 0.4f, -0.4f, 0.8f, -0.8f, 1.2f, -1.2f}) {
+        const engine::Vector3 onScreen = camera->WorldToScreenPoint(middle + axis * along);
+        if (onScreen.z <= 0.0f) {
+            continue;
+        }
+        const engine::Vector2 point{onScreen.x, onScreen.y};
+        const auto hit = physics->Raycast(camera->ScreenPointToRay(point), engine::kUnlimitedDistance,
+                                          engine::Layers::Mask(car.gameObject().layer()));
+        if (hit && hit->gameObject == &car.gameObject()) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Finger::SwipeCar(const kit::MovableController& car, const engine::Vector2& direction) {
+    const std::optional<engine::Vector2> pressPoint = PressPointOn(car);
+    if (!pressPoint) {
+        return "no point of the screen presses the car (hidden or off the screen)";
     }
     // Press on the car, two frames of drag, release where the drag ended.
-    const engine::Vector2 press{onScreen.x, onScreen.y};
+    const engine::Vector2 press = *pressPoint;
     engine::InputSystem& input = engine::InputSystem::Install(session_.runtime());
     input.Inject({engine::PointerPhase::Down, press});
     StepFrame();

@@ -8,6 +8,7 @@
 //     finger.Click("SkipButton");          // press, one frame, release, one frame
 //     finger.SwipeCar(*car, {1.0f, 0.0f}); // press on the car, 80 px right in two frames, release
 
+#include <optional>
 #include <string>
 
 #include "engine/Math.h"
@@ -31,7 +32,9 @@ public:
     std::string Click(const std::string& objectName);
     // A press and release at a screen point.
     void Tap(const engine::Vector2& point);
-    // From where the main camera shows the middle of `car`, kSwipeDistance along `direction`.
+    // From where the main camera shows the middle of `car`'s roof (or, when a car in front hides
+    // that point, a point further along the car that a press reaches), kSwipeDistance along
+    // `direction`.
     std::string SwipeCar(const kit::MovableController& car, const engine::Vector2& direction);
 
     void Advance(double seconds);
@@ -39,6 +42,8 @@ public:
     bool QuitRequested() const;
 
 private:
+    std::optional<engine::Vector2> PressPointOn(const kit::MovableController& car) const;
+
     GameSession& session_;
 };
 

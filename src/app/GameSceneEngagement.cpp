@@ -35,7 +35,11 @@ void AddPrizeWheel(SceneParts& parts) {
     widgets::AddButton(scene, "onSpinClick", panel, {{0.5f, 0.0f}, {0.0f, 70.0f}, {240.0f, 80.0f}},
                        colors::kGreen, "بچرخان|Spin", [&wheel] { wheel.onSpinClick(); });
     widgets::AddButton(scene, "onClose", panel, {{1.0f, 1.0f}, {-30.0f, -30.0f}, {48.0f, 48.0f}},
-                       colors::kRed, "x", [&wheel] { wheel.onClose(); });
+                       colors::kRed, "x", [&wheel, &panel] {
+                           wheel.onClose();
+                           // The wheel stands in for now and closes nothing itself.
+                           panel.SetActive(false);
+                       });
     wheel.SpinnerPanel = &panel;
 }
 
