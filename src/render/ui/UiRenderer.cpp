@@ -1,5 +1,6 @@
 #include "render/ui/UiRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -50,6 +51,7 @@ void main() {
 )";
 
 const engine::Rect kWholeTexture{{0.0f, 0.0f}, {1.0f, 1.0f}};
+constexpr int kMaxGlyphPixels = 256;
 
 // The bundled font has no glyph for these presentation forms of heh with hamza; they are drawn
 // as the heh form with the combining hamza above over it.
@@ -236,8 +238,10 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::UIDrawItem& it
     // The layout measured the glyphs at `layoutSize` pixels, as the label's own text generator does.
     const int layoutSize =
         std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * canvasScale)));
+    // Past kMaxGlyphPixels the glyphs are stretched instead: a few huge ones would fill the atlas.
     const int pixelSize =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(layoutSize) * space.glyphDensity)));
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(layoutSize) * space.glyphDensity)), 1,
+                   kMaxGlyphPixels);
     const float rasterToUnits = static_cast<float>(layoutSize) / static_cast<float>(pixelSize);
     // The label's own scale (a pop animation) stretches the glyphs drawn at the canvas's size.
     const glm::vec2 unscaled = text.rectSize() * canvasScale;
