@@ -1,0 +1,314 @@
+#include "app/Autoplay.h"
+
+#include "app/AutoplayBoard.h"
+#include "app/GameSceneObjects.h"
+#include "app/GameSession.h"
+#include "app/levels/LevelBoard.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Tracked.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/GameController.h"
+#include "game/level/LevelController.h"
+#include "game/level/LevelObjectsSpawner.h"
+#include "game/level/TutorialController.h"
+#include "game/level/UITouchHandler.h"
+#include "kit/EnvironmentController.h"
+#include "kit/Level.h"
+#include "kit/MovableController.h"
+#include "kit/TutorialInfo.h"
+#include "platform/LanguageType.h"
+#include "solver/Solver.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+// Where a tap lands on the lot's edge, clear of the HUD and of the win panel's buttons in the
+// middle: the win-screen tap that collects the coins.
+constexpr engine::Vector2 kLotEdge{30.0f, 480.0f};
+constexpr engine::Vector2 kScreenMiddle{270.0f, 480.0f};
+
+bool IsOpen(const engine::Scene& scene, std::string_view name) {
+    const engine::GameObject* object = scene.Find(name);
+    return object != nullptr && object->activeInHierarchy() && engine::CanvasGroup::GroupAlpha(*object) > 0.0f;
+}
+
+std::string OpenPanels(const engine::Scene& scene) {
+    std::string open;
+    for (std::string_view name : kPopupsAndPanels) {
+        if (IsOpen(scene, name)) {
+            open += (open.empty() ? "" : ", ") + std::string(name);
+        }
+    }
+    return open.empty() ? "nothing" : open;
+}
+
+// Screen right is world +x and screen up world +z, which is toward grid row 0.
+engine::Vector2 ScreenDirectionOf(kit::SwipeDirection swipe) {
+    switch (swipe) {
+        case kit::SwipeDirection::Left:
+            return {-1.0f, 0.0f};
+        case kit::SwipeDirection::Right:
+            return {1.0f, 0.0f};
+        case kit::SwipeDirection::Top:
+            return {0.0f, 1.0f};
+        case kit::SwipeDirection::Down:
+            break;
+    }
+    return {0.0f, -1.0f};
+}
+
+int LevelNumber() { return game::GameController::CurrentLevelId() + 1; }
+
+// Board input on, and the touch handler itself listening (the welcome character switches the
+// component off until it is closed).
+bool TouchTakesPresses() {
+    const game::UITouchHandler* touch = game::UITouchHandler::instance;
+    return game::UITouchHandler::Enabled() && touch != nullptr && touch->isActiveAndEnabled();
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(GameSession& session, std::FILE* out) : session_(session), finger_(session), out_(out) {}
+
+int Autoplayer::Play(int levels) {
+    int won = 0;
+    int totalMoves = 0;
+    double totalSeconds = 0.0;
+    std::string failure;
+    while (won < levels) {
+        const int number = LevelNumber();
+        int moves = 0;
+        failure = PlayLevel(moves);
+        const double seconds = session_.runtime().clock().time() - levelStart_;
+        if (!failure.empty()) {
+            std::fprintf(out_, "level %d: not won after %d moves, %.1f s: %s\n", number, moves, seconds,
+                         failure.c_str());
+            error_ = "level " + std::to_string(number) + ": " + failure;
+            break;
+        }
+        ++won;
+        totalMoves += moves;
+        totalSeconds += seconds;
+        // The line shows the balance once the win's coins have rained in.
+        WaitUntil(5.0, [] {
+            const kit::EnvironmentController* environment = game::LevelController::Environment;
+            return environment == nullptr || environment->CreditedCoins() >= environment->winAmountOfCoins;
+        });
+        std::fprintf(out_, "level %d: won in %d moves, %.1f s, %d coins\n", number, moves, seconds,
+                     game::GameController::CoinsCount());
+        std::fflush(out_);
+        if (won < levels) {
+            if (failure = CollectAndGoOn(); !failure.empty()) {
+                error_ = "after level " + std::to_string(number) + ": " + failure;
+                std::fprintf(out_, "after level %d: %s\n", number, failure.c_str());
+                break;
+            }
+        }
+    }
+    std::fprintf(out_, "%d of %d levels won, %d moves, %.1f s of game time\n", won, levels, totalMoves,
+                 totalSeconds);
+    std::fflush(out_);
+    return won == levels ? kAllWon : kNotWon;
+}
+
+std::string Autoplayer::PlayLevel(int& moves) {
+    levelStart_ = session_.runtime().clock().time();
+    if (std::string failure = WaitForPlay(); !failure.empty()) {
+        return failure;
+    }
+    if (game::LevelController::CurrentLevel == nullptr) {
+        return "no level in play";
+    }
+    while (!game::GameController::WinStage()) {
+        if (std::string over = LevelOver(); !over.empty()) {
+            return over;
+        }
+        if (moves >= kLevelMoves) {
+            return "no win after " + std::to_string(moves) + " moves";
+        }
+        // The last car is on its way to the road: only the win is left to wait for.
+        if (game::LevelObjectsSpawner::InMapCars() == 0) {
+            if (!WaitUntil(20.0, [] { return game::GameController::WinStage(); })) {
+                std::string over = LevelOver();
+                return !over.empty() ? over : "no win 20 s after the last car left the lot";
+            }
+            break;
+        }
+        const kit::Level& level = *game::LevelController::CurrentLevel;
+        if (!WaitUntil(30.0, [&level] { return CarsAtRest(level, game::LevelObjectsSpawner::movables); })) {
+            std::string over = LevelOver();
+            return !over.empty() ? over : "cars still on their way 30 s after the last swipe";
+        }
+        kit::MovableController* car = nullptr;
+        engine::Vector2 direction{};
+        if (std::string failure = NextSwipe(car, direction); !failure.empty()) {
+            return failure;
+        }
+        ++moves;
+        if (std::string failure = MakeMove(*car, direction); !failure.empty()) {
+            return failure;
+        }
+    }
+    return {};
+}
+
+// From the start screen or a level's transition to the moment the board takes swipes.
+std::string Autoplayer::WaitForPlay() {
+    const auto boardReady = [] {
+        return !game::GameController::StartStage() && !game::GameController::WinStage() &&
+               TouchTakesPresses() && game::LevelObjectsSpawner::MovablesCount() > 0;
+    };
+    // The start screen comes with the game controller's first frame.
+    WaitUntil(1.0, [&boardReady] { return game::GameController::StartStage() || boardReady(); });
+    if (game::GameController::StartStage()) {
+        if (!WaitUntil(5.0, [this] { return TouchTakesPresses() && PendingAnswer().empty(); })) {
+            return "the start screen never took a tap";
+        }
+        finger_.Tap(kScreenMiddle);
+    }
+    if (!WaitUntil(10.0, boardReady)) {
+        const game::UITouchHandler* touch = game::UITouchHandler::instance;
+        return std::string("the board never took swipes (start screen ") +
+               (game::GameController::StartStage() ? "on" : "off") + ", board input " +
+               (game::UITouchHandler::Enabled() ? "on" : "off") + ", touch handler " +
+               (touch != nullptr && touch->isActiveAndEnabled() ? "listening" : "not listening") + ", " +
+               std::to_string(game::LevelObjectsSpawner::MovablesCount()) + " cars)";
+    }
+    return {};
+}
+
+std::string Autoplayer::NextSwipe(kit::MovableController*& car, engine::Vector2& direction) const {
+    if (game::TutorialController::Active()) {
+        const auto& steps = game::TutorialController::steps;
+        const int step = game::TutorialController::CurrentStepId;
+        if (step < 0 || step >= static_cast<int>(steps.size()) || steps[static_cast<size_t>(step)].movable.Get() == nullptr) {
+            return "the tutorial runs but names no car to swipe";
+        }
+        car = steps[static_cast<size_t>(step)].movable.Get();
+        direction = ScreenDirectionOf(steps[static_cast<size_t>(step)].direction);
+        return {};
+    }
+    const AutoplayBoard live = ReadLiveBoard(*game::LevelController::CurrentLevel, game::LevelObjectsSpawner::movables);
+    if (!live.error.empty()) {
+        return live.error;
+    }
+    const solver::SolveResult solved = solver::Solve(live.board);
+    if (!solved.Solved() || solved.moves.empty()) {
+        return std::string("no way to clear the lot from here (") + solver::ToString(solved.status) +
+               (solved.error.empty() ? "" : ": " + solved.error) + ")";
+    }
+    const solver::Move& move = solved.moves.front();
+    car = live.cars[static_cast<size_t>(move.carIndex)];
+    direction = ScreenDirectionOf(levels::SwipeOf(live.board, move));
+    return {};
+}
+
+// The swipe, then the wait until the car stands again on the lot or has reached the road.
+std::string Autoplayer::MakeMove(kit::MovableController& car, const engine::Vector2& direction) {
+    const engine::Vector3 start = car.transform().Position();
+    // A tutorial offers its next step only once the car has driven off and left the list.
+    const bool tutorial = game::TutorialController::Active();
+    if (std::string failure = finger_.SwipeCar(car, direction); !failure.empty()) {
+        return failure;
+    }
+    const engine::Ref<kit::MovableController> moved(car);
+    const auto listed = [&moved] {
+        for (const auto& listedCar : game::LevelObjectsSpawner::movables) {
+            if (listedCar.Get() == moved.Get()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool left = false;
+    const auto settled = [&] {
+        const kit::MovableController* c = moved.Get();
+        if (c == nullptr || !listed() || (!tutorial && c->isGoToFinish())) {
+            left = true;
+            return true;
+        }
+        return !c->isGoToFinish() && !c->IsMoving() && !c->IsInCollisionBump() && !c->IsTilting();
+    };
+    if (!WaitUntil(20.0, settled)) {
+        std::string over = LevelOver();
+        return !over.empty() ? over : "a car still moving 20 s after its swipe";
+    }
+    if (!left && glm::length(moved->transform().Position() - start) < 0.5f) {
+        return "a car that did not move when swiped";
+    }
+    return {};
+}
+
+std::string Autoplayer::CollectAndGoOn() {
+    const int setUps = game::LevelController::SetUpCount();
+    if (!WaitUntil(10.0, [this] { return TouchTakesPresses() && PendingAnswer().empty(); })) {
+        return "the win screen never took a tap (open: " + OpenPanels(session_.runtime().scene()) + ")";
+    }
+    finger_.Tap(kLotEdge);
+    if (!WaitUntil(10.0, [setUps] { return game::LevelController::SetUpCount() != setUps; })) {
+        return "the next level never started";
+    }
+    return {};
+}
+
+std::string Autoplayer::LevelOver() const {
+    if (IsOpen(session_.runtime().scene(), "LoseObject")) {
+        return "lost: the lose popup opened";
+    }
+    if (session_.runtime().clock().time() - levelStart_ > kLevelSeconds) {
+        return "over " + std::to_string(static_cast<int>(kLevelSeconds)) + " s of game time";
+    }
+    return {};
+}
+
+std::string Autoplayer::PendingAnswer() const {
+    const engine::Scene& scene = session_.runtime().scene();
+    const game::GameController* controller = game::GameController::instance;
+    const bool persian = controller != nullptr && controller->Language() == platform::LanguageType::Persian;
+    const std::pair<const char*, const char*> answers[] = {
+        {"PopUpLanguage", persian ? "onFaClick" : "onEnClick"},
+        {"TutorialCharacter", "onClickCloseTutorial"},
+        {"MoveTut", "MoveTut/CloseTut"},
+        {"TimeTut", "TimeTut/CloseTut"},
+        {"RatePopup", "onNoButtonClick"},
+        {"InstaPopUp", "InstaPopUp/onClose"},
+        {"SpinnerPanel", "SpinnerPanel/onClose"},
+        {"MirelAdsPopUp", "MirelAdsPopUp/Close"},
+        {"AddedCoin", "closeRewardPopUp"},
+        {"NoInternet", "NoInternet/Close"},
+    };
+    for (const auto& [popup, button] : answers) {
+        if (IsOpen(scene, popup)) {
+            return button;
+        }
+    }
+    return {};
+}
+
+bool Autoplayer::AnswerPopup() {
+    const std::string button = PendingAnswer();
+    return !button.empty() && finger_.Click(button).empty();
+}
+
+bool Autoplayer::WaitUntil(double seconds, const std::function<bool()>& condition) {
+    const engine::Runtime& runtime = session_.runtime();
+    const double until = runtime.clock().time() + seconds;
+    while (!condition()) {
+        if (finger_.QuitRequested() || runtime.clock().time() >= until) {
+            return false;
+        }
+        if (!AnswerPopup()) {
+            finger_.StepFrame();
+        }
+    }
+    return true;
+}
+
+}  // namespace app

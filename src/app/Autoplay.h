@@ -1,0 +1,76 @@
+#pragma once
+// `zelbar --headless --autoplay N`: the game plays itself for N levels, from the level the
+// player's stores say, through the same pointer events a finger makes. Before each move it reads
+// the board from the cars as they stand (app/AutoplayBoard.h) and asks the solver for the best
+// move from there, so a car that stopped elsewhere than planned only changes the plan; while a
+// swipe tutorial runs it makes the tutorial's step instead. It taps through the start screen and
+// the win screen, and answers the popups that ask something on the way (the language on a first
+// launch, the welcome, the limit explanations, the rating, follow, wheel and house-ad popups) with
+// their close or "later" buttons, the language with the one already in use.
+//
+// One line per level, then a summary:
+//
+//     level 1: won in 2 moves, 3.6 s, 106 coins
+//     3 of 3 levels won, 8 moves, 11.2 s of game time
+//
+// Seconds are game time from the level's first frame of play to its win screen. A level that is
+// not won (lost, no move found, stuck, or over kLevelSeconds) gets a line saying why and stops
+// the play.
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "app/Finger.h"
+#include "engine/Math.h"
+
+namespace kit {
+class MovableController;
+}
+
+namespace app {
+
+class GameSession;
+
+class Autoplayer {
+public:
+    static constexpr int kAllWon = 0;
+    static constexpr int kNotWon = 1;
+    // Game seconds one level may take, start screen to win screen.
+    static constexpr double kLevelSeconds = 600.0;
+    // Swipes one level may take before the bot gives up on it.
+    static constexpr int kLevelMoves = 300;
+
+    Autoplayer(GameSession& session, std::FILE* out);
+
+    int Play(int levels);
+    // Why the play stopped ("" after kAllWon).
+    const std::string& error() const { return error_; }
+
+private:
+    // "" when the level was won; otherwise why not. Counts the swipes into `moves`.
+    std::string PlayLevel(int& moves);
+    std::string WaitForPlay();
+    // The next swipe: the tutorial's step, or the solver's first move from the live board.
+    // Sets `car` and `direction` (screen pixels' axes), or returns why there is none.
+    std::string NextSwipe(kit::MovableController*& car, engine::Vector2& direction) const;
+    std::string MakeMove(kit::MovableController& car, const engine::Vector2& direction);
+    std::string CollectAndGoOn();
+    // Why the level cannot go on (lost, over time), or "".
+    std::string LevelOver() const;
+    // The button that answers the popup asking something now, or "".
+    std::string PendingAnswer() const;
+    // Presses it; true when there was one.
+    bool AnswerPopup();
+    // Steps frames (answering popups) until `condition` holds; false after `seconds`, at a quit
+    // or once the level is over.
+    bool WaitUntil(double seconds, const std::function<bool()>& condition);
+
+    GameSession& session_;
+    Finger finger_;
+    std::FILE* out_;
+    std::string error_;
+    double levelStart_ = 0.0;
+};
+
+}  // namespace app
