@@ -133,9 +133,9 @@ void AddTutorial(SceneParts& parts) {
     canvas.SetEnabled(false);
     tutorial.tutorialCanvas = &canvas;
     tutorial.tutorialCanvasRect = canvas.rectTransform();
-    engine::Image& pointer = widgets::AddPanel(scene, "pointerImage", canvas.gameObject(),
-                                               {{0.0f, 0.0f}, {0.0f, 0.0f}, {64.0f, 64.0f}}, colors::kLight);
-    pointer.SetRaycastTarget(false);
+    // Anchored at the canvas's lower-left corner: the tutorial places it in canvas units from there.
+    engine::Image& pointer = widgets::AddIcon(scene, "pointerImage", canvas.gameObject(),
+                                              {{0.0f, 0.0f}, {0.0f, 0.0f}, {72.0f, 72.0f}}, "hand");
     tutorial.pointerImage = &pointer;
 }
 
