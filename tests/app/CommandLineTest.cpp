@@ -29,6 +29,8 @@ TEST(ParseCommandLine, RejectsBadValues) {
         {{"--lang", "de"}, "bad value for --lang: 'de'"},
         {{"--market", "Bazaar"}, "bad value for --market: 'Bazaar'"},
         {{"--scripts", "a"}, "unknown argument: '--scripts'"},
+        {{"--headless", "--screenshot", "a.png"},
+         "--screenshot needs the window; leave out --headless (xvfb-run -a gives a display)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
