@@ -99,14 +99,19 @@ TEST_F(ZelbarWindowTest, ScreenshotShowsTheGameUnderEitherDisplay) {
         ASSERT_EQ(picture.width, 540) << "the portrait window's size";
         ASSERT_EQ(picture.height, 960);
         // The HUD is drawn over the world: the top strip holds more colours (text, icons, panels)
-        // than a plain clear would leave.
-        std::set<std::uint32_t> topColours;
-        for (int y = 0; y < 120; ++y) {
-            for (int x = 0; x < picture.width; ++x) {
-                topColours.insert(picture.At(x, y));
+        // than a plain clear would leave, and so does the band below it, where the lot and its
+        // trees are (the 3D pass).
+        auto coloursIn = [&](int top, int bottom) {
+            std::set<std::uint32_t> colours;
+            for (int y = top; y < bottom; ++y) {
+                for (int x = 0; x < picture.width; ++x) {
+                    colours.insert(picture.At(x, y));
+                }
             }
-        }
-        EXPECT_GT(topColours.size(), 20u);
+            return colours.size();
+        };
+        EXPECT_GT(coloursIn(0, 100), 20u);
+        EXPECT_GT(coloursIn(120, 300), 20u);
     }
 }
 
