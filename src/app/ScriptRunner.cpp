@@ -5,8 +5,8 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/input/InputSystem.h"
-#include "game/core/GameController.h"
 #include "game/level/LevelObjectsSpawner.h"
+#include "game/ui/langSetting.h"
 #include "kit/MovableController.h"
 #include "platform/LanguageType.h"
 
@@ -79,18 +79,14 @@ std::string ScriptRunner::SwipeCar(int index, const engine::Vector2& direction) 
     return {};
 }
 
+// The language popup's own choice, whether or not the popup is open: it saves the language and
+// the answered flag, schedules the reminders and reloads the scene when the language changes.
 std::string ScriptRunner::PickLanguage(const std::string& code) {
-    engine::Scene& scene = session_.runtime().scene();
-    auto* controller = scene.FindObjectOfType<game::GameController>(true);
-    if (controller == nullptr) {
-        return "lang: no GameController in the scene";
+    auto* popup = session_.runtime().scene().FindObjectOfType<game::langSetting>(true);
+    if (popup == nullptr) {
+        return "lang: no language popup in the scene";
     }
-    const platform::LanguageType language =
-        code == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English;
-    if (controller->Language() != language) {
-        controller->SetLanguage(language);
-        session_.runtime().scenes().ReloadScene();
-    }
+    popup->OnSetLang(code == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English);
     return {};
 }
 

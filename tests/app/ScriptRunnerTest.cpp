@@ -109,6 +109,19 @@ TEST(ScriptRunner, GreetsInPersianAfterTheLanguageReload) {
     EXPECT_TRUE(welcomed) << state["clips"];
 }
 
+// `lang` answers as the language popup does: the other language reloads the scene in it.
+TEST(ScriptRunner, LangRebuildsTheSceneInThatLanguage) {
+    ScriptedGame game;
+    const ScriptResult result =
+        game.Play("advance 0.5\nlang en\nadvance 0.5\nstate\nlang fa\nadvance 0.5\nstate");
+    ASSERT_EQ(result.code, ScriptRunner::kDone) << result.error;
+    EXPECT_EQ(result.states[0]["levelText"], "Level 1");
+    // Persian shows "مرحله 1" shaped and in visual order, with the Eastern digit.
+    const std::string persian = result.states[1]["levelText"];
+    EXPECT_NE(persian.find("\u0661"), std::string::npos) << persian;
+    EXPECT_EQ(persian.find("Level"), std::string::npos);
+}
+
 // Each line reports only what happened since the previous one.
 TEST(ScriptRunner, StateReportsLogAndClipsSinceTheLastLine) {
     ScriptedGame game;
