@@ -1,5 +1,6 @@
 #include "app/HeadlessGame.h"
 
+#include "app/Autoplay.h"
 #include "app/GameScene.h"
 #include "app/GameSession.h"
 #include "app/HeadlessApplication.h"
@@ -43,6 +44,18 @@ int RunScript(const CommandLine& line) {
     return code;
 }
 
+int RunAutoplay(const CommandLine& line) {
+    GameSession session(OptionsOf(line));
+    InstallHeadlessHost(session);
+    StartGameScene(session, line.lang);
+    Autoplayer player(session, stdout);
+    const int code = player.Play(*line.autoplayLevels);
+    if (code != Autoplayer::kAllWon) {
+        std::fprintf(stderr, "zelbar: autoplay stopped: %s\n", player.error().c_str());
+    }
+    return code;
+}
+
 int RunUnscripted(const CommandLine& line) {
     GameSession session(OptionsOf(line));
     InstallHeadlessHost(session);
@@ -73,7 +86,10 @@ void StartGameScene(GameSession& session, const std::string& lang) {
 }
 
 int RunHeadlessGame(const CommandLine& line) {
-    return line.scriptFile.empty() ? RunUnscripted(line) : RunScript(line);
+    if (!line.scriptFile.empty()) {
+        return RunScript(line);
+    }
+    return line.autoplayLevels ? RunAutoplay(line) : RunUnscripted(line);
 }
 
 }  // namespace app

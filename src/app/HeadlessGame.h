@@ -1,7 +1,8 @@
 #pragma once
 // `zelbar --headless`: the real "Game" scene on the player's stores with no window, on a virtual
 // clock. With --script FILE it plays the script (app/Script.h) and exits with the script's code;
-// without, it runs a few seconds of the start screen and prints what it found.
+// with --autoplay N the game plays N levels itself (app/Autoplay.h); without either, it runs a
+// few seconds of the start screen and prints what it found.
 
 #include <string>
 
@@ -20,7 +21,7 @@ void InstallHeadlessHost(GameSession& session);
 void StartGameScene(GameSession& session, const std::string& lang);
 
 // 0 on success; 2 when the script cannot be read, has a bad line, or asks for something the
-// game does not have (the message on standard error names the line).
+// game does not have (the message on standard error names the line); 1 when autoplay is stuck.
 int RunHeadlessGame(const CommandLine& line);
 
 }  // namespace app
