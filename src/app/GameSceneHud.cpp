@@ -154,7 +154,7 @@ void AddBottomButtons(SceneParts& parts, game::GameUIController& hud) {
                        colors::kRed, "هدیه|Gift", [&hud] { hud.GiftButton(); });
     widgets::AddButton(scene, "ShopButton", canvas,
                        {{sides.end, 0.0f}, {-sides.inward * edgeToCentre, kBottomRowY}, kBottomButton},
-                       colors::kBlue, "فروشگاه|Shop", [&hud] { hud.ShopButton(); });
+                       colors::kBlue, "خرید|Shop", [&hud] { hud.ShopButton(); });
 
     // Free coins in the middle; hidden (faded) until play starts, when the game fires its "Show".
     engine::Button& freeCoins =
