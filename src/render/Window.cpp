@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include <glm/common.hpp>
+
 #include "engine/Log.h"
 #include "render/Gl.h"
 
@@ -26,6 +30,25 @@ void SetContextAttributes(int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 }
 
+// A portrait window taller than the screen (960 points on a 768-pixel laptop) would hang off
+// it: a shown window shrinks, keeping its shape, to fit the display's usable area.
+glm::ivec2 FittedSize(const WindowConfig& config) {
+    glm::ivec2 size(config.width, config.height);
+    SDL_Rect usable{};
+    if (config.hidden || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return size;
+    }
+    const float room = 0.92f;  // the title bar and a margin
+    const float scale = std::min({1.0f, room * static_cast<float>(usable.w) / static_cast<float>(size.x),
+                                  room * static_cast<float>(usable.h) / static_cast<float>(size.y)});
+    if (scale < 1.0f) {
+        size = glm::max(glm::ivec2(glm::vec2(size) * scale), glm::ivec2(1));
+        engine::Log::Info(kSource, "the window is " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                                       " points, to fit the screen");
+    }
+    return size;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
@@ -33,13 +56,14 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
         engine::Log::Error(kSource, std::string("cannot start SDL video: ") + SDL_GetError());
         return nullptr;
     }
+    const glm::ivec2 size = FittedSize(config);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     // Multisampling is asked for first and dropped when the driver has no such visual.
     for (int samples : {config.multisample ? 4 : 0, 0}) {
         SetContextAttributes(samples);
         SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                              SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
+                                              SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
         if (window == nullptr) {
             engine::Log::Warning(kSource, std::string("no window with ") + std::to_string(samples) +
                                               "x multisampling: " + SDL_GetError());
@@ -57,7 +81,8 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
             SDL_DestroyWindow(window);
             break;
         }
-        if (SDL_GL_SetSwapInterval(config.vsync ? 1 : 0) != 0 && config.vsync) {
+        const bool vsync = SDL_GL_SetSwapInterval(config.vsync ? 1 : 0) == 0 && config.vsync;
+        if (config.vsync && !vsync) {
             engine::Log::Warning(kSource, std::string("no vsync: ") + SDL_GetError());
         }
         int granted = 0;
@@ -65,7 +90,7 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
         engine::Log::Info(kSource, std::string("OpenGL ") +
                                        reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                                        reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-        return std::unique_ptr<Window>(new Window(window, context, granted));
+        return std::unique_ptr<Window>(new Window(window, context, granted, vsync));
     }
     engine::Log::Error(kSource, "cannot open the game window");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -90,7 +115,8 @@ void Window::Swap() {
 }
 
 void Window::SetVsync(bool on) {
-    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on) {
+    vsync_ = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0 && on;
+    if (on && !vsync_) {
         engine::Log::Warning(kSource, std::string("no vsync: ") + SDL_GetError());
     }
 }

@@ -16,7 +16,9 @@ namespace render {
 
 struct WindowConfig {
     std::string title = "Zelbar";
-    int width = 540;  // in screen points; the drawable may have more pixels on high-DPI screens
+    // In screen points (the drawable may have more pixels on high-DPI screens). A shown window
+    // shrinks to fit a smaller display, keeping its shape; a hidden one keeps this size exactly.
+    int width = 540;
     int height = 960;
     bool multisample = true;  // 4x; costly on a software renderer
     bool vsync = true;
@@ -37,6 +39,8 @@ public:
     void Swap();
     // Waits for the display's refresh at each swap, or not (the game's own frame rate then rules).
     void SetVsync(bool on);
+    // Whether swaps wait for the refresh: false when vsync was not asked for or the driver has none.
+    bool Vsync() const { return vsync_; }
 
     // A point SDL reported (window points, y down) in the game's screen pixels: drawable
     // pixels with the origin at the lower-left corner, y up.
@@ -45,12 +49,13 @@ public:
     SDL_Window* Handle() const { return window_; }
 
 private:
-    Window(SDL_Window* window, void* context, int samples)
-        : window_(window), context_(context), samples_(samples) {}
+    Window(SDL_Window* window, void* context, int samples, bool vsync)
+        : window_(window), context_(context), samples_(samples), vsync_(vsync) {}
 
     SDL_Window* window_;
     void* context_;
     int samples_;
+    bool vsync_;
 };
 
 }  // namespace render

@@ -141,7 +141,7 @@ int RunScreenshot(GameSession& session, Display& display, Host& host, const Comm
 int RunInteractive(GameSession& session, Display& display, Host& host) {
     engine::Runtime& runtime = session.runtime();
     FramePacer pacer;
-    bool vsync = true;
+    bool wantedVsync = true;  // as the window was opened
     auto last = std::chrono::steady_clock::now();
     while (host.PollEvents(*display.window, true)) {
         const auto now = std::chrono::steady_clock::now();
@@ -154,18 +154,20 @@ int RunInteractive(GameSession& session, Display& display, Host& host) {
         display.Draw(runtime.scene(), display.window->DrawableSize());
         display.window->Swap();
 
-        // The game's frame-rate setting turns vsync off and holds its own rate.
+        // The game's frame-rate setting turns vsync off and holds its own rate; without one the
+        // display's refresh does, or the default rate where the driver has no vsync.
         const auto* setting = runtime.scene().FindObjectOfType<game::SetFPS>();
         const bool wantsVsync = setting == nullptr;
-        if (wantsVsync != vsync) {
+        if (wantsVsync != wantedVsync) {
             display.window->SetVsync(wantsVsync);
-            vsync = wantsVsync;
+            wantedVsync = wantsVsync;
         }
         if (runtime.applicationPaused()) {
             pacer.Wait(kPausedFrameRate);
+        } else if (setting != nullptr) {
+            pacer.Wait(TargetFrameRate(setting->CustomFrames));
         } else {
-            pacer.Wait(setting != nullptr ? TargetFrameRate(setting->CustomFrames)
-                                          : (vsync ? 0 : kDefaultFrameRate));
+            pacer.Wait(display.window->Vsync() ? 0 : kDefaultFrameRate);
         }
     }
     engine::Log::Info(kSource, "the window closed");
