@@ -14,9 +14,11 @@
 #include "game/level/LevelObjectsSpawner.h"
 #include "game/level/TutorialController.h"
 #include "game/level/UITouchHandler.h"
+#include "kit/CameraController.h"
 #include "kit/EnvironmentController.h"
 #include "kit/Level.h"
 #include "kit/MovableController.h"
+#include "kit/ObstacleController.h"
 #include "kit/TutorialInfo.h"
 #include "platform/LanguageType.h"
 #include "solver/Solver.h"
@@ -62,6 +64,21 @@ engine::Vector2 ScreenDirectionOf(kit::SwipeDirection swipe) {
             break;
     }
     return {0.0f, -1.0f};
+}
+
+// The pieces and the camera stand still: the press lands where the camera shows the car, and
+// the board the solver sees is the one the cars will drive on.
+bool BoardAtRest(const engine::Scene& scene, const kit::Level& level) {
+    const kit::CameraController* camera = kit::CameraController::Find(scene);
+    if (camera != nullptr && camera->IsMoving()) {
+        return false;
+    }
+    for (const auto& obstacle : game::LevelObjectsSpawner::obstacles) {
+        if (obstacle.Get() != nullptr && !FullSize(obstacle->transform())) {
+            return false;
+        }
+    }
+    return CarsAtRest(level, game::LevelObjectsSpawner::movables);
 }
 
 int LevelNumber() { return game::GameController::CurrentLevelId() + 1; }
@@ -142,18 +159,17 @@ std::string Autoplayer::PlayLevel(int& moves) {
             break;
         }
         const kit::Level& level = *game::LevelController::CurrentLevel;
-        if (!WaitUntil(30.0, [&level] { return CarsAtRest(level, game::LevelObjectsSpawner::movables); })) {
+        if (!WaitUntil(30.0, [this, &level] { return BoardAtRest(session_.runtime().scene(), level); })) {
             std::string over = LevelOver();
             return !over.empty() ? over : "cars still on their way 30 s after the last swipe";
         }
-        kit::MovableController* car = nullptr;
-        engine::Vector2 direction{};
-        if (std::string failure = NextSwipe(car, direction); !failure.empty()) {
+        Swipe swipe;
+        if (std::string failure = NextSwipe(swipe); !failure.empty()) {
             return failure;
         }
         ++moves;
-        if (std::string failure = MakeMove(*car, direction); !failure.empty()) {
-            return failure;
+        if (std::string failure = MakeMove(swipe); !failure.empty()) {
+            return swipe.name + ": " + failure;
         }
     }
     return {};
@@ -184,15 +200,16 @@ std::string Autoplayer::WaitForPlay() {
     return {};
 }
 
-std::string Autoplayer::NextSwipe(kit::MovableController*& car, engine::Vector2& direction) const {
+std::string Autoplayer::NextSwipe(Swipe& swipe) const {
     if (game::TutorialController::Active()) {
         const auto& steps = game::TutorialController::steps;
         const int step = game::TutorialController::CurrentStepId;
         if (step < 0 || step >= static_cast<int>(steps.size()) || steps[static_cast<size_t>(step)].movable.Get() == nullptr) {
             return "the tutorial runs but names no car to swipe";
         }
-        car = steps[static_cast<size_t>(step)].movable.Get();
-        direction = ScreenDirectionOf(steps[static_cast<size_t>(step)].direction);
+        const game::TutorialController::TutorialStep& next = steps[static_cast<size_t>(step)];
+        swipe = {next.movable.Get(), ScreenDirectionOf(next.direction),
+                 std::string("tutorial step ") + std::to_string(step + 1) + " " + kit::ToString(next.direction)};
         return {};
     }
     const AutoplayBoard live = ReadLiveBoard(*game::LevelController::CurrentLevel, game::LevelObjectsSpawner::movables);
@@ -205,17 +222,18 @@ std::string Autoplayer::NextSwipe(kit::MovableController*& car, engine::Vector2&
                (solved.error.empty() ? "" : ": " + solved.error) + ")";
     }
     const solver::Move& move = solved.moves.front();
-    car = live.cars[static_cast<size_t>(move.carIndex)];
-    direction = ScreenDirectionOf(levels::SwipeOf(live.board, move));
+    swipe = {live.cars[static_cast<size_t>(move.carIndex)], ScreenDirectionOf(levels::SwipeOf(live.board, move)),
+             "car " + solver::ToString(move)};
     return {};
 }
 
 // The swipe, then the wait until the car stands again on the lot or has reached the road.
-std::string Autoplayer::MakeMove(kit::MovableController& car, const engine::Vector2& direction) {
+std::string Autoplayer::MakeMove(const Swipe& swipe) {
+    kit::MovableController& car = *swipe.car;
     const engine::Vector3 start = car.transform().Position();
     // A tutorial offers its next step only once the car has driven off and left the list.
     const bool tutorial = game::TutorialController::Active();
-    if (std::string failure = finger_.SwipeCar(car, direction); !failure.empty()) {
+    if (std::string failure = finger_.SwipeCar(car, swipe.direction); !failure.empty()) {
         return failure;
     }
     const engine::Ref<kit::MovableController> moved(car);

@@ -51,10 +51,15 @@ private:
     // "" when the level was won; otherwise why not. Counts the swipes into `moves`.
     std::string PlayLevel(int& moves);
     std::string WaitForPlay();
+    struct Swipe {
+        kit::MovableController* car = nullptr;
+        engine::Vector2 direction{};  // on the screen: x right, y up
+        std::string name;             // "car 3 Forward", for messages
+    };
     // The next swipe: the tutorial's step, or the solver's first move from the live board.
-    // Sets `car` and `direction` (screen pixels' axes), or returns why there is none.
-    std::string NextSwipe(kit::MovableController*& car, engine::Vector2& direction) const;
-    std::string MakeMove(kit::MovableController& car, const engine::Vector2& direction);
+    // Sets `swipe`, or returns why there is none.
+    std::string NextSwipe(Swipe& swipe) const;
+    std::string MakeMove(const Swipe& swipe);
     std::string CollectAndGoOn();
     // Why the level cannot go on (lost, over time), or "".
     std::string LevelOver() const;

@@ -29,6 +29,10 @@ int WholeCells(float distance, bool& onGrid) {
 
 }  // namespace
 
+bool FullSize(const engine::Transform& piece) {
+    return glm::all(glm::epsilonEqual(piece.LocalScale(), engine::Vector3(1.0f), 1e-3f));
+}
+
 bool CarsAtRest(const kit::Level& level, const std::vector<engine::Ref<kit::MovableController>>& live) {
     // The lot in the world: cell (x, y) spans x .. x+1 and z = rows-y-1 .. rows-y.
     const kit::Vector2Int size = level.Size();
@@ -39,7 +43,8 @@ bool CarsAtRest(const kit::Level& level, const std::vector<engine::Ref<kit::Mova
             continue;
         }
         if (!car->isGoToFinish()) {
-            if (car->IsMoving() || car->IsInCollisionBump()) {
+            // Still bouncing in: a small box that a press may miss and a drive may slip past.
+            if (car->IsMoving() || car->IsInCollisionBump() || !FullSize(car->transform())) {
                 return false;
             }
             continue;

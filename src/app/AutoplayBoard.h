@@ -13,6 +13,9 @@
 #include "engine/Tracked.h"
 #include "solver/Board.h"
 
+namespace engine {
+class Transform;
+}
 namespace kit {
 class Level;
 class MovableController;
@@ -27,6 +30,9 @@ struct AutoplayBoard {
     // Why the cars could not be read (a car the level does not place, a car off the grid), or "".
     std::string error;
 };
+
+// A piece is at its full size once its bounce-in is over.
+bool FullSize(const engine::Transform& piece);
 
 // True when the board can be read: every car of `live` (the spawner's list) stands still on the
 // lot or, on its way out, has cleared the lot. A car counts as heading out as soon as its nose
