@@ -61,8 +61,8 @@ void AddGameFlow(SceneParts& parts) {
     AddSingle<game::TutorialController>(scene, "TutorialController").database = &session.tutorialDatabase();
 }
 
-// Before the game controller: first frames run in creation order, and the controller's start-up
-// greets a first-time player through Sound's instance, which Sound sets at its first frame.
+// Before the game controller: its start-up greets a first-time player through Sound, and first
+// frames run in creation order.
 game::Sound& AddSounds(SceneParts& parts) {
     GameSession& session = parts.session;
     auto& audio = AddSingle<kit::GameAudioController>(parts.scene, "GameAudioController");
