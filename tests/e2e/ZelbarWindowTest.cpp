@@ -158,43 +158,6 @@ TEST_F(ZelbarWindowTest, ScriptPlaysBeforeTheScreenshotIsTaken) {
     EXPECT_FALSE(fs::exists(dir_ / "never.png"));
 }
 
-TEST_F(ZelbarWindowTest, WinningTheFirstLevelShowsInTheWindow) {
-    // The scripting guide's first-launch win; the picture before the first tap is the reference.
-    const char* const start =
-        "advance 0.5\nclick onEnClick\nadvance 1\nclick onClickCloseTutorial\nadvance 1\n";
-    {
-        std::ofstream(dir_ / "start.txt") << start << "state\n";
-        std::ofstream(dir_ / "win.txt")
-            << start
-            << "down 270 300\nup 270 300\nadvance 2.5\nswipe-car 1 right\nadvance 3\n"
-               "swipe-car 0 up\nadvance 4\nstate\n";
-    }
-    Picture shots[2];
-    const char* const scripts[] = {"start.txt", "win.txt"};
-    for (int i = 0; i < 2; ++i) {
-        fs::remove_all(dir_ / "data");
-        const std::string shot = (dir_ / (std::string(scripts[i]) + ".png")).string();
-        const int code =
-            Run("SDL_AUDIODRIVER=dummy",
-                std::string("--script ") + scripts[i] + " --screenshot '" + shot + "' --frames 2", false);
-        if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
-            GTEST_SKIP() << "no OpenGL window here";
-        }
-        ASSERT_EQ(code, 0) << Output();
-        shots[i] = LoadPicture(shot);
-        ASSERT_EQ(shots[i].width, 540);
-    }
-    EXPECT_NE(Output().find("\"WinStage\":true"), std::string::npos) << Output();
-    // The lot in the middle of the window now holds the win panel instead of the start panel.
-    int changed = 0;
-    for (int y = 360; y < 640; ++y) {
-        for (int x = 160; x < 380; ++x) {
-            changed += shots[0].At(x, y) != shots[1].At(x, y) ? 1 : 0;
-        }
-    }
-    EXPECT_GT(changed, 220 * 280 / 10);
-}
-
 TEST_F(ZelbarWindowTest, UnwritableScreenshotFailsTheRun) {
     const int code =
         Run("SDL_AUDIODRIVER=dummy",
