@@ -1,8 +1,5 @@
 #include "app/SceneState.h"
 
-#include <cmath>
-#include <nlohmann/json.hpp>
-
 #include "app/GameSceneObjects.h"
 #include "app/GameSession.h"
 #include "engine/GameObject.h"
@@ -15,6 +12,10 @@
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "kit/Level.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
 
 namespace app {
 
