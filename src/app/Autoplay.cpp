@@ -280,6 +280,13 @@ std::string Autoplayer::LevelOver() const {
     if (IsOpen(session_.runtime().scene(), "LoseObject")) {
         return "lost: the lose popup opened";
     }
+    // The touch handler takes no more drags: the lose popup is only seconds away.
+    const game::LevelController* controller = game::LevelController::instance;
+    if (controller != nullptr && controller->MoveLimit && controller->MoveCount <= 0 &&
+        game::LevelObjectsSpawner::InMapCars() > 0) {
+        const int left = game::LevelObjectsSpawner::InMapCars();
+        return "lost: no moves left, " + std::to_string(left) + (left == 1 ? " car" : " cars") + " on the lot";
+    }
     if (session_.runtime().clock().time() - levelStart_ > kLevelSeconds) {
         return "over " + std::to_string(static_cast<int>(kLevelSeconds)) + " s of game time";
     }

@@ -1,0 +1,151 @@
+// The self-playing bot on the real "Game" scene, headless: in the test process on the shipped
+// levels and on small level files of its own, and as `zelbar --headless --autoplay` for its exit
+// code.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/Autoplay.h"
+#include "app/GameSession.h"
+#include "app/HeadlessGame.h"
+#include "game/core/GameController.h"
+#include "services/TempDirectory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped catalogue of pieces with the levels given.
+std::string LevelFile(const std::string& levels) {
+    return R"({
+  "obstacles": [{"size": [1, 1]}, {"size": [1, 2]}],
+  "movableObjects": [{"index": 0, "size": [1, 2]}, {"index": 1, "size": [1, 3]}],
+  "levels": [)" +
+           levels + "]}";
+}
+
+// Level 1 of the shipped set, two moves: the filler that follows a level under test.
+constexpr const char* kEasyLevel = R"({"size": [3, 4], "obstacles": [[0, 1, 3, 0]],
+    "movableObjects": [[0, 1, 1, 0], [0, 2, 0, 90]]})";
+
+// An asset folder that is the shipped one but for its levels: sounds, fonts, skins and settings
+// are linked in, the level file is the test's and there are no tutorials.
+class FixtureAssets {
+public:
+    explicit FixtureAssets(const std::string& levelFile) {
+        const fs::path shipped = ZELBAR_DEFAULT_ASSETS_DIR;
+        for (const char* folder : {"audio", "config", "fonts", "skins"}) {
+            fs::create_directory_symlink(shipped / folder, directory_.Path() / folder);
+        }
+        fs::create_directory(directory_.Path() / "levels");
+        std::ofstream(directory_.Path() / "levels" / "levels.json") << levelFile;
+        std::ofstream(directory_.Path() / "levels" / "tutorials.json") << R"({"tutorials": []})";
+    }
+    std::string Path() const { return directory_.Path().string(); }
+
+private:
+    services::TempDirectory directory_;
+};
+
+struct Played {
+    int code = -1;
+    std::string output;
+    std::string error;
+    int levelId = -1;  // the saved level number after the play
+};
+
+// Autoplay in this process on a fresh data folder.
+Played Autoplay(int levels, const std::string& assetsDir = "") {
+    services::TempDirectory data;
+    app::GameSession session(app::SessionOptions{data.Path().string(), assetsDir, 5u});
+    app::InstallHeadlessHost(session);
+    app::StartGameScene(session, "");
+    char* buffer = nullptr;
+    size_t size = 0;
+    std::FILE* out = open_memstream(&buffer, &size);
+    app::Autoplayer player(session, out);
+    Played played;
+    played.code = player.Play(levels);
+    played.error = player.error();
+    std::fclose(out);
+    played.output.assign(buffer, size);
+    std::free(buffer);
+    played.levelId = game::GameController::CurrentLevelId();
+    return played;
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(Autoplay, WinsTheFirstThreeLevelsFromAFreshDataFolder) {
+    // Levels 1 and 2 have swipe tutorials: the bot follows their steps.
+    const Played played = Autoplay(3);
+    ASSERT_EQ(played.code, app::Autoplayer::kAllWon) << played.error << "\n" << played.output;
+    EXPECT_NE(played.output.find("level 1: won in 2 moves"), std::string::npos) << played.output;
+    EXPECT_NE(played.output.find("level 2: won in 3 moves"), std::string::npos) << played.output;
+    EXPECT_NE(played.output.find("level 3: won in 3 moves"), std::string::npos) << played.output;
+    EXPECT_NE(played.output.find("3 of 3 levels won, 8 moves"), std::string::npos) << played.output;
+    EXPECT_EQ(played.levelId, 3);
+}
+
+TEST(Autoplay, ReplansFromWhereTheCarsStopped) {
+    // Shipped level 24: a car must stop part-way to make a stopper, so every move after the stop
+    // is planned on a board read from the cars; a misread board costs moves or finds no way out.
+    const FixtureAssets assets(LevelFile(R"({"size": [6, 6],
+        "movableObjects": [[0, 3, 1, 270], [0, 4, 3, 0], [0, 3, 4, 90], [1, 2, 3, 180], [0, 5, 4, 180], [0, 1, 2, 180]],
+        "obstacles": [[0, 5, 1, 0], [0, 4, 5, 0], [0, 2, 0, 0], [0, 1, 4, 0]]}, )" +
+                                         std::string(kEasyLevel)));
+    const Played played = Autoplay(2, assets.Path());
+    ASSERT_EQ(played.code, app::Autoplayer::kAllWon) << played.error << "\n" << played.output;
+    EXPECT_NE(played.output.find("level 1: won in 7 moves"), std::string::npos) << played.output;
+}
+
+// The program's exit code and lines when the first level cannot be won.
+TEST(Autoplay, StopsWithExitCodeOneOnALevelItCannotWin) {
+    const struct {
+        const char* name;
+        const char* level;
+        const char* reason;
+    } cases[] = {
+        // A car between two obstacles in its own lane.
+        {"unsolvable", R"({"size": [3, 4], "obstacles": [[0, 1, 0, 0], [0, 1, 3, 0]],
+            "movableObjects": [[0, 1, 1, 0], [0, 2, 1, 0]]})",
+         "no way to clear the lot from here (unsolvable)"},
+        {"one move for a two-move level", R"({"size": [3, 4], "obstacles": [[0, 1, 3, 0]],
+            "movableObjects": [[0, 1, 1, 0], [0, 2, 0, 90]], "MoveLimit": true, "CountMoveLimit": 1})",
+         "lost: no moves left, 1 car on the lot"},
+        {"one second for a seven-move level", R"({"size": [6, 6],
+            "movableObjects": [[0, 3, 1, 270], [0, 4, 3, 0], [0, 3, 4, 90], [1, 2, 3, 180], [0, 5, 4, 180], [0, 1, 2, 180]],
+            "obstacles": [[0, 5, 1, 0], [0, 4, 5, 0], [0, 2, 0, 0], [0, 1, 4, 0]],
+            "TimerLimit": true, "LimitTimeSecound": 1})",
+         "lost: the lose popup opened"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FixtureAssets assets(LevelFile(std::string(c.level) + ", " + kEasyLevel));
+        const services::TempDirectory run;
+        const fs::path base = run.Path();
+        const std::string command = std::string("'") + ZELBAR_PROGRAM + "' --headless --autoplay 2 --data-dir '" +
+                                    base.string() + "/data' --assets-dir '" + assets.Path() + "' >'" +
+                                    base.string() + "/out.txt' 2>'" + base.string() + "/err.txt'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), app::Autoplayer::kNotWon);
+        const std::string out = ReadAll(base / "out.txt");
+        EXPECT_NE(out.find(std::string("level 1: not won after ")), std::string::npos) << out;
+        EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+        EXPECT_NE(out.find("0 of 2 levels won"), std::string::npos) << out;
+        EXPECT_NE(ReadAll(base / "err.txt").find(std::string("autoplay stopped: level 1: ")), std::string::npos);
+    }
+}
+
+}  // namespace
