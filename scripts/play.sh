@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and starts it in its window. Arguments go to the game.
-# Without a display it says how to get the window and plays the game headless instead.
+# Without a display it says how to get the window and lets the game play a few levels by itself,
+# headless, instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,20 +13,27 @@ game=build/release/src/app/zelbar
 has_display() {
   [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${SDL_VIDEODRIVER:-}" ]
 }
-wants_headless() {
+# has_switch NAME ARGUMENTS...: whether NAME is among the arguments.
+has_switch() {
+  local name=$1
+  shift
   for argument in "$@"; do
-    [ "$argument" = "--headless" ] && return 0
+    [ "$argument" = "$name" ] && return 0
   done
   return 1
 }
 
-if ! has_display && ! wants_headless "$@"; then
+if ! has_display && ! has_switch --headless "$@"; then
   cat >&2 <<'TEXT'
-zelbar: there is no display here, so the game runs without its window (--headless).
+zelbar: there is no display here, so the game runs without its window (--headless) and,
+  unless a --script or --autoplay says otherwise, plays three levels by itself (--autoplay 3).
   To play in the window, run scripts/play.sh from a desktop session (X11 or Wayland).
   To see the window on this machine, take a picture of it under a virtual display:
       xvfb-run -a scripts/play.sh --screenshot zelbar.png
 TEXT
-  exec "$game" --headless "$@"
+  if has_switch --script "$@" || has_switch --autoplay "$@"; then
+    exec "$game" --headless "$@"
+  fi
+  exec "$game" --headless --autoplay 3 "$@"
 fi
 exec "$game" "$@"
