@@ -38,7 +38,8 @@ constexpr engine::Vector2 kScreenMiddle{270.0f, 480.0f};
 
 bool IsOpen(const engine::Scene& scene, std::string_view name) {
     const engine::GameObject* object = scene.Find(name);
-    return object != nullptr && object->activeInHierarchy() && engine::CanvasGroup::GroupAlpha(*object) > 0.0f;
+    return object != nullptr && object->activeInHierarchy() &&
+           engine::CanvasGroup::GroupAlpha(*object) > 0.0f;
 }
 
 std::string OpenPanels(const engine::Scene& scene) {
@@ -81,7 +82,9 @@ bool BoardAtRest(const engine::Scene& scene, const kit::Level& level) {
     return CarsAtRest(level, game::LevelObjectsSpawner::movables);
 }
 
-int LevelNumber() { return game::GameController::CurrentLevelId() + 1; }
+int LevelNumber() {
+    return game::GameController::CurrentLevelId() + 1;
+}
 
 // Board input on, and the touch handler itself listening (the welcome character switches the
 // component off until it is closed).
@@ -92,7 +95,8 @@ bool TouchTakesPresses() {
 
 }  // namespace
 
-Autoplayer::Autoplayer(GameSession& session, std::FILE* out) : session_(session), finger_(session), out_(out) {}
+Autoplayer::Autoplayer(GameSession& session, std::FILE* out)
+    : session_(session), finger_(session), out_(out) {}
 
 int Autoplayer::Play(int levels) {
     int won = 0;
@@ -204,15 +208,18 @@ std::string Autoplayer::NextSwipe(Swipe& swipe) const {
     if (game::TutorialController::Active()) {
         const auto& steps = game::TutorialController::steps;
         const int step = game::TutorialController::CurrentStepId;
-        if (step < 0 || step >= static_cast<int>(steps.size()) || steps[static_cast<size_t>(step)].movable.Get() == nullptr) {
+        if (step < 0 || step >= static_cast<int>(steps.size()) ||
+            steps[static_cast<size_t>(step)].movable.Get() == nullptr) {
             return "the tutorial runs but names no car to swipe";
         }
         const game::TutorialController::TutorialStep& next = steps[static_cast<size_t>(step)];
-        swipe = {next.movable.Get(), ScreenDirectionOf(next.direction),
-                 std::string("tutorial step ") + std::to_string(step + 1) + " " + kit::ToString(next.direction)};
+        swipe = {
+            next.movable.Get(), ScreenDirectionOf(next.direction),
+            std::string("tutorial step ") + std::to_string(step + 1) + " " + kit::ToString(next.direction)};
         return {};
     }
-    const AutoplayBoard live = ReadLiveBoard(*game::LevelController::CurrentLevel, game::LevelObjectsSpawner::movables);
+    const AutoplayBoard live =
+        ReadLiveBoard(*game::LevelController::CurrentLevel, game::LevelObjectsSpawner::movables);
     if (!live.error.empty()) {
         return live.error;
     }
@@ -222,8 +229,8 @@ std::string Autoplayer::NextSwipe(Swipe& swipe) const {
                (solved.error.empty() ? "" : ": " + solved.error) + ")";
     }
     const solver::Move& move = solved.moves.front();
-    swipe = {live.cars[static_cast<size_t>(move.carIndex)], ScreenDirectionOf(levels::SwipeOf(live.board, move)),
-             "car " + solver::ToString(move)};
+    swipe = {live.cars[static_cast<size_t>(move.carIndex)],
+             ScreenDirectionOf(levels::SwipeOf(live.board, move)), "car " + solver::ToString(move)};
     return {};
 }
 
@@ -285,7 +292,8 @@ std::string Autoplayer::LevelOver() const {
     if (controller != nullptr && controller->MoveLimit && controller->MoveCount <= 0 &&
         game::LevelObjectsSpawner::InMapCars() > 0) {
         const int left = game::LevelObjectsSpawner::InMapCars();
-        return "lost: no moves left, " + std::to_string(left) + (left == 1 ? " car" : " cars") + " on the lot";
+        return "lost: no moves left, " + std::to_string(left) + (left == 1 ? " car" : " cars") +
+               " on the lot";
     }
     if (session_.runtime().clock().time() - levelStart_ > kLevelSeconds) {
         return "over " + std::to_string(static_cast<int>(kLevelSeconds)) + " s of game time";

@@ -13,9 +13,9 @@
 //     level 1: won in 2 moves, 3.6 s, 106 coins
 //     3 of 3 levels won, 8 moves, 11.2 s of game time
 //
-// Seconds are game time from the level's first frame of play to its win screen. A level that is
-// not won (lost, no move found, stuck, or over kLevelSeconds) gets a line saying why and stops
-// the play.
+// Seconds are game time from the tap that left the previous win screen (for the first level, from
+// the start of the run) to the win. A level that is not won (lost, no move found, a swipe that
+// moved nothing, or over kLevelSeconds) gets a line saying why and stops the play.
 
 #include <cstdio>
 #include <functional>

@@ -36,7 +36,8 @@ bool FullSize(const engine::Transform& piece) {
 bool CarsAtRest(const kit::Level& level, const std::vector<engine::Ref<kit::MovableController>>& live) {
     // The lot in the world: cell (x, y) spans x .. x+1 and z = rows-y-1 .. rows-y.
     const kit::Vector2Int size = level.Size();
-    const engine::Bounds lot{{0.0f, -1.0f, 0.0f}, {static_cast<float>(size.x), 1.0f, static_cast<float>(size.y)}};
+    const engine::Bounds lot{{0.0f, -1.0f, 0.0f},
+                             {static_cast<float>(size.x), 1.0f, static_cast<float>(size.y)}};
     for (const engine::Ref<kit::MovableController>& ref : live) {
         const kit::MovableController* car = ref.Get();
         if (car == nullptr) {
@@ -57,7 +58,8 @@ bool CarsAtRest(const kit::Level& level, const std::vector<engine::Ref<kit::Mova
     return true;
 }
 
-AutoplayBoard ReadLiveBoard(const kit::Level& level, const std::vector<engine::Ref<kit::MovableController>>& live) {
+AutoplayBoard ReadLiveBoard(const kit::Level& level,
+                            const std::vector<engine::Ref<kit::MovableController>>& live) {
     AutoplayBoard result;
     result.board = levels::BoardOf(level);
     const std::vector<kit::MovableObjectData>& placements = level.MovableObjects();
@@ -79,8 +81,8 @@ AutoplayBoard ReadLiveBoard(const kit::Level& level, const std::vector<engine::R
             result.error = "a car on the lot that the level does not place";
             return result;
         }
-        const engine::Vector3 placed = kit::MovableController::GridToWorld(data.MovableObject().Size(),
-                                                                           data.Position(), data.Angle(), level.Size());
+        const engine::Vector3 placed = kit::MovableController::GridToWorld(
+            data.MovableObject().Size(), data.Position(), data.Angle(), level.Size());
         const engine::Vector3 driven = car->transform().Position() - placed;
         bool onGrid = true;
         // World x is grid x; world z grows the other way from grid y.

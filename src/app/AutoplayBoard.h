@@ -40,6 +40,7 @@ bool FullSize(const engine::Transform& piece);
 bool CarsAtRest(const kit::Level& level, const std::vector<engine::Ref<kit::MovableController>>& live);
 
 // `live` is the spawner's list of cars, at rest (CarsAtRest).
-AutoplayBoard ReadLiveBoard(const kit::Level& level, const std::vector<engine::Ref<kit::MovableController>>& live);
+AutoplayBoard ReadLiveBoard(const kit::Level& level,
+                            const std::vector<engine::Ref<kit::MovableController>>& live);
 
 }  // namespace app

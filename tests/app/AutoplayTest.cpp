@@ -134,9 +134,10 @@ TEST(Autoplay, StopsWithExitCodeOneOnALevelItCannotWin) {
         const FixtureAssets assets(LevelFile(std::string(c.level) + ", " + kEasyLevel));
         const services::TempDirectory run;
         const fs::path base = run.Path();
-        const std::string command = std::string("'") + ZELBAR_PROGRAM + "' --headless --autoplay 2 --data-dir '" +
-                                    base.string() + "/data' --assets-dir '" + assets.Path() + "' >'" +
-                                    base.string() + "/out.txt' 2>'" + base.string() + "/err.txt'";
+        const std::string command = std::string("'") + ZELBAR_PROGRAM +
+                                    "' --headless --autoplay 2 --data-dir '" + base.string() +
+                                    "/data' --assets-dir '" + assets.Path() + "' >'" + base.string() +
+                                    "/out.txt' 2>'" + base.string() + "/err.txt'";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), app::Autoplayer::kNotWon);
@@ -144,7 +145,8 @@ TEST(Autoplay, StopsWithExitCodeOneOnALevelItCannotWin) {
         EXPECT_NE(out.find(std::string("level 1: not won after ")), std::string::npos) << out;
         EXPECT_NE(out.find(c.reason), std::string::npos) << out;
         EXPECT_NE(out.find("0 of 2 levels won"), std::string::npos) << out;
-        EXPECT_NE(ReadAll(base / "err.txt").find(std::string("autoplay stopped: level 1: ")), std::string::npos);
+        EXPECT_NE(ReadAll(base / "err.txt").find(std::string("autoplay stopped: level 1: ")),
+                  std::string::npos);
     }
 }
 
