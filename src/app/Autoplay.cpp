@@ -237,13 +237,18 @@ std::string Autoplayer::NextSwipe(Swipe& swipe) const {
 // The swipe, then the wait until the car stands again on the lot or has reached the road.
 std::string Autoplayer::MakeMove(const Swipe& swipe) {
     kit::MovableController& car = *swipe.car;
+    const engine::Ref<kit::MovableController> moved(car);
+    // A tutorial hands the touch to its next step's car only once the pointer of the step before
+    // has faded.
+    if (!WaitUntil(5.0, [&moved] { return moved.Get() != nullptr && moved->IsInteractable(); })) {
+        return "the car never took touches";
+    }
     const engine::Vector3 start = car.transform().Position();
     // A tutorial offers its next step only once the car has driven off and left the list.
     const bool tutorial = game::TutorialController::Active();
     if (std::string failure = finger_.SwipeCar(car, swipe.direction); !failure.empty()) {
         return failure;
     }
-    const engine::Ref<kit::MovableController> moved(car);
     const auto listed = [&moved] {
         for (const auto& listedCar : game::LevelObjectsSpawner::movables) {
             if (listedCar.Get() == moved.Get()) {
