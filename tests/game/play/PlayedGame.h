@@ -1,0 +1,70 @@
+#pragma once
+// The real "Game" scene played as a player plays it: scripts of pointer events, named clicks and
+// game time (app/Script.h) on a fresh data folder, read back through the `state` line. On top of
+// the scripted run it knows the opening of a first launch and how to resume at a given level, as
+// a returning player with those saved level numbers would.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Autoplay.h"
+#include "app/GameScene.h"
+#include "app/ScriptedGameFixture.h"
+#include "kit/PrefsSettings.h"
+
+namespace app::testing {
+
+// A first launch: the language popup answered in English, the welcome character closed, the start
+// panel faded in (input on).
+inline constexpr const char* kFirstLaunchOpening =
+    "advance 0.5\nclick onEnClick\nadvance 1\nclick onClickCloseTutorial\nadvance 1\n";
+
+// The first tap on the start screen, and the bounce-in until input is on.
+inline constexpr const char* kFirstTap = "down 270 300\nup 270 300\nadvance 2.5\n";
+
+class PlayedGame {
+public:
+    explicit PlayedGame(unsigned seed = 7u) : game_(seed) {}
+
+    // Plays `script` and returns the last state line (the script should end with `state`); a
+    // command the game cannot carry out fails the test.
+    nlohmann::json Run(std::string_view script) {
+        const ScriptResult result = game_.Play(script);
+        EXPECT_EQ(result.code, ScriptRunner::kDone) << result.error << "\nin:\n" << script;
+        return result.states.empty() ? nlohmann::json::object() : result.states.back();
+    }
+
+    nlohmann::json State() { return Run("state"); }
+
+    // The scene reopened on the start screen of level `actualId` shown as `currentId` + 1, as a
+    // relaunch with those saved numbers; the first launch is over and the language answered.
+    void ResumeAt(int currentId, int actualId) {
+        Run(kFirstLaunchOpening);
+        kit::PrefsSettings& settings = game_.session().settings();
+        settings.SetInt(kit::PrefsSettings::Key::CurrentLevelID, currentId);
+        settings.SetInt(kit::PrefsSettings::Key::ActualLevelID, actualId);
+        game_.session().runtime().scenes().LoadScene(kGameSceneName);
+        Run("advance 1.5");
+    }
+    void ResumeAt(int levelId) { ResumeAt(levelId, levelId); }
+
+    // From the start screen (or play) to the win screen of the level being played: the game's own
+    // player makes the swipes, through real pointer events. "" when won, else why not.
+    std::string WinWithSolver() {
+        Autoplayer player(game_.session(), stdout);
+        return player.Play(1) == Autoplayer::kAllWon ? std::string() : player.error();
+    }
+
+    ScriptedGame& scripted() { return game_; }
+    GameSession& session() { return game_.session(); }
+    engine::Scene& scene() { return game_.scene(); }
+
+private:
+    ScriptedGame game_;
+};
+
+}  // namespace app::testing

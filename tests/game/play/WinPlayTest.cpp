@@ -1,0 +1,55 @@
+// A level played to its win and the way on to the next one, on the real scene.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PlayedGame.h"
+#include "game/level/TutorialController.h"
+
+namespace app {
+namespace {
+
+using testing::PlayedGame;
+
+// The first level's two cars, by the swipes its tutorial asks for; then the tap on the win screen.
+TEST(WinPlay, FirstLevelWonBySwipesGoesOnAtTheTap) {
+    PlayedGame game;
+    const nlohmann::json menu = game.Run(std::string(testing::kFirstLaunchOpening) + "state");
+    game.Run(testing::kFirstTap);
+    const nlohmann::json won = game.Run("swipe-car 1 right\nadvance 3\nswipe-car 0 up\nadvance 4\nstate");
+    EXPECT_EQ(won["WinStage"], true);
+    EXPECT_EQ(won["CurrentLevelID"], 1);
+    EXPECT_EQ(won["ActualLevelID"], 1);
+    EXPECT_EQ(won["cars"]["left"], 0);
+    EXPECT_EQ(won["open"], nlohmann::json::array({"WinPanel/Canvas"}));
+    EXPECT_EQ(won["coins"].get<int>(), menu["coins"].get<int>() + 6);
+
+    const nlohmann::json next = game.Run("down 270 300\nup 270 300\nadvance 2\nstate");
+    EXPECT_EQ(next["WinStage"], false);
+    EXPECT_EQ(next["StartStage"], false);
+    EXPECT_EQ(next["CurrentLevelID"], 1);
+    EXPECT_EQ(next["levelText"], "Level 2");
+    EXPECT_EQ(next["level"]["size"], nlohmann::json::array({4, 4}));
+    EXPECT_EQ(next["cars"]["inLot"], 3);
+    EXPECT_EQ(next["open"], nlohmann::json::array());
+    EXPECT_EQ(next["coins"], won["coins"]);  // the tap collects what the rain already credited
+    // The second level teaches too: its tutorial takes over once input is on.
+    EXPECT_TRUE(game::TutorialController::Active());
+}
+
+// More than eight cars pay nine coins; the solver plays the swipes.
+TEST(WinPlay, NineCarsPayNineCoins) {
+    PlayedGame game;
+    game.ResumeAt(25);
+    const nlohmann::json before = game.State();
+    ASSERT_EQ(before["level"]["size"], nlohmann::json::array({6, 6}));
+    ASSERT_EQ(game.WinWithSolver(), "");
+    const nlohmann::json won = game.State();
+    EXPECT_EQ(won["WinStage"], true);
+    EXPECT_EQ(won["CurrentLevelID"], 26);
+    EXPECT_EQ(won["coins"].get<int>(), before["coins"].get<int>() + 9);
+}
+
+}  // namespace
+}  // namespace app
