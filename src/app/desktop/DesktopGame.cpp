@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -34,6 +35,8 @@ namespace app {
 namespace {
 
 constexpr const char* kSource = "DesktopGame";
+// Taken while the program is loaded, before main: the start the first frame is measured from.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
 constexpr int kDefaultFrameRate = 60;
 // In the background nothing moves; a few frames a second keep the window painted without
 // spinning a core (a minimised window's swap may not wait for vsync).
@@ -142,6 +145,7 @@ int RunInteractive(GameSession& session, Display& display, Host& host) {
     engine::Runtime& runtime = session.runtime();
     FramePacer pacer;
     bool wantedVsync = true;  // as the window was opened
+    bool presented = false;
     auto last = std::chrono::steady_clock::now();
     while (host.PollEvents(*display.window, true)) {
         const auto now = std::chrono::steady_clock::now();
@@ -153,6 +157,14 @@ int RunInteractive(GameSession& session, Display& display, Host& host) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         display.Draw(runtime.scene(), display.window->DrawableSize());
         display.window->Swap();
+        if (!presented) {
+            presented = true;
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart)
+                    .count();
+            engine::Log::Info(kSource,
+                              std::string(kFirstFrameLine) + " " + std::to_string(std::lround(ms)) + " ms");
+        }
 
         // The game's frame-rate setting turns vsync off and holds its own rate; without one the
         // display's refresh does, or the default rate where the driver has no vsync.

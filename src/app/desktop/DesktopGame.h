@@ -15,6 +15,10 @@
 
 namespace app {
 
+// Logged (info) once the first frame is on the screen, followed by the milliseconds since the
+// program was loaded: "first frame on screen after 640 ms".
+inline constexpr const char* kFirstFrameLine = "first frame on screen after";
+
 // 0 on success; 1 when no window or GL context can be had (the message says how to get one) or
 // the screenshot cannot be written.
 int RunDesktopGame(const CommandLine& line);
