@@ -2,11 +2,14 @@
 
 # Our own code builds with warnings as errors; third-party headers come in as SYSTEM includes
 # so their warnings never stop the build. -Wnull-dereference is left out: at -O3 gcc 12 reports
-# it inside the standard library's own containers, where no null pointer exists.
+# it inside the standard library's own containers, where no null pointer exists. For the same
+# reason gcc's -Wrestrict stays a warning: at -O3 gcc 12 reports overlapping copies inside
+# std::string's own concatenation (char_traits.h), which would stop the Release build.
 function(zelbar_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual
-                                           -Wimplicit-fallthrough -Werror)
+                                           -Wimplicit-fallthrough -Werror
+                                           $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)
 endfunction()
 
 # One static library per layer, made of every source file in its folder (recursively).
