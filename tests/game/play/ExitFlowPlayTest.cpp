@@ -1,0 +1,64 @@
+// The device's back key on the real scene: the exit popup, its two answers, and the direct exit
+// the rating prompt arms.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PlayedGame.h"
+#include "app/HeadlessApplication.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "game/engagement/RateHelper.h"
+
+namespace app {
+namespace {
+
+using testing::PlayedGame;
+
+bool Quit(PlayedGame& game) { return HeadlessApplication::Of(game.session().runtime())->quitRequested(); }
+
+TEST(ExitFlowPlay, BackKeyAsksAndTheAnswerDecides) {
+    PlayedGame game;
+    game.Run(std::string(testing::kFirstLaunchOpening) + testing::kFirstTap);
+    const nlohmann::json asked = game.Run("back\nadvance 0.1\nstate");
+    EXPECT_EQ(asked["open"], nlohmann::json::array({"ExitPopUp"}));
+
+    const nlohmann::json stayed = game.Run("click onNoButton\nadvance 0.1\nstate");
+    EXPECT_EQ(stayed["open"], nlohmann::json::array());
+    EXPECT_FALSE(Quit(game));
+    // Play goes on: the level is still there, and the back key asks again.
+    EXPECT_EQ(stayed["cars"]["inLot"], 2);
+    EXPECT_EQ(game.Run("back\nadvance 0.1\nstate")["open"], nlohmann::json::array({"ExitPopUp"}));
+
+    game.Run("click onYesButton\nadvance 1");
+    EXPECT_TRUE(Quit(game));
+}
+
+// Once the rating prompt has armed the direct exit, the back key quits without asking.
+TEST(ExitFlowPlay, ArmedDirectExitQuitsAtTheBackKey) {
+    PlayedGame game;
+    game.Run(testing::kFirstLaunchOpening);
+    // What the rating prompt does when the back key opened it: its popup shows and arms the exit.
+    game.scene().Find("RatePopup")->SetActive(true);
+    ASSERT_NE(game::RateHelper::Instance, nullptr);
+    game::RateHelper::DirectExit = true;
+    game.Run("advance 0.1\nback\nadvance 0.1");
+    EXPECT_TRUE(Quit(game));
+}
+
+// From level number 3 on, while the player has not rated, the first back key of the run goes to
+// the rating prompt instead of the exit popup, and arms it for an exit; later ones ask to exit.
+TEST(ExitFlowPlay, FromLevelThreeTheFirstBackKeyGoesToTheRating) {
+    PlayedGame game;
+    game.ResumeAt(2);
+    const nlohmann::json first = game.Run("back\nadvance 0.1\nstate");
+    EXPECT_EQ(first["open"].dump().find("ExitPopUp"), std::string::npos) << first["open"];
+    EXPECT_TRUE(game::RateHelper::ExitMode);
+    EXPECT_FALSE(Quit(game));
+    const nlohmann::json second = game.Run("back\nadvance 0.1\nstate");
+    EXPECT_EQ(second["open"], nlohmann::json::array({"ExitPopUp", "StartPanel"}));
+}
+
+}  // namespace
+}  // namespace app
