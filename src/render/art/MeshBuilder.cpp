@@ -11,7 +11,9 @@ namespace render {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kBevelSteps = 3;
+// Two steps of 22.5 degrees per face read as round at the size a piece has on a phone, and keep
+// a car near 3,000 triangles: a lot of 40 cars is then cheap even for a software renderer.
+constexpr int kBevelSteps = 2;
 
 // Sample positions along one axis of a rounded box's face: the bevel at each end is sampled so
 // that the normals sweep evenly through the 45 degrees this face owns of each rounded edge.
