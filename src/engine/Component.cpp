@@ -1,9 +1,10 @@
 #include "engine/Component.h"
 
-#include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
+#include "engine/GuardedCall.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -12,18 +13,12 @@ namespace engine {
 
 namespace {
 
-// An entry point that throws must not take the frame down with it: the authoring engine logs
-// the exception and calls the next component, and the game relies on that.
+// Entry points that throw are logged and the next component is called (engine/GuardedCall.h).
 template <class Call>
 void Guarded(const Component& component, const char* entry, Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Error("Component",
-                   std::string(entry) + " of " + component.gameObject().name() + " threw: " + error.what());
-    } catch (...) {
-        Log::Error("Component", std::string(entry) + " of " + component.gameObject().name() + " threw");
-    }
+    GuardedCall(
+        "Component", [&] { return std::string(entry) + " of " + component.gameObject().name(); },
+        std::forward<Call>(call));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "engine/Runtime.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "engine/GuardedCall.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -105,13 +105,7 @@ void Runtime::RunSystems(FramePhase phase) {
         if (system->phase != phase || system->removed) {
             continue;
         }
-        try {
-            system->run();
-        } catch (const std::exception& error) {
-            Log::Error("Runtime", "system " + system->name + " threw: " + error.what());
-        } catch (...) {
-            Log::Error("Runtime", "system " + system->name + " threw");
-        }
+        GuardedCall("Runtime", [&] { return "system " + system->name; }, [&] { system->run(); });
     }
 }
 

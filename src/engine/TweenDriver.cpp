@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/GameClock.h"
 #include "engine/GameObject.h"
+#include "engine/GuardedCall.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 
@@ -40,13 +41,7 @@ float EndProgress(const Tween& tween) {
 
 template <class Call>
 void Guarded(const char* what, Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Error("Tween", std::string(what) + " threw: " + error.what());
-    } catch (...) {
-        Log::Error("Tween", std::string(what) + " threw");
-    }
+    GuardedCall("Tween", [what] { return what; }, std::forward<Call>(call));
 }
 
 }  // namespace

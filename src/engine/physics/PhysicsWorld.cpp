@@ -1,11 +1,11 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/GuardedCall.h"
 #include "engine/Runtime.h"
 #include "engine/physics/BoxSweep.h"
 #include "engine/physics/Collider.h"
@@ -18,14 +18,9 @@ namespace {
 // A callback that throws must not cost the other parties their reports.
 template <class Call>
 void Guarded(const Component& component, const char* entry, Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Error("Physics",
-                   std::string(entry) + " of " + component.gameObject().name() + " threw: " + error.what());
-    } catch (...) {
-        Log::Error("Physics", std::string(entry) + " of " + component.gameObject().name() + " threw");
-    }
+    GuardedCall(
+        "Physics", [&] { return std::string(entry) + " of " + component.gameObject().name(); },
+        std::forward<Call>(call));
 }
 
 // Every enabled component of the receiver's object hears it, and those of its body's object
