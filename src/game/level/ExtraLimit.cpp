@@ -58,6 +58,13 @@ int ExtraLimit::ExtraTimeAmount() {
     return ExtraAmount(grant.controller->Extra_time_multiplier, grant.level->LimitTimeSecound);
 }
 
+// Built by insertion: gcc 12 misreports "+" + std::string at -O3 (-Wrestrict).
+std::string ExtraLimit::AmountText(int amount) {
+    std::string text = std::to_string(amount);
+    text.insert(text.begin(), '+');
+    return text;
+}
+
 void ExtraLimit::onClick() {
     if (Sound::instance != nullptr) {
         Sound::instance->PlayPayVoice();
@@ -108,7 +115,7 @@ void ExtraLimit::ShowOffer(bool withAmount) {
         SetActive(TimeIcon, false);
         Targetpanel::WriteLabel(CoinCount, std::to_string(grant.controller->GetExtraMovePrice));
         if (withAmount) {
-            Targetpanel::WriteLabel(ExtraMove, "+" + std::to_string(ExtraMovesAmount()));
+            Targetpanel::WriteLabel(ExtraMove, AmountText(ExtraMovesAmount()));
         }
     }
     if (grant.level->TimerLimit) {
@@ -118,7 +125,7 @@ void ExtraLimit::ShowOffer(bool withAmount) {
         SetActive(TimeIcon, true);
         Targetpanel::WriteLabel(CoinCount, std::to_string(grant.controller->GetExtraTimePrice));
         if (withAmount) {
-            Targetpanel::WriteLabel(ExtraTime, "+" + std::to_string(ExtraTimeAmount()));
+            Targetpanel::WriteLabel(ExtraTime, AmountText(ExtraTimeAmount()));
         }
     }
 }

@@ -12,6 +12,8 @@
 // the amount), `MoveIcon`, `TimeIcon`, `PopUpNoCoin` (the noCoin popup), `CoinCount` (the price
 // label, or an object carrying it).
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -38,6 +40,9 @@ public:
     // The grants for the current level; 0 without a level or a game controller (logged).
     static int ExtraMovesAmount();
     static int ExtraTimeAmount();
+
+    // An amount as the offers write it: "+8".
+    static std::string AmountText(int amount);
 
     // Buy button.
     void onClick();

@@ -74,7 +74,7 @@ void LoseEvent::showPreLose(bool isTime) {
     const bool persian = label->language() == platform::LanguageType::Persian;
     const int shown = (isTime ? ExtraLimit::ExtraTimeAmount() : ExtraLimit::ExtraMovesAmount()) + 1;
     const char* unit = isTime ? (persian ? " ثانیه" : " Secs") : (persian ? " حرکت" : " Moves");
-    label->SetText("+" + std::to_string(shown) + unit);
+    label->SetText(ExtraLimit::AmountText(shown) + unit);
 }
 
 void LoseEvent::hidePreLose() {
