@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -30,11 +31,13 @@ class PlayedGame {
 public:
     explicit PlayedGame(unsigned seed = 7u) : game_(seed) {}
 
-    // Plays `script` and returns the last state line (the script should end with `state`); a
-    // command the game cannot carry out fails the test.
+    // Plays `script` and returns the last state line (the script should end with `state`). A
+    // command the game cannot carry out ends the test with a failure naming the line.
     nlohmann::json Run(std::string_view script) {
         const ScriptResult result = game_.Play(script);
-        EXPECT_EQ(result.code, ScriptRunner::kDone) << result.error << "\nin:\n" << script;
+        if (result.code != ScriptRunner::kDone) {
+            throw std::runtime_error(result.error + "\nin:\n" + std::string(script));
+        }
         return result.states.empty() ? nlohmann::json::object() : result.states.back();
     }
 
