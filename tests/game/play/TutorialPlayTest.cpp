@@ -7,6 +7,7 @@
 
 #include "PlayedGame.h"
 #include "engine/Scene.h"
+#include "game/core/GameController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -109,6 +110,28 @@ TEST(TutorialPlay, FirstLevelTeachesTwoSwipes) {
     EXPECT_FALSE(game::TutorialController::Active());
     EXPECT_EQ(game::TutorialController::CurrentStepId, -1);
     EXPECT_EQ(game.Run("advance 5\nstate")["WinStage"], true);
+}
+
+// A car skin bought in the store while the tutorial runs puts the level's cars back as new ones;
+// the tutorial must go on with those: the step's car the only touchable one, and the taught
+// swipes still winning the level.
+TEST(TutorialPlay, CarSkinChosenDuringTheTutorialKeepsItPlayable) {
+    GTEST_SKIP() << "waiting for: the tutorial to take over the cars a car skin change places anew";
+    PlayedGame game;
+    game.Run(testing::kFirstLaunchOpening);
+    game.session().settings().SetInt(kit::PrefsSettings::Key::CoinsCountID, 300);
+    game.Run(testing::kFirstTap);
+    ASSERT_TRUE(game::TutorialController::Active());
+    game.Run(
+        "click ShopButton\nadvance 0.5\nclick ShowCarSkins\nadvance 0.2\nclick carSkinsContent/Skin_1\n"
+        "advance 0.2\nclick CloseStore\nadvance 1.5");
+    ASSERT_EQ(game::GameController::CarsSkinId(), 1);
+    EXPECT_TRUE(OnlyTouchable(1));
+    const nlohmann::json won = game.Run("swipe-car 1 right\nadvance 3\nswipe-car 0 up\nadvance 5\nstate");
+    EXPECT_EQ(won["WinStage"], true);
+    for (const nlohmann::json& line : won["log"]) {
+        EXPECT_EQ(line.get<std::string>().rfind("info ", 0), 0u) << line;
+    }
 }
 
 }  // namespace
