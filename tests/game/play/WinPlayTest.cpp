@@ -5,7 +5,12 @@
 #include <string>
 
 #include "PlayedGame.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "game/core/GameController.h"
+#include "game/level/LevelObjectsSpawner.h"
 #include "game/level/TutorialController.h"
+#include "kit/MovableController.h"
 
 namespace app {
 namespace {
@@ -49,6 +54,37 @@ TEST(WinPlay, NineCarsPayNineCoins) {
     EXPECT_EQ(won["WinStage"], true);
     EXPECT_EQ(won["CurrentLevelID"], 26);
     EXPECT_EQ(won["coins"].get<int>(), before["coins"].get<int>() + 9);
+}
+
+int StandingCars(PlayedGame& game) {
+    int standing = 0;
+    for (engine::GameObject* root : game.scene().RootObjects()) {
+        standing += static_cast<int>(root->GetComponentsInChildren<kit::MovableController>().size());
+    }
+    return standing;
+}
+
+// The HUD's replay button is still sliding away when the last car has left; a tap on it then must
+// not bring the won level's cars back onto the win screen, nor leave them standing on the next
+// level's lot. Level id 2 has no limits, so its first move slides the replay button in.
+TEST(WinPlay, ReplayTappedAsTheLevelIsWonDoesNothing) {
+    GTEST_SKIP() << "waiting for: the replay to stay off while the win screen is shown";
+    PlayedGame game;
+    game.ResumeAt(2);
+    game.Run(std::string(testing::kFirstTap) +
+             "swipe-car 2 right\nadvance 0.5\nswipe-car 1 up\nadvance 4\nswipe-car 0 up");
+    for (int frame = 0; frame < 600 && !game::GameController::WinStage(); ++frame) {
+        game.Run("advance 0.016");
+    }
+    ASSERT_TRUE(game::GameController::WinStage());
+    const nlohmann::json after = game.Run("click ReplayButton\nadvance 4\nstate");
+    EXPECT_EQ(after["WinStage"], true);
+    EXPECT_EQ(after["cars"]["inLot"], 0);
+    EXPECT_EQ(StandingCars(game), 0);
+
+    const nlohmann::json next = game.Run("down 270 300\nup 270 300\nadvance 2.5\nstate");
+    EXPECT_EQ(next["CurrentLevelID"], 3);
+    EXPECT_EQ(StandingCars(game), game::LevelObjectsSpawner::MovablesCount());
 }
 
 }  // namespace
