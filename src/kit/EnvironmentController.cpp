@@ -98,6 +98,7 @@ void EnvironmentController::Init(const EnvironmentController& reference) {
     if (reference.rainListener_ != nullptr) {
         *reference.rainListener_ = this;
     }
+    reference.handedOver_ = true;
 
     winPanel_->Init(levelSize_);
     if (reference.winPanel_->IsShown()) {
@@ -220,7 +221,8 @@ void EnvironmentController::RainCoins(int count) {
         return;
     }
     engine::Log::Warning(kLogSource, "no coin rain in the scene: the coins count as gathered");
-    runtime().tweens().DelayedCall(0.0f, gathered).SetTarget(*this);
+    // Not tied to this object: an environment that takes over hears the coins land.
+    runtime().tweens().DelayedCall(0.0f, gathered);
 }
 
 void EnvironmentController::OnCoinsGathered() {
@@ -296,6 +298,15 @@ engine::GameObject* EnvironmentController::Road(RoadSide side) const {
 void EnvironmentController::Awake() {
     rainListener_ = std::make_shared<engine::Ref<EnvironmentController>>(this);
     Build();
+}
+
+void EnvironmentController::OnDestroy() {
+    // The scene may go (a language reload, the exit) while a win's coins still fall: the level
+    // numbers have already moved on, so the coins are credited now rather than lost. An
+    // environment that handed its win to a successor leaves the paying to it.
+    if (!handedOver_) {
+        CreditOutstandingCoins();
+    }
 }
 
 EnvironmentHooks* EnvironmentController::Hooks(std::string_view purpose) const {

@@ -21,7 +21,8 @@
 // coins; whoever comes first, the gathered rain or the win-screen tap (CollectCoins), credits
 // what has not been credited yet for this win. The multiplied-coins reward raises
 // winAmountOfCoins and rains more; when that rain is gathered the difference is credited, so a
-// level that paid 6 and was multiplied pays 30 in all.
+// level that paid 6 and was multiplied pays 30 in all. An environment destroyed while coins are
+// still owed (the scene torn down during the rain) credits them then.
 
 #include <array>
 #include <memory>
@@ -145,6 +146,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     EnvironmentHooks* Hooks(std::string_view purpose) const;
@@ -169,6 +171,9 @@ private:
     int blendGeneration_ = 0;
     bool awaitingCoins_ = false;       // the win's rain is falling
     bool transitionSinceWin_ = false;  // the next level is already under way
+    // A successor took over with Init(reference) and pays what is still owed; set through the
+    // const reference it took over from.
+    mutable bool handedOver_ = false;
     double loseGuardUntil_ = -1.0;
     engine::GameObject* lot_ = nullptr;
     engine::MeshRenderer* lotRenderer_ = nullptr;

@@ -123,6 +123,25 @@ TEST_P(EnvironmentCoins, TheWinPaysItsAmountOnce) {
     EXPECT_EQ(hooks->nextLevels, c.expectedNextLevels);
 }
 
+TEST_F(EnvironmentCoinsOnce, LeavingTheSceneDuringTheRainStillPaysTheWinOnce) {
+    environment->ShowWinPanel(Sized(5, 5), 6);
+    runtime.scene().Destroy(environment->gameObject());
+    runtime.advance(0.1);
+    EXPECT_EQ(hooks->credited, std::vector<int>{6});
+}
+
+TEST_F(EnvironmentCoinsOnce, AnEnvironmentReplacedDuringTheRainLeavesThePayingToItsSuccessor) {
+    environment->ShowWinPanel(Sized(5, 5), 6);
+    EnvironmentController& replacement = EnvironmentController::CreateObject(runtime.scene(), nullptr, 2);
+    replacement.Init(*environment);
+    runtime.scene().Destroy(environment->gameObject());
+    runtime.advance(0.1);
+    EXPECT_EQ(hooks->credited, std::vector<int>{6});
+    EXPECT_TRUE(replacement.WinPanel().ButtonsOffered());
+    runtime.scene().Teardown();
+    EXPECT_EQ(hooks->credited, std::vector<int>{6});
+}
+
 TEST_F(EnvironmentCoinsOnce, ALevelLaidOutWhileTheCoinsFallStillPaysThem) {
     environment->ShowWinPanel(Sized(5, 5), 9);
     environment->Init(Sized(4, 4), false);
