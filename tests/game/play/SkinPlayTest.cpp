@@ -29,6 +29,14 @@ std::vector<engine::Vector3> CarPositions() {
     return positions;
 }
 
+int StandingCars(PlayedGame& game) {
+    int standing = 0;
+    for (engine::GameObject* root : game.scene().RootObjects()) {
+        standing += static_cast<int>(root->GetComponentsInChildren<kit::MovableController>().size());
+    }
+    return standing;
+}
+
 // Every car goes back to its starting cell in the new skin; the moves left stay as they were.
 TEST(SkinPlay, CarSkinChosenMidLevelPutsTheCarsBack) {
     PlayedGame game;
@@ -53,11 +61,7 @@ TEST(SkinPlay, CarSkinChosenMidLevelPutsTheCarsBack) {
     EXPECT_EQ(chosen["level"]["MoveCount"], 7);
     EXPECT_EQ(chosen["cars"]["inLot"], 6);
     // The old skin's cars are gone from the lot, not left standing under the new ones.
-    int standing = 0;
-    for (engine::GameObject* root : game.scene().RootObjects()) {
-        standing += static_cast<int>(root->GetComponentsInChildren<kit::MovableController>().size());
-    }
-    EXPECT_EQ(standing, 6);
+    EXPECT_EQ(StandingCars(game), 6);
     const std::vector<engine::Vector3> after = CarPositions();
     ASSERT_EQ(after.size(), start.size());
     for (std::size_t i = 0; i < after.size(); ++i) {
@@ -67,6 +71,24 @@ TEST(SkinPlay, CarSkinChosenMidLevelPutsTheCarsBack) {
     // The new cars play on: car 3 moves again, counted against the same moves.
     EXPECT_EQ(game.Run("swipe-car 3 left\nadvance 1.5\nstate")["level"]["MoveCount"], 6);
     EXPECT_NE(CarPositions()[3], start[3]);
+}
+
+// The same choice while the HUD's replay is taking the cars away and bringing them back: when the
+// replay is over the level has one set of cars, the new skin's, and can be won. Level id 3 has no
+// limits; car 0 moves left and back.
+TEST(SkinPlay, CarSkinChosenDuringAReplayLeavesOneSetOfCars) {
+    GTEST_SKIP() << "waiting for: a car skin change during a replay to leave the placing to the replay";
+    PlayedGame game;
+    game.ResumeAt(3);
+    game.session().settings().SetInt(kit::PrefsSettings::Key::CoinsCountID, 300);
+    game.Run(std::string(testing::kFirstTap) + "swipe-car 0 left\nadvance 0.6\nswipe-car 0 right\nadvance 0.6");
+    game.Run(
+        "click ReplayButton\nadvance 0.05\nclick ShopButton\nadvance 0.1\nclick ShowCarSkins\n"
+        "click carSkinsContent/Skin_1\nclick CloseStore\nadvance 4");
+    ASSERT_EQ(game::GameController::CarsSkinId(), 1);
+    EXPECT_EQ(game::LevelObjectsSpawner::MovablesCount(), 3);
+    EXPECT_EQ(StandingCars(game), 3);
+    EXPECT_EQ(game.WinWithSolver(), "");
 }
 
 }  // namespace
