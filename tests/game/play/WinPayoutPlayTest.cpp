@@ -31,7 +31,6 @@ int SavedCoins(PlayedGame& game) {
 }
 
 TEST(WinPayoutPlay, LanguageReloadDuringTheRainKeepsTheCoins) {
-    GTEST_SKIP() << "waiting for: the environment to credit the win's coins when it is torn down mid-rain";
     PlayedGame game;
     const int before = WinFirstLevelToTheRain(game);
     const nlohmann::json reloaded = game.Run("lang fa\nadvance 3\nstate");
@@ -40,7 +39,6 @@ TEST(WinPayoutPlay, LanguageReloadDuringTheRainKeepsTheCoins) {
 }
 
 TEST(WinPayoutPlay, QuitDuringTheRainKeepsTheCoins) {
-    GTEST_SKIP() << "waiting for: the environment to credit the win's coins when it is torn down mid-rain";
     PlayedGame game;
     const int before = WinFirstLevelToTheRain(game);
     game.Run("back\nadvance 0.05\nclick onYesButton");
