@@ -17,14 +17,6 @@ namespace {
 
 using testing::PlayedGame;
 
-int StandingCars(PlayedGame& game) {
-    int standing = 0;
-    for (engine::GameObject* root : game.scene().RootObjects()) {
-        standing += static_cast<int>(root->GetComponentsInChildren<kit::MovableController>().size());
-    }
-    return standing;
-}
-
 TEST(LongRunPlay, FortyLevelsPayAndCountEveryWin) {
     constexpr int kLevels = 40;
     PlayedGame game;
@@ -40,7 +32,7 @@ TEST(LongRunPlay, FortyLevelsPayAndCountEveryWin) {
         EXPECT_EQ(won["CurrentLevelID"], id + 1);
         EXPECT_EQ(won["ActualLevelID"], id + 1);
         EXPECT_EQ(won["CounterToUnlockSpinner"], id + 1);
-        EXPECT_EQ(StandingCars(game), 0);
+        EXPECT_EQ(game.StandingCars(), 0);
         if (id + 1 == kLevels) {
             break;
         }
@@ -49,7 +41,7 @@ TEST(LongRunPlay, FortyLevelsPayAndCountEveryWin) {
         ASSERT_EQ(next["WinStage"], false);
         const int cars = static_cast<int>(levels.GetLevel(id + 1)->MovableObjects().size());
         EXPECT_EQ(game::LevelObjectsSpawner::MovablesCount(), cars);
-        EXPECT_EQ(StandingCars(game), cars);
+        EXPECT_EQ(game.StandingCars(), cars);
         EXPECT_EQ(next["levelText"], "Level " + std::to_string(id + 2));
         for (const char* panel : {"MoveTut", "TimeTut"}) {
             if (next["open"].dump().find(panel) != std::string::npos) {

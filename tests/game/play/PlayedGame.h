@@ -15,6 +15,9 @@
 #include "app/Autoplay.h"
 #include "app/GameScene.h"
 #include "app/ScriptedGameFixture.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "kit/MovableController.h"
 #include "kit/PrefsSettings.h"
 
 namespace app::testing {
@@ -60,6 +63,16 @@ public:
     std::string WinWithSolver() {
         Autoplayer player(game_.session(), stdout);
         return player.Play(1) == Autoplayer::kAllWon ? std::string() : player.error();
+    }
+
+    // Cars standing in the scene (active), listed by the spawner or not: more than it lists are
+    // cars left behind by an earlier placing.
+    int StandingCars() {
+        int standing = 0;
+        for (engine::GameObject* root : scene().RootObjects()) {
+            standing += static_cast<int>(root->GetComponentsInChildren<kit::MovableController>().size());
+        }
+        return standing;
     }
 
     ScriptedGame& scripted() { return game_; }

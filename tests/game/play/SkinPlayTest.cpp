@@ -29,14 +29,6 @@ std::vector<engine::Vector3> CarPositions() {
     return positions;
 }
 
-int StandingCars(PlayedGame& game) {
-    int standing = 0;
-    for (engine::GameObject* root : game.scene().RootObjects()) {
-        standing += static_cast<int>(root->GetComponentsInChildren<kit::MovableController>().size());
-    }
-    return standing;
-}
-
 // Every car goes back to its starting cell in the new skin; the moves left stay as they were.
 TEST(SkinPlay, CarSkinChosenMidLevelPutsTheCarsBack) {
     PlayedGame game;
@@ -61,7 +53,7 @@ TEST(SkinPlay, CarSkinChosenMidLevelPutsTheCarsBack) {
     EXPECT_EQ(chosen["level"]["MoveCount"], 7);
     EXPECT_EQ(chosen["cars"]["inLot"], 6);
     // The old skin's cars are gone from the lot, not left standing under the new ones.
-    EXPECT_EQ(StandingCars(game), 6);
+    EXPECT_EQ(game.StandingCars(), 6);
     const std::vector<engine::Vector3> after = CarPositions();
     ASSERT_EQ(after.size(), start.size());
     for (std::size_t i = 0; i < after.size(); ++i) {
@@ -87,7 +79,7 @@ TEST(SkinPlay, CarSkinChosenDuringAReplayLeavesOneSetOfCars) {
         "click carSkinsContent/Skin_1\nclick CloseStore\nadvance 4");
     ASSERT_EQ(game::GameController::CarsSkinId(), 1);
     EXPECT_EQ(game::LevelObjectsSpawner::MovablesCount(), 3);
-    EXPECT_EQ(StandingCars(game), 3);
+    EXPECT_EQ(game.StandingCars(), 3);
     EXPECT_EQ(game.WinWithSolver(), "");
 }
 

@@ -56,14 +56,6 @@ TEST(WinPlay, NineCarsPayNineCoins) {
     EXPECT_EQ(won["coins"].get<int>(), before["coins"].get<int>() + 9);
 }
 
-int StandingCars(PlayedGame& game) {
-    int standing = 0;
-    for (engine::GameObject* root : game.scene().RootObjects()) {
-        standing += static_cast<int>(root->GetComponentsInChildren<kit::MovableController>().size());
-    }
-    return standing;
-}
-
 // The HUD's replay button is still sliding away when the last car has left; a tap on it then must
 // not bring the won level's cars back onto the win screen, nor leave them standing on the next
 // level's lot. Level id 2 has no limits, so its first move slides the replay button in.
@@ -80,11 +72,11 @@ TEST(WinPlay, ReplayTappedAsTheLevelIsWonDoesNothing) {
     const nlohmann::json after = game.Run("click ReplayButton\nadvance 4\nstate");
     EXPECT_EQ(after["WinStage"], true);
     EXPECT_EQ(after["cars"]["inLot"], 0);
-    EXPECT_EQ(StandingCars(game), 0);
+    EXPECT_EQ(game.StandingCars(), 0);
 
     const nlohmann::json next = game.Run("down 270 300\nup 270 300\nadvance 2.5\nstate");
     EXPECT_EQ(next["CurrentLevelID"], 3);
-    EXPECT_EQ(StandingCars(game), game::LevelObjectsSpawner::MovablesCount());
+    EXPECT_EQ(game.StandingCars(), game::LevelObjectsSpawner::MovablesCount());
 }
 
 }  // namespace
