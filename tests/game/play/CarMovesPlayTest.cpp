@@ -20,16 +20,9 @@ namespace app {
 namespace {
 
 using testing::PlayedGame;
+using testing::Plays;
 
 constexpr int kTwoRoadLevel = 2;
-
-int Plays(const nlohmann::json& state, const std::string& clip) {
-    int count = 0;
-    for (const nlohmann::json& play : state["clips"]) {
-        count += play["clip"] == clip ? 1 : 0;
-    }
-    return count;
-}
 
 bool OnTheGrid(const kit::MovableController& car) {
     const engine::Vector3 cell = car.transform().Position() - car.Offset();

@@ -53,7 +53,7 @@ TEST(ExitFlowPlay, FromLevelThreeTheFirstBackKeyGoesToTheRating) {
     PlayedGame game;
     game.ResumeAt(2);
     const nlohmann::json first = game.Run("back\nadvance 0.1\nstate");
-    EXPECT_EQ(first["open"].dump().find("ExitPopUp"), std::string::npos) << first["open"];
+    EXPECT_FALSE(testing::IsOpen(first, "ExitPopUp")) << first["open"];
     EXPECT_TRUE(game::RateHelper::ExitMode);
     EXPECT_FALSE(Quit(game));
     const nlohmann::json second = game.Run("back\nadvance 0.1\nstate");

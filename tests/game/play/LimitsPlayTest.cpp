@@ -20,28 +20,12 @@
 namespace app {
 namespace {
 
+using testing::IsOpen;
 using testing::PlayedGame;
+using testing::Plays;
 
 constexpr int kMoveLevel = 7;
 constexpr int kTimeLevel = 24;
-
-bool IsOpen(const nlohmann::json& state, const std::string& name) {
-    for (const nlohmann::json& open : state["open"]) {
-        if (open == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Played(const nlohmann::json& state, const std::string& clip) {
-    for (const nlohmann::json& play : state["clips"]) {
-        if (play["clip"] == clip) {
-            return true;
-        }
-    }
-    return false;
-}
 
 bool Shown(PlayedGame& game, const char* path) {
     const engine::GameObject* object = game.scene().Find(path);
@@ -89,7 +73,7 @@ TEST(LimitsPlay, MovesRunOutTheOfferRescuesAndTheReplayTakesItAway) {
     // Three seconds after the last move: the popup, offering one more than the 2 moves it grants.
     const nlohmann::json lost = game.Run("advance 2.5\nstate");
     ASSERT_TRUE(IsOpen(lost, "LoseObject")) << lost["open"];
-    EXPECT_TRUE(Played(lost, "voice.en.lose")) << lost["clips"];
+    EXPECT_EQ(Plays(lost, "voice.en.lose"), 1) << lost["clips"];
     EXPECT_TRUE(Shown(game, "LoseObject/GetMove"));
     EXPECT_FALSE(Shown(game, "LoseObject/GetTime"));
     EXPECT_EQ(TextOf(game, "LoseObject/GetMove"), "+3 Moves");
@@ -182,7 +166,7 @@ TEST(LimitsPlay, ExtraMovesForCoins) {
         ASSERT_TRUE(IsOpen(offered, "ExtraLimit")) << offered["open"];
         EXPECT_EQ(TextOf(game, "ExtraLimit/ExtraMove"), "+2");
         const nlohmann::json bought = game.Run("click ExtraLimit/onClick\nadvance 0.3\nstate");
-        EXPECT_TRUE(Played(bought, "voice.en.pay")) << bought["clips"];
+        EXPECT_EQ(Plays(bought, "voice.en.pay"), 1) << bought["clips"];
         EXPECT_EQ(bought["coins"], c.coinsAfter);
         EXPECT_EQ(bought["level"]["MoveCount"], c.movesAfter);
         EXPECT_EQ(TextOf(game, "MoveValue"), std::to_string(c.movesAfter));

@@ -44,7 +44,7 @@ TEST(LongRunPlay, FortyLevelsPayAndCountEveryWin) {
         EXPECT_EQ(game.StandingCars(), cars);
         EXPECT_EQ(next["levelText"], "Level " + std::to_string(id + 2));
         for (const char* panel : {"MoveTut", "TimeTut"}) {
-            if (next["open"].dump().find(panel) != std::string::npos) {
+            if (testing::IsOpen(next, panel)) {
                 game.Run(std::string("click ") + panel + "/CloseTut\nadvance 0.2");
             }
         }

@@ -30,6 +30,25 @@ inline constexpr const char* kFirstLaunchOpening =
 // The first tap on the start screen, and the bounce-in until input is on.
 inline constexpr const char* kFirstTap = "down 270 300\nup 270 300\nadvance 2.5\n";
 
+// Whether a state line lists `name` among the open popups and panels.
+inline bool IsOpen(const nlohmann::json& state, std::string_view name) {
+    for (const nlohmann::json& open : state["open"]) {
+        if (open == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// How many times a state line reports `clip` started.
+inline int Plays(const nlohmann::json& state, std::string_view clip) {
+    int count = 0;
+    for (const nlohmann::json& play : state["clips"]) {
+        count += play["clip"] == clip ? 1 : 0;
+    }
+    return count;
+}
+
 class PlayedGame {
 public:
     explicit PlayedGame(unsigned seed = 7u) : game_(seed) {}
