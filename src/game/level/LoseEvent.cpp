@@ -72,7 +72,9 @@ void LoseEvent::showPreLose(bool isTime) {
         return;
     }
     const bool persian = label->language() == platform::LanguageType::Persian;
-    const int shown = (isTime ? ExtraLimit::ExtraTimeAmount() : ExtraLimit::ExtraMovesAmount()) + 1;
+    // Not one more than the grant: an offer of 9 moves for a grant of 8 promises a move that
+    // never comes.
+    const int shown = isTime ? ExtraLimit::ExtraTimeAmount() : ExtraLimit::ExtraMovesAmount();
     const char* unit = isTime ? (persian ? " ثانیه" : " Secs") : (persian ? " حرکت" : " Moves");
     label->SetText(ExtraLimit::AmountText(shown) + unit);
 }

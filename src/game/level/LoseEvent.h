@@ -4,8 +4,7 @@
 // every lose of a level until the popup's replay has been used (the level controller's
 // `PreLoseShowed`); after that the popup offers only the replay.
 //
-// The offer shows one more than the video grants (a 20-move level offers "+9" and grants 8):
-// that is the game's long-standing display, kept on purpose.
+// The offer shows exactly what the video grants (a 20-move level offers "+8 Moves").
 //
 // Scene references: `GetMove` and `GetTime` are the two video buttons (each with a bilingual
 // label somewhere below it), `LoseObject` the popup as a whole, which also holds the replay

@@ -61,17 +61,17 @@ TEST_F(LimitsTest, TheLimitDisplayShowsOnlyTheLevelsOwnLimit) {
     EXPECT_EQ(Label(target->TimeValue), "45");
 }
 
-TEST_F(LimitsTest, TheOfferShowsOneMoreThanTheGrantInTheLanguagesUnit) {
+TEST_F(LimitsTest, TheOfferNamesTheGrantInTheLanguagesUnit) {
     struct Case {
         LanguageType language;
         bool isTime;
         const char* offer;
     };
     const Case cases[] = {
-        {LanguageType::English, false, "+9 Moves"},
-        {LanguageType::Persian, false, "+9 حرکت"},
-        {LanguageType::English, true, "+28 Secs"},
-        {LanguageType::Persian, true, "+28 ثانیه"},
+        {LanguageType::English, false, "+8 Moves"},
+        {LanguageType::Persian, false, "+8 حرکت"},
+        {LanguageType::English, true, "+27 Secs"},
+        {LanguageType::Persian, true, "+27 ثانیه"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offer);

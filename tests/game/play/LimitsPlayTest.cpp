@@ -70,13 +70,13 @@ TEST(LimitsPlay, MovesRunOutTheOfferRescuesAndTheReplayTakesItAway) {
     EXPECT_EQ(ignored["cars"]["inLot"], 4);
     EXPECT_FALSE(IsOpen(ignored, "LoseObject"));
 
-    // Three seconds after the last move: the popup, offering one more than the 2 moves it grants.
+    // Three seconds after the last move: the popup, offering the 2 moves it grants.
     const nlohmann::json lost = game.Run("advance 2.5\nstate");
     ASSERT_TRUE(IsOpen(lost, "LoseObject")) << lost["open"];
     EXPECT_EQ(Plays(lost, "voice.en.lose"), 1) << lost["clips"];
     EXPECT_TRUE(Shown(game, "LoseObject/GetMove"));
     EXPECT_FALSE(Shown(game, "LoseObject/GetTime"));
-    EXPECT_EQ(TextOf(game, "LoseObject/GetMove"), "+3 Moves");
+    EXPECT_EQ(TextOf(game, "LoseObject/GetMove"), "+2 Moves");
 
     // The video button: no video comes (the rewarded video is not built), so nothing is granted
     // and the popup stays with its offer.
@@ -130,7 +130,7 @@ TEST(LimitsPlay, TimeLimitedLevelRunsItsClockFromTheFirstMove) {
     const nlohmann::json lost = game.Run("advance 1.5\nstate");
     ASSERT_TRUE(IsOpen(lost, "LoseObject")) << lost["open"];
     EXPECT_TRUE(Shown(game, "LoseObject/GetTime"));
-    EXPECT_EQ(TextOf(game, "LoseObject/GetTime"), "+37 Secs");
+    EXPECT_EQ(TextOf(game, "LoseObject/GetTime"), "+36 Secs");
 
     // The earned video's grant replaces the count; the clock waits for the next move.
     game::LoseEvent::Instance->GetTimeLimit();
