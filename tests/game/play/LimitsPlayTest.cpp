@@ -109,7 +109,7 @@ TEST(LimitsPlay, MovesRunOutTheOfferRescuesAndTheReplayTakesItAway) {
 }
 
 // Nothing counts down before the first move; the first move shows one second less; with cars
-// left, the lose popup comes when the time is used up and offers 36 + 1 seconds.
+// left, the lose popup comes when the time is used up and offers the 36 seconds its video grants.
 TEST(LimitsPlay, TimeLimitedLevelRunsItsClockFromTheFirstMove) {
     PlayedGame game;
     game.ResumeAt(kTimeLevel);
