@@ -16,7 +16,9 @@ namespace {
 
 using testing::PlayedGame;
 
-bool Quit(PlayedGame& game) { return HeadlessApplication::Of(game.session().runtime())->quitRequested(); }
+bool Quit(PlayedGame& game) {
+    return HeadlessApplication::Of(game.session().runtime())->quitRequested();
+}
 
 TEST(ExitFlowPlay, BackKeyAsksAndTheAnswerDecides) {
     PlayedGame game;

@@ -14,9 +14,13 @@ namespace {
 
 using testing::PlayedGame;
 
-int LevelsCount(PlayedGame& game) { return game.session().levelDatabase().LevelsCount(); }
+int LevelsCount(PlayedGame& game) {
+    return game.session().levelDatabase().LevelsCount();
+}
 
-std::string LevelLabel(int currentId) { return "Level " + std::to_string(currentId + 1); }
+std::string LevelLabel(int currentId) {
+    return "Level " + std::to_string(currentId + 1);
+}
 
 // Winning the last level leaves both numbers one past the end; the next level is drawn at random
 // but shown with the next number, and the one after it follows the drawn level in order.
@@ -71,12 +75,8 @@ TEST(LevelNumberingPlay, DeveloperButtonsJumpBetweenLevels) {
         const char* button;
         int to;
     } cases[] = {
-        {15, "FirstLevelButton", 0},
-        {15, "PreviousLevel", 14},
-        {15, "Previous10Level", 5},
-        {5, "Previous10Level", 0},
-        {0, "Previous10Level", 0},
-        {0, "PreviousLevel", 0},
+        {15, "FirstLevelButton", 0}, {15, "PreviousLevel", 14}, {15, "Previous10Level", 5},
+        {5, "Previous10Level", 0},   {0, "Previous10Level", 0}, {0, "PreviousLevel", 0},
         {15, "NextLevelButton", 15},  // nothing was finished: the same level again
         {15, "Next10Level", 25},
     };
@@ -118,8 +118,8 @@ TEST(LevelNumberingPlay, DeveloperButtonsWaitOutTheWinScreen) {
     game.ResumeAt(4);
     ASSERT_EQ(game.WinWithSolver(), "");
     game.scene().Find("devPanel")->SetActive(true);
-    for (const char* button : {"FirstLevelButton", "PreviousLevel", "Previous10Level", "NextLevelButton",
-                               "Next10Level"}) {
+    for (const char* button :
+         {"FirstLevelButton", "PreviousLevel", "Previous10Level", "NextLevelButton", "Next10Level"}) {
         const nlohmann::json after = game.Run(std::string("click ") + button + "\nadvance 0.5\nstate");
         EXPECT_EQ(after["WinStage"], true) << button;
         EXPECT_EQ(after["CurrentLevelID"], 5) << button;

@@ -73,7 +73,8 @@ TEST(SkinPlay, CarSkinChosenDuringAReplayLeavesOneSetOfCars) {
     PlayedGame game;
     game.ResumeAt(3);
     game.session().settings().SetInt(kit::PrefsSettings::Key::CoinsCountID, 300);
-    game.Run(std::string(testing::kFirstTap) + "swipe-car 0 left\nadvance 0.6\nswipe-car 0 right\nadvance 0.6");
+    game.Run(std::string(testing::kFirstTap) +
+             "swipe-car 0 left\nadvance 0.6\nswipe-car 0 right\nadvance 0.6");
     game.Run(
         "click ReplayButton\nadvance 0.05\nclick ShopButton\nadvance 0.1\nclick ShowCarSkins\n"
         "click carSkinsContent/Skin_1\nclick CloseStore\nadvance 4");

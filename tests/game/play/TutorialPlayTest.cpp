@@ -7,10 +7,10 @@
 
 #include "PlayedGame.h"
 #include "engine/Scene.h"
-#include "game/core/GameController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameController.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "game/level/TutorialController.h"
 #include "game/level/UITouchHandler.h"
@@ -33,9 +33,9 @@ TEST(StartPanelPlay, SizedToTheLevel) {
         engine::Vector2 canvas, title, tapText;
         int fontSize;
     } cases[] = {
-        {0, {300, 400}, {240, 120}, {300, 60}, 22},   // 3 x 4
-        {1, {400, 400}, {320, 160}, {400, 80}, 30},   // 4 x 4
-        {2, {400, 500}, {320, 160}, {400, 80}, 30},   // 4 x 5
+        {0, {300, 400}, {240, 120}, {300, 60}, 22},  // 3 x 4
+        {1, {400, 400}, {320, 160}, {400, 80}, 30},  // 4 x 4
+        {2, {400, 500}, {320, 160}, {400, 80}, 30},  // 4 x 5
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
@@ -94,7 +94,8 @@ TEST(TutorialPlay, FirstLevelTeachesTwoSwipes) {
     EXPECT_GT(pointer.anchoredPosition().x, startX + 10.0f);
 
     // The other car, and the wrong way, move nothing.
-    const nlohmann::json refused = game.Run("swipe-car 0 up\nadvance 0.5\nswipe-car 1 left\nadvance 1\nstate");
+    const nlohmann::json refused =
+        game.Run("swipe-car 0 up\nadvance 0.5\nswipe-car 1 left\nadvance 1\nstate");
     EXPECT_EQ(refused["cars"]["inLot"], 2);
     EXPECT_EQ(game::TutorialController::CurrentStepId, 0);
 
