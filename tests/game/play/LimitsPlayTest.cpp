@@ -141,6 +141,35 @@ TEST(LimitsPlay, TimeLimitedLevelRunsItsClockFromTheFirstMove) {
     EXPECT_EQ(TextOf(game, "TimeValue"), "36");
 }
 
+// A developer jump away from a time-limited level whose clock runs leaves that clock behind: the
+// level started next counts nothing down before its own first move, and a level without limits
+// never shows the lose popup.
+TEST(LimitsPlay, DeveloperJumpStopsTheRunningClock) {
+    // SKIP
+    const struct {
+        const char* button;
+        int level;  // the level id the jump lands on
+        int timeCount;
+    } cases[] = {
+        {"PreviousLevel", kTimeLevel - 1, 0},  // no limit
+        {"NextLevelButton", kTimeLevel, 60},   // the same level again, nothing finished
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        PlayedGame game;
+        game.ResumeAt(kTimeLevel);
+        game.Run(std::string(testing::kFirstTap) +
+                 "click TimeTut/CloseTut\nadvance 0.2\nswipe-car 4 left\nadvance 3");
+        ASSERT_EQ(game.State()["level"]["timeStarted"], true);
+        game.scene().Find("devPanel")->SetActive(true);
+        const nlohmann::json jumped = game.Run(std::string("click ") + c.button + "\nadvance 6\nstate");
+        ASSERT_EQ(jumped["CurrentLevelID"], c.level);
+        EXPECT_EQ(jumped["level"]["timeStarted"], false);
+        EXPECT_EQ(jumped["level"]["TimeCount"], c.timeCount);
+        EXPECT_FALSE(IsOpen(jumped, "LoseObject")) << jumped["open"];
+    }
+}
+
 // The HUD's extra-limit button, shown at the first drag of a limited level, opens the panel that
 // sells 2 more moves for 50 coins; the pay voice plays whether or not the coins are enough.
 TEST(LimitsPlay, ExtraMovesForCoins) {
