@@ -206,6 +206,11 @@ void GameController::SkipLevel() {
 }
 
 void GameController::ReplayLevel() {
+    // The HUD's replay button is still sliding out when the last car leaves: a tap on it then
+    // would bring the won level's cars back under the win panel.
+    if (winStage_) {
+        return;
+    }
     if (!LevelController::isReplaying) {
         LevelController::ReplayLevel();
     }

@@ -60,7 +60,6 @@ TEST(WinPlay, NineCarsPayNineCoins) {
 // not bring the won level's cars back onto the win screen, nor leave them standing on the next
 // level's lot. Level id 2 has no limits, so its first move slides the replay button in.
 TEST(WinPlay, ReplayTappedAsTheLevelIsWonDoesNothing) {
-    GTEST_SKIP() << "waiting for: the replay to stay off while the win screen is shown";
     PlayedGame game;
     game.ResumeAt(2);
     game.Run(std::string(testing::kFirstTap) +
