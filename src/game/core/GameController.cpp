@@ -225,7 +225,7 @@ void GameController::Prev10LevelDev() {
 }
 
 void GameController::FirstLevelDev() {
-    ClearLevelForDeveloper();
+    LevelController::DestroyLevel();
     SetCurrentLevelId(0);
     SetActualLevelId(0);
     StartLevel(0, startStage_);
@@ -508,19 +508,12 @@ void GameController::DrawLevelPastTheLast() {
 }
 
 void GameController::GoBackLevelsDev(int levels) {
-    ClearLevelForDeveloper();
+    LevelController::DestroyLevel();
     if (ActualLevelId() > 0) {
         SetActualLevelId(std::max(0, ActualLevelId() - levels));
         SetCurrentLevelId(ActualLevelId());
     }
     StartLevel(ActualLevelId(), startStage_);
-}
-
-void GameController::ClearLevelForDeveloper() {
-    if (kit::LevelPoolHandler* pools = LevelObjectsSpawner::Pools(); pools != nullptr) {
-        pools->ReturnEverythingToPool();
-    }
-    LevelObjectsSpawner::DisableMovables();
 }
 
 void GameController::RefreshSpinBadge() {

@@ -148,7 +148,6 @@ private:
     static void DrawLevelPastTheLast();
     static void ChooseActualLevel();
     static void GoBackLevelsDev(int levels);
-    static void ClearLevelForDeveloper();
     static void RefreshSpinBadge();
 
     static void SetCoinsCount(int value);

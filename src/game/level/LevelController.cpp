@@ -140,6 +140,11 @@ void LevelController::LoadObstaclesAndCars() {
 }
 
 void LevelController::DestroyLevel() {
+    // A developer jump leaves the level without finishing it; its clock must not go on counting
+    // down the level started next. A running clock ends at its next tick.
+    if (instance != nullptr) {
+        instance->timeStarted = false;
+    }
     if (kit::LevelPoolHandler* pools = LevelObjectsSpawner::Pools(); pools != nullptr) {
         pools->ReturnEverythingToPool();
     }

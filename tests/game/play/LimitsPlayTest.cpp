@@ -145,7 +145,6 @@ TEST(LimitsPlay, TimeLimitedLevelRunsItsClockFromTheFirstMove) {
 // level started next counts nothing down before its own first move, and a level without limits
 // never shows the lose popup.
 TEST(LimitsPlay, DeveloperJumpStopsTheRunningClock) {
-    GTEST_SKIP() << "waiting for: the developer jumps to stop a running level clock";
     const struct {
         const char* button;
         int level;  // the level id the jump lands on
