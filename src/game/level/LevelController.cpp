@@ -448,8 +448,13 @@ engine::Routine LevelController::ReplayRoutine() {
     isReplaying = true;
     ArmLevel(*CurrentLevel);
     PreLoseShowed = true;
+    const int placement = LevelObjectsSpawner::CarPlacements();
     co_await LevelObjectsSpawner::HideBounceCars();
-    co_await LevelObjectsSpawner::SpawnBounceCars();
+    // A car skin chosen while the cars went away has put the level's cars back on their starting
+    // cells already; placing them again would leave a second set standing under the first.
+    if (placement == LevelObjectsSpawner::CarPlacements()) {
+        co_await LevelObjectsSpawner::SpawnBounceCars();
+    }
     isReplaying = false;
 }
 

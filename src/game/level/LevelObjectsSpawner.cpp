@@ -100,15 +100,17 @@ void PutAway(kit::ObstacleController& obstacle) {
 }
 
 // The pieces pop in one after another; with a `tail`, the routine then waits the stagger once
-// more per piece plus the tail (cars), without one it ends after the last piece's wait.
+// more per piece plus the tail (cars), without one it ends after the last piece's wait. A skin
+// change meanwhile destroys the pieces not yet popped in: those are passed over.
 template <class Piece>
-engine::Routine PopIn(std::vector<Piece*> pieces, std::optional<float> tail) {
+engine::Routine PopIn(std::vector<engine::Ref<Piece>> pieces, std::optional<float> tail) {
     const int count = static_cast<int>(pieces.size());
     const float wait = LevelObjectsSpawner::WaitDuration(count);
     for (int i = 0; i < count; ++i) {
-        Piece& piece = *pieces[static_cast<std::size_t>(i)];
-        BounceIn(piece.transform(), piece.runtime());
-        PlayBounceSpawn(LevelObjectsSpawner::BouncePitch(i, count));
+        if (Piece* piece = pieces[static_cast<std::size_t>(i)].Get(); piece != nullptr) {
+            BounceIn(piece->transform(), piece->runtime());
+            PlayBounceSpawn(LevelObjectsSpawner::BouncePitch(i, count));
+        }
         co_await engine::WaitSeconds(wait);
     }
     if (tail) {
@@ -241,12 +243,12 @@ void LevelObjectsSpawner::SpawnCars(bool scaled) {
 
 engine::Routine LevelObjectsSpawner::SpawnBounceCars() {
     SpawnCars(false);
-    return PopIn(LivePieces(movables), kBounceTail);
+    return PopIn(movables, kBounceTail);
 }
 
 engine::Routine LevelObjectsSpawner::SpawnBounceObstacles() {
     SpawnObstacles(false);
-    return PopIn(LivePieces(obstacles), std::nullopt);
+    return PopIn(obstacles, std::nullopt);
 }
 
 engine::Routine LevelObjectsSpawner::HideBounceCars() {

@@ -69,6 +69,9 @@ public:
     static engine::Routine SpawnBounceObstacles();
     static engine::Routine HideBounceCars();
     static engine::Routine HideBounceObstacles();
+    // Grows with every placement of the cars: a routine that compares it across a wait learns
+    // whether someone else (a car skin change, a new level) put the cars down meanwhile.
+    static int CarPlacements() { return carPlacements_; }
 
     // [Touch]
     static void SetInteractables(const kit::MovableController* interactableCar);

@@ -218,6 +218,34 @@ TEST_F(GameControllerFlow, CarSkinChosenMidLevelPutsEveryCarBackWithoutResetting
     EXPECT_EQ(levelController->MoveCount, 4);
 }
 
+// The skin change destroys the cars the replay is still popping in; the new skin's cars stand at
+// full size, one set of them, and the replay touches nothing destroyed.
+TEST_F(GameControllerFlow, CarSkinChosenWhileTheReplayBringsTheCarsBackLeavesOneFullSizeSet) {
+    Load(R"([{"size": [3, 4], "movableObjects": [[0, 0, 0, 0], [0, 2, 0, 0]]},
+             {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])");
+    TapToStart();
+    const int placement = LevelObjectsSpawner::CarPlacements();
+    GameController::ReplayLevel();
+    ASSERT_TRUE(StepUntil([placement] { return LevelObjectsSpawner::CarPlacements() != placement; }, 3.0));
+    ASSERT_TRUE(LevelController::isReplaying);
+    ASSERT_TRUE(store->SelectProduct(*store->FindProduct(kit::ProductType::CharacterSkin, 1)));
+    ASSERT_TRUE(StepUntil([] { return !LevelController::isReplaying; }, 3.0));
+    Advance(1.0);
+
+    ASSERT_EQ(LevelObjectsSpawner::MovablesCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const kit::MovableController* car = LevelObjectsSpawner::GetCar(i);
+        ASSERT_NE(car, nullptr) << i;
+        EXPECT_TRUE(car->gameObject().activeSelf()) << i;
+        EXPECT_NEAR(car->transform().LocalScale().x, 1.0f, 1e-4f) << i;
+    }
+    int standing = 0;
+    for (engine::GameObject* root : runtime_->scene().RootObjects()) {
+        standing += static_cast<int>(root->GetComponentsInChildren<kit::MovableController>().size());
+    }
+    EXPECT_EQ(standing, 2);
+}
+
 TEST_F(GameControllerFlow, EnvironmentSkinChosenMidLevelReplacesTheLotAndPutsTheObstaclesBack) {
     Load(R"([{"size": [4, 5], "obstacles": [[0, 0, 0, 0], [1, 3, 1, 0]], "movableObjects": [[0, 1, 0, 0]]},
              {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])");

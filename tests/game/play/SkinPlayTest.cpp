@@ -69,7 +69,6 @@ TEST(SkinPlay, CarSkinChosenMidLevelPutsTheCarsBack) {
 // replay is over the level has one set of cars, the new skin's, and can be won. Level id 3 has no
 // limits; car 0 moves left and back.
 TEST(SkinPlay, CarSkinChosenDuringAReplayLeavesOneSetOfCars) {
-    GTEST_SKIP() << "waiting for: a car skin change during a replay to leave the placing to the replay";
     PlayedGame game;
     game.ResumeAt(3);
     game.session().settings().SetInt(kit::PrefsSettings::Key::CoinsCountID, 300);
