@@ -11,6 +11,7 @@
 #include "game/engagement/RateHelper.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
+#include "game/level/TutorialController.h"
 #include "game/level/TutorialHandler.h"
 #include "game/level/UITouchHandler.h"
 #include "game/ui/Sound.h"
@@ -242,6 +243,11 @@ void GameController::SetCarSkin(const kit::CarSkinProduct& product) {
     }
     if (!startStage_ && !LevelObjectsSpawner::IsMovablesEmpty()) {
         LevelObjectsSpawner::SpawnCars(true);
+        // The tutorial's steps name the cars just destroyed; with every car back on its starting
+        // cell the tutorial starts over on the new ones (elsewhere this makes every car touchable).
+        if (LevelController::CurrentLevel != nullptr) {
+            TutorialController::Init(*LevelController::CurrentLevel);
+        }
     }
 }
 

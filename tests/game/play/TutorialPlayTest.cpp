@@ -117,7 +117,6 @@ TEST(TutorialPlay, FirstLevelTeachesTwoSwipes) {
 // the tutorial must go on with those: the step's car the only touchable one, and the taught
 // swipes still winning the level.
 TEST(TutorialPlay, CarSkinChosenDuringTheTutorialKeepsItPlayable) {
-    GTEST_SKIP() << "waiting for: the tutorial to take over the cars a car skin change places anew";
     PlayedGame game;
     game.Run(testing::kFirstLaunchOpening);
     game.session().settings().SetInt(kit::PrefsSettings::Key::CoinsCountID, 300);
