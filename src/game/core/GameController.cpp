@@ -241,7 +241,9 @@ void GameController::SetCarSkin(const kit::CarSkinProduct& product) {
         pools->DeleteMovablesPools();
         pools->InitMovablePools(LevelDatabase(), product);
     }
-    if (!startStage_ && !LevelObjectsSpawner::IsMovablesEmpty()) {
+    // After a skip the win screen opens while the level's cars are still shrinking away: they are
+    // listed, but there is no level left to put them back on.
+    if (!startStage_ && !winStage_ && !LevelObjectsSpawner::IsMovablesEmpty()) {
         LevelObjectsSpawner::SpawnCars(true);
         // The tutorial's steps name the cars just destroyed; with every car back on its starting
         // cell the tutorial starts over on the new ones (elsewhere this makes every car touchable).

@@ -246,6 +246,31 @@ TEST_F(GameControllerFlow, CarSkinChosenWhileTheReplayBringsTheCarsBackLeavesOne
     EXPECT_EQ(standing, 2);
 }
 
+// After a skip the cars are still shrinking away as the win screen opens: a car skin chosen then
+// has no level to put cars back on, neither on the win screen nor under the next level's cars.
+TEST_F(GameControllerFlow, CarSkinChosenAsASkippedLevelsCarsGoAwayPlacesNoCars) {
+    Load(R"([{"size": [3, 4], "movableObjects": [[0, 0, 0, 0], [0, 2, 0, 0]]},
+             {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])");
+    TapToStart();
+    controller->SkipLevel();
+    ASSERT_TRUE(store->SelectProduct(*store->FindProduct(kit::ProductType::CharacterSkin, 1)));
+    Advance(2.0);
+    const auto standing = [this] {
+        int cars = 0;
+        for (engine::GameObject* root : runtime_->scene().RootObjects()) {
+            cars += static_cast<int>(root->GetComponentsInChildren<kit::MovableController>().size());
+        }
+        return cars;
+    };
+    EXPECT_EQ(LevelObjectsSpawner::MovablesCount(), 0);
+    EXPECT_EQ(standing(), 0);
+
+    GameController::NextLevel(true);
+    Advance(2.0);
+    EXPECT_EQ(LevelObjectsSpawner::MovablesCount(), 1);
+    EXPECT_EQ(standing(), 1);
+}
+
 TEST_F(GameControllerFlow, EnvironmentSkinChosenMidLevelReplacesTheLotAndPutsTheObstaclesBack) {
     Load(R"([{"size": [4, 5], "obstacles": [[0, 0, 0, 0], [1, 3, 1, 0]], "movableObjects": [[0, 1, 0, 0]]},
              {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])");
