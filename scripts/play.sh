@@ -26,7 +26,8 @@ has_switch() {
 if ! has_display && ! has_switch --headless "$@"; then
   cat >&2 <<'TEXT'
 zelbar: there is no display here, so the game runs without its window (--headless) and,
-  unless a --script or --autoplay says otherwise, plays three levels by itself (--autoplay 3).
+  unless a --script or --autoplay says otherwise, plays three levels by itself (--autoplay 3)
+  on a fresh data folder, leaving your saved game as it is.
   To play in the window, run scripts/play.sh from a desktop session (X11 or Wayland).
   To see the window on this machine, take a picture of it under a virtual display:
       xvfb-run -a scripts/play.sh --screenshot zelbar.png
@@ -34,6 +35,13 @@ TEXT
   if has_switch --script "$@" || has_switch --autoplay "$@"; then
     exec "$game" --headless "$@"
   fi
-  exec "$game" --headless --autoplay 3 "$@"
+  # The demonstration plays on a throwaway data folder, so it never advances the player's own game.
+  if has_switch --data-dir "$@"; then
+    exec "$game" --headless --autoplay 3 "$@"
+  fi
+  demo=$(mktemp -d)
+  trap 'rm -rf "$demo"' EXIT
+  "$game" --headless --autoplay 3 --data-dir "$demo" "$@"
+  exit
 fi
 exec "$game" "$@"
