@@ -181,6 +181,11 @@ void LevelController::MovableFinished(kit::MovableController& car) {
     }
     if (LevelObjectsSpawner::IsMovablesEmpty()) {
         instance->win = true;
+        // The player drove every car out: the level is won, not skipped. A skip request whose
+        // video never came must not cut this win's payout to the skip's single coin.
+        if (GameUIController::instance != nullptr) {
+            GameUIController::instance->SkippedByVideo = false;
+        }
         if (Environment != nullptr) {
             Environment->hideLose();
         }

@@ -5,7 +5,8 @@
 // buttons call, and other parts of the game show and hide its pieces through `instance`.
 //
 // Its only state is `SkippedByVideo`: set by the skip button, read and cleared by the level
-// finish, which then pays 1 coin.
+// finish, which then pays 1 coin. A level won by driving its cars out clears it first, so a skip
+// whose video never came costs that win nothing.
 //
 // The replay and skip buttons slide in and out horizontally (replay off to the right, skip off
 // to the left) in half a second; a new slide replaces one still running. After a skip tap the

@@ -56,6 +56,19 @@ TEST(WinPlay, NineCarsPayNineCoins) {
     EXPECT_EQ(won["coins"].get<int>(), before["coins"].get<int>() + 9);
 }
 
+// A skip asked for while no video comes (none is shown) leaves the level to be played: driving its
+// cars out is a win like any other and pays its full coins, not the skip's single coin.
+TEST(WinPlay, ASkipWhoseVideoNeverCameLeavesTheWinItsCoins) {
+    PlayedGame game;
+    game.ResumeAt(2);
+    const nlohmann::json before = game.Run(std::string(testing::kFirstTap) + "click SkipButton\nadvance 2.5\nstate");
+    ASSERT_EQ(before["WinStage"], false);
+    ASSERT_EQ(game.WinWithSolver(), "");
+    const nlohmann::json won = game.State();
+    EXPECT_EQ(won["WinStage"], true);
+    EXPECT_EQ(won["coins"].get<int>(), before["coins"].get<int>() + 6);
+}
+
 // The HUD's replay button is still sliding away when the last car has left; a tap on it then must
 // not bring the won level's cars back onto the win screen, nor leave them standing on the next
 // level's lot. Level id 2 has no limits, so its first move slides the replay button in.
