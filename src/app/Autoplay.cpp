@@ -163,7 +163,9 @@ std::string Autoplayer::PlayLevel(int& moves) {
             break;
         }
         const kit::Level& level = *game::LevelController::CurrentLevel;
-        if (!WaitUntil(30.0, [this, &level] { return BoardAtRest(session_.runtime().scene(), level); })) {
+        if (!WaitUntil(30.0, [this, &level] {
+                return BoardAtRest(session_.runtime().scene(), level) && PendingAnswer().empty();
+            })) {
             std::string over = LevelOver();
             return !over.empty() ? over : "cars still on their way 30 s after the last swipe";
         }
@@ -181,9 +183,10 @@ std::string Autoplayer::PlayLevel(int& moves) {
 
 // From the start screen or a level's transition to the moment the board takes swipes.
 std::string Autoplayer::WaitForPlay() {
-    const auto boardReady = [] {
+    // A panel already open (a limit's explanation shown at the tap) would take the first swipe.
+    const auto boardReady = [this] {
         return !game::GameController::StartStage() && !game::GameController::WinStage() &&
-               TouchTakesPresses() && game::LevelObjectsSpawner::MovablesCount() > 0;
+               TouchTakesPresses() && game::LevelObjectsSpawner::MovablesCount() > 0 && PendingAnswer().empty();
     };
     // The start screen comes with the game controller's first frame.
     WaitUntil(1.0, [&boardReady] { return game::GameController::StartStage() || boardReady(); });
