@@ -39,8 +39,8 @@ layered() {
     local seconds=$1
     shift
     local synthArgs=(synth "$seconds") weights=() n=$#
-    for spec in "$@"; do
-        read -r type freq weight <<<"$spec"
+    for layer in "$@"; do
+        read -r type freq weight <<<"$layer"
         synthArgs+=("$type" "$freq")
         weights+=("${weight:-$(awk -v n="$n" 'BEGIN { printf "%.4f", 1 / n }')}")
     done
