@@ -13,6 +13,9 @@
 #include "platform/SaveDataStore.h"
 
 #include <cstdio>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -21,31 +24,18 @@ namespace {
 // A few seconds of the start screen: enough for every component's start-up to have run.
 constexpr double kUnscriptedSeconds = 3.0;
 
-SessionOptions OptionsOf(const CommandLine& line) {
-    return SessionOptions{ResolveDataDir(line.dataDir), line.assetsDir, line.seed, line.market};
-}
-
 int RunScript(const CommandLine& line) {
-    const ScriptParse parsed = ReadScriptFile(line.scriptFile);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "zelbar: %s: %s\n", line.scriptFile.c_str(), parsed.error.c_str());
+    const std::optional<std::vector<ScriptCommand>> commands = ReadCommandLineScript(line);
+    if (!commands) {
         return ScriptRunner::kBadScript;
     }
-    GameSession session(OptionsOf(line));
-    // From here on the log goes into the state lines, start-up included.
-    StateReporter reporter(session);
+    GameSession session(SessionOptionsOf(line));
     InstallHeadlessHost(session);
-    StartGameScene(session, line.lang);
-    ScriptRunner runner(session, reporter, stdout);
-    const int code = runner.Run(parsed.commands);
-    if (code != ScriptRunner::kDone) {
-        std::fprintf(stderr, "zelbar: %s: %s\n", line.scriptFile.c_str(), runner.error().c_str());
-    }
-    return code;
+    return PlayScript(session, line, *commands);
 }
 
 int RunAutoplay(const CommandLine& line) {
-    GameSession session(OptionsOf(line));
+    GameSession session(SessionOptionsOf(line));
     InstallHeadlessHost(session);
     StartGameScene(session, line.lang);
     Autoplayer player(session, stdout);
@@ -57,7 +47,7 @@ int RunAutoplay(const CommandLine& line) {
 }
 
 int RunUnscripted(const CommandLine& line) {
-    GameSession session(OptionsOf(line));
+    GameSession session(SessionOptionsOf(line));
     InstallHeadlessHost(session);
     StartGameScene(session, line.lang);
     session.runtime().advance(kUnscriptedSeconds);
@@ -83,6 +73,30 @@ void StartGameScene(GameSession& session, const std::string& lang) {
     }
     RegisterGameScene(session);
     session.runtime().scenes().LoadScene(kGameSceneName);
+}
+
+SessionOptions SessionOptionsOf(const CommandLine& line) {
+    return SessionOptions{ResolveDataDir(line.dataDir), line.assetsDir, line.seed, line.market};
+}
+
+std::optional<std::vector<ScriptCommand>> ReadCommandLineScript(const CommandLine& line) {
+    ScriptParse parsed = ReadScriptFile(line.scriptFile);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "zelbar: %s: %s\n", line.scriptFile.c_str(), parsed.error.c_str());
+        return std::nullopt;
+    }
+    return std::move(parsed.commands);
+}
+
+int PlayScript(GameSession& session, const CommandLine& line, const std::vector<ScriptCommand>& commands) {
+    StateReporter reporter(session);
+    StartGameScene(session, line.lang);
+    ScriptRunner runner(session, reporter, stdout);
+    const int code = runner.Run(commands);
+    if (code != ScriptRunner::kDone) {
+        std::fprintf(stderr, "zelbar: %s: %s\n", line.scriptFile.c_str(), runner.error().c_str());
+    }
+    return code;
 }
 
 int RunHeadlessGame(const CommandLine& line) {

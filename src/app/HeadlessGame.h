@@ -4,13 +4,15 @@
 // with --autoplay N the game plays N levels itself (app/Autoplay.h); without either, it runs a
 // few seconds of the start screen and prints what it found.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/Script.h"
 
 namespace app {
-
-class GameSession;
 
 // What the program around the game provides in a headless run: the quit request
 // (HeadlessApplication) and a URL opener that only logs (HeadlessUrlOpener).
@@ -19,6 +21,17 @@ void InstallHeadlessHost(GameSession& session);
 // Loads the "Game" scene on `session` (RegisterGameScene first), with the language `lang` ("fa",
 // "en") saved as the player's choice when it is not empty.
 void StartGameScene(GameSession& session, const std::string& lang);
+
+// The session a command line asks for: its data folder (resolved), assets, seed and market.
+SessionOptions SessionOptionsOf(const CommandLine& line);
+
+// The commands of the command line's script. A script that cannot be read or has a bad line is
+// reported on standard error, naming the file and the line, and gives nothing.
+std::optional<std::vector<ScriptCommand>> ReadCommandLineScript(const CommandLine& line);
+
+// Starts "Game" and plays `commands` on it, the log going into the state lines from start-up on.
+// A command the game cannot carry out is reported naming the file. ScriptRunner's exit code.
+int PlayScript(GameSession& session, const CommandLine& line, const std::vector<ScriptCommand>& commands);
 
 // 0 on success; 2 when the script cannot be read, has a bad line, or asks for something the
 // game does not have (the message on standard error names the line); 1 when autoplay is stuck.

@@ -6,11 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "app/HeadlessApplication.h"
 #include "app/HeadlessGame.h"
-#include "app/SceneState.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/desktop/DesktopUrlOpener.h"
@@ -194,11 +195,10 @@ int TargetFrameRate(int customFrames) {
 
 int RunDesktopGame(const CommandLine& line) {
     // A bad script stops the run before any window opens, as it does headless.
-    ScriptParse script;
+    std::optional<std::vector<ScriptCommand>> script;
     if (!line.scriptFile.empty()) {
-        script = ReadScriptFile(line.scriptFile);
-        if (!script.error.empty()) {
-            std::fprintf(stderr, "zelbar: %s: %s\n", line.scriptFile.c_str(), script.error.c_str());
+        script = ReadCommandLineScript(line);
+        if (!script) {
             return ScriptRunner::kBadScript;
         }
     }
@@ -206,30 +206,19 @@ int RunDesktopGame(const CommandLine& line) {
     render::WindowConfig config;
     config.hidden = screenshot;
     config.vsync = !screenshot;
-    SessionOptions options;
-    options.dataDir = ResolveDataDir(line.dataDir);
-    options.assetsDir = line.assetsDir;
-    options.seed = line.seed;
-    options.market = line.market;
-    GameSession session(options);
+    GameSession session(SessionOptionsOf(line));
     const std::unique_ptr<Display> display = Display::Open(config, session.assetsDir());
     if (!display) {
         return 1;
     }
     Host host(session.runtime(), *display->window, !screenshot);
 
-    if (line.scriptFile.empty()) {
+    if (!script) {
         StartGameScene(session, line.lang);
     } else {
         // The script plays first, on its own frames of game time, undrawn; the window (or the
-        // screenshot) then shows where it left the game. From here on the log goes into the
-        // script's state lines, start-up included.
-        StateReporter reporter(session);
-        StartGameScene(session, line.lang);
-        ScriptRunner runner(session, reporter, stdout);
-        const int code = runner.Run(script.commands);
-        if (code != ScriptRunner::kDone) {
-            std::fprintf(stderr, "zelbar: %s: %s\n", line.scriptFile.c_str(), runner.error().c_str());
+        // screenshot) then shows where it left the game.
+        if (const int code = PlayScript(session, line, *script); code != ScriptRunner::kDone) {
             return code;
         }
         if (host.application->quitRequested()) {
