@@ -173,7 +173,7 @@ std::optional<Shot> CarShot(MeshLibrary& meshes, int id) {
     Shot shot;
     shot.pieces.push_back({car, glm::mat4(1.0f), glm::vec3(1.0f), true});
     // From the front corner and above, as a showroom shows a car: its face and one side.
-    const float radius = 0.5f * glm::length(bounds.Size()) * 1.02f;
+    const float radius = 0.5f * glm::length(bounds.Size()) * 0.92f;
     shot.camera = LookAt(bounds.Center(), {0.95f, 0.8f, 1.25f}, radius);
     return shot;
 }
@@ -196,7 +196,7 @@ std::optional<Shot> EnvironmentShot(MeshLibrary& meshes, int id) {
     const glm::vec3 centre(0.5f * static_cast<float>(kLotCells.x), 0.0f,
                            0.5f * static_cast<float>(kLotCells.y));
     // The lot as the game shows it, from the near side and above, its road ring and trees around.
-    shot.camera = LookAt(centre, {0.0f, 1.6f, -1.0f}, 2.3f);
+    shot.camera = LookAt(centre, {0.0f, 1.6f, -1.0f}, 2.8f);
     shot.background = glm::vec4(skin->colors.background, 1.0f);
     shot.roundCorners = true;
     return shot;
