@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kSource = "SkinPictures";
 constexpr int kSamples = 4;
-constexpr glm::ivec2 kLotCells{2, 2};
+constexpr glm::ivec2 kLotCells{3, 3};
 constexpr float kFovYDegrees = 30.0f;
 constexpr float kCornerRadius = 28.0f;  // texels: the rounded corners of a lot picture
 
@@ -191,12 +191,12 @@ std::optional<Shot> EnvironmentShot(MeshLibrary& meshes, int id) {
     shot.pieces.push_back({lot, glm::mat4(1.0f), glm::vec3(1.0f), false});
     if (const GpuMesh* obstacle = meshes.Find("obstacle:" + skinId + ":0")) {
         shot.pieces.push_back(
-            {obstacle, glm::translate(glm::mat4(1.0f), {1.5f, 0.0f, 0.5f}), glm::vec3(1.0f), true});
+            {obstacle, glm::translate(glm::mat4(1.0f), {1.5f, 0.0f, 1.5f}), glm::vec3(1.0f), true});
     }
     const glm::vec3 centre(0.5f * static_cast<float>(kLotCells.x), 0.0f,
                            0.5f * static_cast<float>(kLotCells.y));
     // The lot as the game shows it, from the near side and above, its road ring and trees around.
-    shot.camera = LookAt(centre, {0.0f, 1.6f, -1.0f}, 2.8f);
+    shot.camera = LookAt(centre, {0.0f, 1.6f, -1.0f}, 3.9f);
     shot.background = glm::vec4(skin->colors.background, 1.0f);
     shot.roundCorners = true;
     return shot;
