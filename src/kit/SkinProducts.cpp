@@ -17,14 +17,48 @@ namespace {
 
 constexpr std::string_view kLogSource = "SkinProducts";
 
+std::string_view TrimmedSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// Names are "Persian|English" (or one plain text for both languages). A bilingual name with one
+// part left empty would show an empty card in that language: the other part then stands for
+// both, with a warning naming the file.
+std::string ReadableName(const std::string& name, const std::string& origin) {
+    const std::size_t bar = name.find('|');
+    if (bar == std::string::npos) {
+        return name;
+    }
+    const std::string_view whole(name);
+    const std::string_view afterBar = whole.substr(bar + 1);
+    const std::string_view persian = TrimmedSpaces(whole.substr(0, bar));
+    const std::string_view english = TrimmedSpaces(afterBar.substr(0, afterBar.find('|')));
+    if (persian.empty() == english.empty()) {
+        return persian.empty() ? std::string() : name;
+    }
+    const std::string_view kept = persian.empty() ? english : persian;
+    engine::Log::Warning(kLogSource, origin + ": the name \"" + name + "\" has no " +
+                                         (persian.empty() ? "Persian" : "English") + " part; \"" +
+                                         std::string(kept) + "\" is shown in both languages");
+    return std::string(kept);
+}
+
 // The id, name and price every skin file has.
 template <class Product>
-bool ReadProductFields(JsonFieldReader& fields, const nlohmann::json& root, Product& product) {
+bool ReadProductFields(JsonFieldReader& fields, const nlohmann::json& root, Product& product,
+                       const std::string& origin) {
     if (fields.Int(root, "", "id", Presence::Required, product.id) && product.id < 0) {
         fields.Fail("id", "must not be negative");
     }
-    if (fields.String(root, "", "name", Presence::Required, product.name) && product.name.empty()) {
-        fields.Fail("name", "must not be empty");
+    if (fields.String(root, "", "name", Presence::Required, product.name)) {
+        product.name = ReadableName(product.name, origin);
+        if (product.name.empty()) {
+            fields.Fail("name", "must not be empty");
+        }
     }
     if (fields.Int(root, "", "price", Presence::Optional, product.price) && product.price < 0) {
         fields.Fail("price", "must not be negative");
@@ -41,8 +75,9 @@ const nlohmann::json* NonEmptyArray(JsonFieldReader& fields, const nlohmann::jso
     return array;
 }
 
-bool ReadCar(JsonFieldReader& fields, const nlohmann::json& root, CarSkinProduct& car) {
-    if (!ReadProductFields(fields, root, car)) {
+bool ReadCar(JsonFieldReader& fields, const nlohmann::json& root, CarSkinProduct& car,
+             const std::string& origin) {
+    if (!ReadProductFields(fields, root, car, origin)) {
         return false;
     }
     const nlohmann::json* models = NonEmptyArray(fields, root, "models");
@@ -72,9 +107,9 @@ ObstacleMotion MotionOfKind(const std::string& kind) {
     return ObstacleMotion::None;
 }
 
-bool ReadEnvironment(JsonFieldReader& fields, const nlohmann::json& root,
-                     EnvironmentSkinProduct& environment) {
-    if (!ReadProductFields(fields, root, environment)) {
+bool ReadEnvironment(JsonFieldReader& fields, const nlohmann::json& root, EnvironmentSkinProduct& environment,
+                     const std::string& origin) {
+    if (!ReadProductFields(fields, root, environment, origin)) {
         return false;
     }
     const nlohmann::json* obstacles = NonEmptyArray(fields, root, "obstacles");
@@ -142,7 +177,7 @@ bool SkinProducts::AddFromJson(std::string_view text, const std::string& origin)
     }
     if (fields.Ok() && type == "car") {
         CarSkinProduct car;
-        if (ReadCar(fields, root, car) && HasId(carSkins, car.id)) {
+        if (ReadCar(fields, root, car, origin) && HasId(carSkins, car.id)) {
             fields.Fail("id", "car skin id " + std::to_string(car.id) + " is used twice");
         }
         if (fields.Ok()) {
@@ -150,7 +185,7 @@ bool SkinProducts::AddFromJson(std::string_view text, const std::string& origin)
         }
     } else if (fields.Ok() && type == "environment") {
         EnvironmentSkinProduct environment;
-        if (ReadEnvironment(fields, root, environment) && HasId(environmentSkins, environment.id)) {
+        if (ReadEnvironment(fields, root, environment, origin) && HasId(environmentSkins, environment.id)) {
             fields.Fail("id", "environment skin id " + std::to_string(environment.id) + " is used twice");
         }
         if (fields.Ok()) {
@@ -181,14 +216,14 @@ void SkinProducts::Finish() {
 // The renderer's built-in skins have the same ids and model counts, so the meshes exist.
 CarSkinProduct SkinProducts::BuiltInCarSkin() {
     CarSkinProduct car;
-    car.name = "Classic";
+    car.name = "کلاسیک|Classic";
     car.movableGameObjects = {{"car:0:0", 1}, {"car:0:1", 1}};
     return car;
 }
 
 EnvironmentSkinProduct SkinProducts::BuiltInEnvironmentSkin() {
     EnvironmentSkinProduct environment;
-    environment.name = "Downtown";
+    environment.name = "مرکز شهر|Downtown";
     environment.obstacleModels = {{"obstacle:0:0"}, {"obstacle:0:1"}};
     environment.obstacleMotions = {ObstacleMotion::None, ObstacleMotion::None};
     return environment;

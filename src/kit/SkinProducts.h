@@ -1,6 +1,7 @@
 #pragma once
 // The store's products, read from the skin files of assets/skins (format in docs/skins.md): for
-// each car skin its id, name, price and, per car model, the mesh id and number of body colours;
+// each car skin its id, name ("Persian|English", or one plain text for both languages), price
+// and, per car model, the mesh id and number of body colours;
 // for each environment skin its id, name, price and, per obstacle model, the mesh id and the way
 // the obstacle moves by itself.
 //

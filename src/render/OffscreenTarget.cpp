@@ -66,7 +66,7 @@ void OffscreenTarget::Bind() const {
     glViewport(0, 0, size_.x, size_.y);
 }
 
-Image OffscreenTarget::Read() const {
+Image OffscreenTarget::Read(Alpha alpha) const {
     if (drawFramebuffer_ != resolveFramebuffer_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer_);
@@ -87,8 +87,8 @@ Image OffscreenTarget::Read() const {
                          image.rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
                          image.rgba.begin() + static_cast<std::ptrdiff_t>((size_.y - 1 - y) * row));
     }
-    for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
-        image.rgba[i] = 255;  // the frame is opaque whatever the blending left in alpha
+    for (std::size_t i = 3; alpha == Alpha::Opaque && i < image.rgba.size(); i += 4) {
+        image.rgba[i] = 255;
     }
     return image;
 }

@@ -20,8 +20,10 @@ public:
 
     // Draws from now on go to this target.
     void Bind() const;
-    // The drawn frame, rows from the top down; leaves the default framebuffer bound.
-    Image Read() const;
+    enum class Alpha { Opaque, Kept };
+    // The drawn frame, rows from the top down; leaves the default framebuffer bound. A frame is
+    // opaque whatever the blending left in alpha; a picture drawn to lie over others keeps it.
+    Image Read(Alpha alpha = Alpha::Opaque) const;
 
     glm::ivec2 Size() const { return size_; }
 

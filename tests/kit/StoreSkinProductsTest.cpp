@@ -28,8 +28,15 @@ TEST(StoreSkinProducts, TheShippedSkinsAreAllOnSaleWithTheMeshesThePoolsCopy) {
     EXPECT_EQ(classic.movableGameObjects[1].meshId, "car:0:1");
     EXPECT_EQ(classic.movableGameObjects[0].colorVariants, 6) << "one variant per body colour";
 
+    for (const CarSkinProduct& car : products.carSkins) {
+        EXPECT_NE(car.name.find('|'), std::string::npos) << car.name << ": named in both languages";
+    }
+    for (const EnvironmentSkinProduct& environment : products.environmentSkins) {
+        EXPECT_NE(environment.name.find('|'), std::string::npos)
+            << environment.name << ": named in both languages";
+    }
     const EnvironmentSkinProduct& seaside = products.environmentSkins[1];
-    EXPECT_EQ(seaside.name, "Seaside");
+    EXPECT_EQ(seaside.name, "کنار دریا|Seaside");
     EXPECT_EQ(seaside.price, 300);
     ASSERT_EQ(seaside.obstacleModels.size(), 6u);
     EXPECT_EQ(seaside.obstacleModels[5].ObstaclePrefab(), "obstacle:1:5");
@@ -74,6 +81,35 @@ TEST(StoreSkinProducts, AnUnusableFileIsLoggedAndLeftOutWhileTheOthersStayOnSale
         EXPECT_EQ(products.carSkins.front().name, "Good");
         EXPECT_TRUE(products.environmentSkins.empty());
     }
+}
+
+TEST(StoreSkinProducts, ANameWithOneLanguageLeftEmptyShowsTheOtherInBoth) {
+    const struct {
+        const char* stored;
+        const char* kept;
+        bool warned;
+    } cases[] = {
+        {"تاکسی|Taxi", "تاکسی|Taxi", false},
+        {"Taxi", "Taxi", false},  // a plain name reads the same in both languages
+        {" |Taxi", "Taxi", true},
+        {"تاکسی | ", "تاکسی", true},
+        {"تاکسی||Taxi", "تاکسی", true},  // the English part ends at a second bar
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SkinProducts products;
+        engine::CaptureLog log;
+        const std::string file = std::string(R"({"type": "car", "id": 2, "name": ")") + c.stored +
+                                 R"(", "models": [{"body": ["#fff"]}]})";
+        ASSERT_TRUE(products.AddFromJson(file, "taxi.json"));
+        EXPECT_EQ(products.carSkins.front().name, c.kept);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "taxi.json"), c.warned);
+    }
+    SkinProducts products;
+    engine::CaptureLog log;
+    EXPECT_FALSE(products.AddFromJson(
+        R"({"type": "car", "id": 2, "name": " | ", "models": [{"body": ["#fff"]}]})", "blank.json"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "name"));
 }
 
 TEST(StoreSkinProducts, AFolderWithoutUsableSkinsStillSellsAFreeBuiltInOfEachKind) {

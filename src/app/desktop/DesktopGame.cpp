@@ -30,6 +30,7 @@
 #include "render/Window.h"
 #include "render/audio/MixerAudioBackend.h"
 #include "render/input/SdlInput.h"
+#include "render/ui/SkinPictures.h"
 #include "render/ui/UiRenderer.h"
 
 namespace app {
@@ -57,6 +58,7 @@ struct Display {
     std::unique_ptr<render::UiRenderer> ui;
     std::unique_ptr<render::MeshLibrary> meshes;
     std::unique_ptr<render::SceneRenderer> scene;
+    std::unique_ptr<render::SkinPictures> skinPictures;
 
     // nullptr, with the message that says how to get a window, when there is none to be had.
     static std::unique_ptr<Display> Open(const render::WindowConfig& config, const std::string& assetsDir) {
@@ -73,6 +75,11 @@ struct Display {
         display->meshes =
             std::make_unique<render::MeshLibrary>(render::SkinCatalog::LoadFolder(assetsDir + "/skins"));
         display->scene = std::make_unique<render::SceneRenderer>(*display->renderer, *display->meshes);
+        display->skinPictures = std::make_unique<render::SkinPictures>(*display->renderer, *display->meshes);
+        display->ui->Sprites().AddPainter(render::SkinPictures::kPrefix,
+                                          [pictures = display->skinPictures.get()](const std::string& name) {
+                                              return pictures->Paint(name);
+                                          });
         return display;
     }
 

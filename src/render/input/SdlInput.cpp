@@ -65,6 +65,14 @@ SdlEventOutcome SdlInput::Handle(const SDL_Event& event) {
                 case SDLK_KP_ENTER:
                     input_.InjectKey(engine::Key::Return);
                     break;
+                case SDLK_LEFT:
+                case SDLK_PAGEUP:
+                    input_.InjectKey(engine::Key::Left);
+                    break;
+                case SDLK_RIGHT:
+                case SDLK_PAGEDOWN:
+                    input_.InjectKey(engine::Key::Right);
+                    break;
                 default:
                     break;
             }

@@ -198,7 +198,7 @@ struct Reader {
 
 CarSkin DefaultCarSkin() {
     CarSkin skin;
-    skin.name = "Classic";
+    skin.name = "کلاسیک|Classic";
     CarModelLook shortCar;
     CarModelLook longCar;
     longCar.style = CarStyle::Van;
@@ -210,7 +210,7 @@ CarSkin DefaultCarSkin() {
 
 EnvironmentSkin DefaultEnvironmentSkin() {
     EnvironmentSkin skin;
-    skin.name = "Downtown";
+    skin.name = "مرکز شهر|Downtown";
     ObstacleLook cone;
     ObstacleLook barrier;
     barrier.kind = ObstacleKind::Barrier;

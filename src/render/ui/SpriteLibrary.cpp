@@ -83,12 +83,14 @@ const Sprite* SpriteLibrary::Find(const std::string& name) {
         return known->second.get();
     }
     std::unique_ptr<Sprite> sprite;
-    Image image = PaintBuiltIn(name);
+    const auto painter = std::find_if(painters_.begin(), painters_.end(),
+                                      [&name](const auto& entry) { return name.rfind(entry.first, 0) == 0; });
+    Image image = painter != painters_.end() ? painter->second(name) : PaintBuiltIn(name);
     glm::vec4 border(0.0f);
     if (name == kPanel) {
         border = glm::vec4(static_cast<float>(kPanelBorder));
     }
-    if (image.Empty()) {
+    if (image.Empty() && painter == painters_.end()) {
         if (!IsPlainRelativePath(name)) {
             engine::Log::Warning(kSource, "the sprite name \"" + name + "\" is not a plain relative path");
         } else {

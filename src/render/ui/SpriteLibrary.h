@@ -6,10 +6,12 @@
 //   "circle"     white disc
 //   "icon:coin", "icon:clock", "icon:moves", "icon:star", "icon:video", "icon:lock", "icon:hand"
 //   "coin"       the coin icon (the flying coins of the coin rain)
+// Names a painter was added for (AddPainter) are painted by it, once: the skin store's pictures.
 // Any other name is a PNG file under the UI folder: "badges/new" reads <folder>/badges/new.png.
 // A name that is not a plain relative path, or a file that cannot be read, is logged once and
 // draws as a plain rectangle of the image's colour. Needs a current GL context.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,7 +35,14 @@ public:
     static constexpr const char* kCircle = "circle";
     static constexpr int kPanelBorder = 24;
 
+    using Painter = std::function<Image(const std::string& name)>;
+
     explicit SpriteLibrary(std::string folder) : folder_(std::move(folder)) {}
+
+    // Names that begin with `prefix` are painted by `painter` (an empty picture: none).
+    void AddPainter(std::string prefix, Painter painter) {
+        painters_.emplace(std::move(prefix), std::move(painter));
+    }
 
     // nullptr when the name gives no picture.
     const Sprite* Find(const std::string& name);
@@ -43,6 +52,7 @@ public:
 
 private:
     std::string folder_;
+    std::map<std::string, Painter> painters_;                 // by prefix
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;  // nullptr: known to give nothing
 };
 
