@@ -43,6 +43,41 @@ TEST(WinPlay, FirstLevelWonBySwipesGoesOnAtTheTap) {
     EXPECT_TRUE(game::TutorialController::Active());
 }
 
+// The first level won in each language: the win's jingle plays once as the level is won, after
+// the last car's exit. That car's drive-away gives way to the exit line, which only Persian has.
+TEST(WinPlay, EveryLanguageHearsTheWin) {
+    struct Case {
+        const char* opening;
+        int exitLines;
+    };
+    const Case cases[] = {
+        {testing::kFirstLaunchOpening, 0},
+        {"advance 0.5\nlang fa\nadvance 1.5\nclick onClickCloseTutorial\nadvance 1\n", 1},
+    };
+    for (const Case& c : cases) {
+        PlayedGame game;
+        game.Run(std::string(c.opening) + testing::kFirstTap + "state");
+        const nlohmann::json won = game.Run("swipe-car 1 right\nadvance 3\nswipe-car 0 up\nadvance 4\nstate");
+        ASSERT_EQ(won["WinStage"], true) << c.opening;
+        EXPECT_EQ(testing::Plays(won, "effect.win"), 1) << c.opening;
+        EXPECT_EQ(testing::Plays(won, "effect.drive_away"), 1) << c.opening;
+        int exitLines = 0;
+        double lastExit = 0.0;
+        double win = 0.0;
+        for (const nlohmann::json& play : won["clips"]) {
+            const std::string clip = play["clip"];
+            if (clip.rfind("voice.fa.exit.", 0) == 0) {
+                ++exitLines;
+                lastExit = play["at"];
+            } else if (clip == "effect.win") {
+                win = play["at"];
+            }
+        }
+        EXPECT_EQ(exitLines, c.exitLines) << c.opening;
+        EXPECT_GE(win, lastExit) << c.opening;
+    }
+}
+
 // More than eight cars pay nine coins; the solver plays the swipes.
 TEST(WinPlay, NineCarsPayNineCoins) {
     PlayedGame game;
@@ -61,7 +96,8 @@ TEST(WinPlay, NineCarsPayNineCoins) {
 TEST(WinPlay, ASkipWhoseVideoNeverCameLeavesTheWinItsCoins) {
     PlayedGame game;
     game.ResumeAt(2);
-    const nlohmann::json before = game.Run(std::string(testing::kFirstTap) + "click SkipButton\nadvance 2.5\nstate");
+    const nlohmann::json before =
+        game.Run(std::string(testing::kFirstTap) + "click SkipButton\nadvance 2.5\nstate");
     ASSERT_EQ(before["WinStage"], false);
     ASSERT_EQ(game.WinWithSolver(), "");
     const nlohmann::json won = game.State();
