@@ -7,9 +7,14 @@
 #include "PlayedGame.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameController.h"
+#include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "game/level/TutorialController.h"
+#include "kit/EnvironmentController.h"
+#include "kit/EnvironmentWinPanel.h"
 #include "kit/MovableController.h"
 
 namespace app {
@@ -52,7 +57,7 @@ TEST(WinPlay, EveryLanguageHearsTheWin) {
     };
     const Case cases[] = {
         {testing::kFirstLaunchOpening, 0},
-        {"advance 0.5\nlang fa\nadvance 1.5\nclick onClickCloseTutorial\nadvance 1\n", 1},
+        {testing::kPersianFirstLaunchOpening, 1},
     };
     for (const Case& c : cases) {
         PlayedGame game;
@@ -75,6 +80,35 @@ TEST(WinPlay, EveryLanguageHearsTheWin) {
         }
         EXPECT_EQ(exitLines, c.exitLines) << c.opening;
         EXPECT_GE(win, lastExit) << c.opening;
+    }
+}
+
+// The win panel as each player reads it: a message that the level is done in their language,
+// and in Persian the coins and the multiplier in Eastern digits.
+TEST(WinPlay, TheWinPanelSpeaksThePlayersLanguage) {
+    struct Case {
+        const char* opening;
+        const char* title;  // a part of the displayed message (Persian: the initial meem of its first word)
+        const char* coins;
+        const char* multiplier;
+    };
+    const Case cases[] = {
+        {testing::kFirstLaunchOpening, "Level complete!", "+6", "x5"},
+        // Shaped Persian is drawn in visual order, so the sign stands after the digit six.
+        {testing::kPersianFirstLaunchOpening, "\uFEE3", "\u0666+", "x\u0665"},
+    };
+    for (const Case& c : cases) {
+        PlayedGame game;
+        game.Run(std::string(c.opening) + testing::kFirstTap);
+        ASSERT_EQ(game.Run("swipe-car 1 right\nadvance 3\nswipe-car 0 up\nadvance 4\nstate")["WinStage"],
+                  true);
+        const kit::EnvironmentWinPanel& panel = game::LevelController::Environment->WinPanel();
+        EXPECT_NE(panel.TitleText()->text().find(c.title), std::string::npos) << panel.TitleText()->text();
+        EXPECT_EQ(panel.CoinsText()->text(), c.coins);
+        const engine::Text* multiplier =
+            panel.GetX3Button()->gameObject().GetComponentInChildren<engine::Text>();
+        ASSERT_NE(multiplier, nullptr);
+        EXPECT_EQ(multiplier->text(), c.multiplier);
     }
 }
 
