@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/BuiltinAnimationClips.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,6 +22,7 @@
 #include "game/ui/MirelText.h"
 #include "game/ui/ProgressController.h"
 #include "game/ui/settingpanel.h"
+#include "kit/UICanvasAbstract.h"
 #include "kit/UIController.h"
 
 namespace app {
@@ -195,7 +197,8 @@ void AddProgressBar(SceneParts& parts, engine::GameObject& top) {
     progress.progressImage = &fill.gameObject();
 }
 
-// The settings button on the reading start of the top row, its drawer opening below it.
+// The settings button on the reading start of the top row; its drawer hangs below it, its start
+// edge in line with the button's, and unfolds downward from its top edge when opened.
 void AddSettings(SceneParts& parts, engine::GameObject& top) {
     engine::Scene& scene = parts.scene;
     const Sides sides = SidesFor(parts.persian);
@@ -205,19 +208,23 @@ void AddSettings(SceneParts& parts, engine::GameObject& top) {
     widgets::AddButton(scene, "SettingButtonClick", holder,
                        {{sides.start, 1.0f}, {sides.inward * 46.0f, -38.0f}, {56.0f, 56.0f}},
                        colors::kPanelDark, "≡", [&panel] { panel.SettingButtonClick(); });
-    engine::GameObject& drawer =
-        widgets::AddPanel(scene, "settingItem", holder,
-                          {{sides.start, 1.0f}, {sides.inward * 118.0f, -170.0f}, {200.0f, 140.0f}},
-                          colors::kPanel)
-            .gameObject();
-    drawer.AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
-    drawer.AddComponent<engine::Animator>();
+    engine::Image& drawerImage = widgets::AddPanel(
+        scene, "settingItem", holder,
+        {{sides.start, 1.0f}, {sides.inward * 118.0f, -74.0f}, {200.0f, 140.0f}}, colors::kPanel);
+    drawerImage.rectTransform()->SetPivot({0.5f, 1.0f});
+    engine::GameObject& drawer = drawerImage.gameObject();
+    drawer.AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);  // closed until the button opens it
+    auto& animator = drawer.AddComponent<engine::Animator>();
+    animator.MapTrigger(kit::UICanvasAbstract::kShowTrigger, std::string(engine::kDrawerOpenClip));
+    animator.MapTrigger(kit::UICanvasAbstract::kHideTrigger, std::string(engine::kDrawerCloseClip));
     const Vector2 size{180.0f, 52.0f};
-    widgets::AddButton(scene, "LanguageButton", drawer, {{0.5f, 1.0f}, {0.0f, -38.0f}, size}, colors::kBlue,
-                       "زبان|Language", [controller] { controller->onLangClick(); });
-    widgets::AddButton(scene, "ExitButton", drawer, {{0.5f, 1.0f}, {0.0f, -100.0f}, size}, colors::kRed,
-                       "خروج|Exit", [controller] { controller->OnExitClick(); });
-    panel.settingItem = &drawer;
+    widgets::AddButton(scene, std::string(game::settingpanel::kLanguageButton), drawer,
+                       {{0.5f, 1.0f}, {0.0f, -38.0f}, size}, colors::kBlue, "زبان|Language",
+                       [controller] { controller->onLangClick(); });
+    widgets::AddButton(scene, std::string(game::settingpanel::kExitButton), drawer,
+                       {{0.5f, 1.0f}, {0.0f, -100.0f}, size}, colors::kRed, "خروج|Exit",
+                       [controller] { controller->OnExitClick(); });
+    panel.settingItem = &animator;
 }
 
 void AddDeveloperPanel(SceneParts& parts, game::GameUIController& hud) {

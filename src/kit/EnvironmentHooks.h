@@ -9,6 +9,11 @@
 // fake. Without hooks the environment logs an error for each call it cannot make and goes on
 // with the parts that are its own (layout, panels, coin bookkeeping).
 
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
 namespace kit {
 
 class EnvironmentController;
@@ -56,6 +61,11 @@ public:
     // The win panel's multiplied-coins button: ask for the rewarded video that multiplies the
     // payout.
     virtual void ShowMultipliedCoinsVideo() = 0;
+
+    // [Text]
+    // Put the game's text label on `object`: it shows a "fa|en" text in the player's language,
+    // Persian shaped and with Eastern digits. The win panel writes its texts through it.
+    virtual engine::Text& AddLabel(engine::GameObject& object) = 0;
 
     // [Lose]
     // Open the lose popup; `isTime` when the level is time-limited.

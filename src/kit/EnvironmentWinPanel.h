@@ -1,16 +1,24 @@
 #pragma once
-// The win panel of an environment: a world-space canvas lying on the lot with the coins the
-// level paid ("+6"), a next button and a multiplied-coins button. The buttons are world-space
+// The win panel of an environment: a world-space canvas lying on the lot with the message that
+// the level is done ("Title"), the coins the level paid ("Coins", "+6"), a multiplied-coins
+// button that asks for a video ("GetX3": "x5" beside the video mark "VideoIcon") and a next
+// button. Its card and buttons have the HUD's rounded corners. The buttons are world-space
 // buttons: each carries a box collider on layer 10 tagged "WorldSpaceButton", which the touch
 // handler finds with its win-screen ray and presses (engine::Button::Press).
+//
+// The texts are the game's bilingual labels (EnvironmentHooks::AddLabel), so the message is in
+// the player's language and Persian shows Eastern digits ("+۶"); without hooks they are plain
+// labels in English.
 //
 // The environment controller owns one panel (CreateObject under the environment's object),
 // sizes it to the level, shows it with the coin amount, offers the buttons once the coins are
 // gathered, and binds the buttons' clicks. Canvas units: one grid cell is 100 units.
 
+#include <string>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "kit/Vector2Int.h"
 
 namespace engine {
@@ -28,9 +36,11 @@ public:
     static constexpr std::string_view kWorldSpaceButtonTag = "WorldSpaceButton";
     static constexpr float kCanvasUnitsPerCell = 100.0f;
     static constexpr float kHeightAboveLot = 0.05f;
+    static constexpr std::string_view kTitle = "مرحله تمام شد!|Level complete!";
+    static constexpr std::string_view kMultiplierLabel = "x5";
 
-    // The panel object "WinPanel" under `parent`, hidden: canvas, the coins text "Coins" and
-    // the buttons "Next" and "GetX3".
+    // The panel object "WinPanel" under `parent`, hidden: canvas, the texts "Title" and "Coins"
+    // and the buttons "Next" and "GetX3".
     static EnvironmentWinPanel& CreateObject(engine::Scene& scene, engine::GameObject& parent);
 
     // Sizes and places the panel over a lot of `levelSize` (world origin at the lot's corner).
@@ -45,6 +55,7 @@ public:
     bool ButtonsOffered() const;
     Vector2Int LevelSize() const { return levelSize_; }
 
+    engine::Text* TitleText() const { return titleText_; }
     engine::Text* CoinsText() const { return coinsText_; }
     engine::Button* NextButton() const { return nextButton_; }
     engine::Button* GetX3Button() const { return getX3Button_; }
@@ -53,10 +64,18 @@ protected:
     void Awake() override;
 
 private:
+    engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string_view text, bool bold);
+    engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string_view label,
+                              const engine::Color& color);
+
     engine::GameObject* canvasObject_ = nullptr;
+    engine::Text* titleText_ = nullptr;
     engine::Text* coinsText_ = nullptr;
     engine::Button* nextButton_ = nullptr;
     engine::Button* getX3Button_ = nullptr;
+    // The labels are the game's, which pick the language of a "fa|en" text; plain ones get
+    // only the English part.
+    bool bilingualLabels_ = false;
     Vector2Int levelSize_{0, 0};
 };
 

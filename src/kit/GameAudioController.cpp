@@ -53,6 +53,10 @@ void GameAudioController::PlayCoin() {
     Play(kCoinClip, 1.0f);
 }
 
+void GameAudioController::PlayWin() {
+    Play(kWinClip, 1.0f);
+}
+
 float GameAudioController::Volume() const {
     if (settings_ == nullptr) {
         return 1.0f;

@@ -1,6 +1,6 @@
 #pragma once
 // The game's short sounds: the bounce of pieces popping in and out, the horn, crashes, the
-// obstacle hit, a car driving away, buttons and coins. A component of the game scene; it plays
+// obstacle hit, a car driving away, buttons, coins and the jingle of a won level. A component of the game scene; it plays
 // through an AudioSource on its own object (added when missing). Pieces find it with
 // Find(scene); the scene builder hands it the clip library and the settings:
 //
@@ -36,6 +36,7 @@ public:
     static constexpr std::string_view kDriveAwayClip = "effect.drive_away";
     static constexpr std::string_view kButtonClip = "effect.button";
     static constexpr std::string_view kCoinClip = "effect.coin";
+    static constexpr std::string_view kWinClip = "effect.win";
 
     // The scene's active controller, or nullptr (then the pieces stay silent).
     static GameAudioController* Find(const engine::Scene& scene);
@@ -52,6 +53,7 @@ public:
     void PlayDriveAway();
     void PlayButton();
     void PlayCoin();
+    void PlayWin();
 
     // The persisted volume, clamped to 0..1.
     float Volume() const;

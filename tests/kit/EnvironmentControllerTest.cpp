@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CreateUIObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIDrawList.h"
 #include "kit/CameraController.h"
 #include "kit/CoinsRain.h"
 #include "kit/EnvironmentFixture.h"
@@ -216,6 +219,42 @@ TEST_F(EnvironmentWinPanelButtons, TheWinScreenRayFindsEachButtonWhereItIsDrawn)
     }
     EXPECT_EQ(hooks->nextLevels, 1);
     EXPECT_EQ(hooks->multipliedVideos, 1);
+}
+
+// On every lot shape, from the smallest square to long thin ones, the panel's message, coins
+// and buttons lie inside its card without covering one another, and the video mark sits on
+// the multiplied-coins button.
+TEST_F(EnvironmentWinPanelButtons, EveryPieceFitsItsCardOnEveryLotShape) {
+    for (const Vector2Int size : {Vector2Int{3, 3}, Vector2Int{3, 4}, Vector2Int{5, 3}, Vector2Int{6, 6},
+                                  Vector2Int{3, 15}, Vector2Int{15, 4}, Vector2Int{15, 15}}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        environment->ShowWinPanel(Sized(size.x, size.y), 6);
+        environment->WinPanel().OfferButtons();
+        std::map<std::string, engine::Rect> drawn;
+        for (const engine::UIDrawItem& item : engine::CollectUIDrawList(runtime.scene())) {
+            drawn[item.graphic->gameObject().name()] = item.canvasRect;
+        }
+        const engine::Rect card = drawn["Canvas"];
+        EXPECT_EQ(card.size, engine::Vector2(100.0f * size.x, 100.0f * size.y));
+        auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+            return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y &&
+                   inner.max().x <= outer.max().x && inner.max().y <= outer.max().y;
+        };
+        auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+            return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+        };
+        const char* pieces[] = {"Title", "Coins", "GetX3", "Next"};
+        for (const char* piece : pieces) {
+            ASSERT_EQ(drawn.count(piece), 1u) << piece;
+            EXPECT_TRUE(inside(drawn[piece], card)) << piece;
+            for (const char* other : pieces) {
+                EXPECT_TRUE(piece == other || !overlap(drawn[piece], drawn[other]))
+                    << piece << " and " << other;
+            }
+        }
+        ASSERT_EQ(drawn.count("VideoIcon"), 1u);
+        EXPECT_TRUE(inside(drawn["VideoIcon"], drawn["GetX3"]));
+    }
 }
 
 TEST_F(EnvironmentWinPanelButtons, ATapOnATreeMakesThatTreeHop) {

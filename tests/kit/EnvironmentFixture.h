@@ -13,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Text.h"
 #include "kit/EnvironmentController.h"
 #include "kit/EnvironmentHooks.h"
 #include "kit/Level.h"
@@ -48,6 +49,9 @@ public:
     void NextLevel() override { ++nextLevels; }
     void CollectCoins(int amount) override { credited.push_back(amount); }
     void ShowMultipliedCoinsVideo() override { ++multipliedVideos; }
+    engine::Text& AddLabel(engine::GameObject& object) override {
+        return object.AddComponent<engine::Text>();
+    }
     void ShowPreLose(bool isTime) override { preLoses.push_back(isTime); }
     void HidePreLose() override { ++preLoseHides; }
     void PlayLoseVoice() override { ++loseVoices; }

@@ -218,6 +218,33 @@ TEST_F(UiRendererTest, HehWithHamzaIsDrawnAsHehWithTheMarkAbove) {
     EXPECT_GT(Ink(withHamza, 0, 0, 200, 200), Ink(heh, 0, 0, 200, 200));
 }
 
+// The HUD counters' "0" in Persian: drawn as a mark about half as tall as the digit one, not the
+// font's dot of a few pixels.
+TEST_F(UiRendererTest, PersianZeroIsDrawnHalfAsTallAsTheDigitOne) {
+    auto& label = Element("Label", {0, 0}, {200, 200}).AddComponent<engine::Text>();
+    label.SetFontName(engine::FontLibrary::kBold);
+    label.SetFontSize(26);
+    label.SetColor({1, 1, 1, 1});
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    auto inkHeight = [&](const Image& image) {
+        int top = -1;
+        int bottom = -1;
+        for (int y = 0; y < 200; ++y) {
+            if (Ink(image, 0, y, 200, y + 1) > 0) {
+                bottom = bottom < 0 ? y : bottom;
+                top = y;
+            }
+        }
+        return top - bottom + 1;
+    };
+    label.SetText(engine::EncodeUtf8(U"\u0661"));
+    const int one = inkHeight(Render());
+    label.SetText(engine::EncodeUtf8(U"\u0660"));
+    const int zero = inkHeight(Render());
+    EXPECT_GE(zero, one * 4 / 10) << "one " << one << " px";
+    EXPECT_LT(zero, one);
+}
+
 TEST_F(UiRendererTest, WorldSpaceCanvasLiesInTheWorldSeenThroughTheCamera) {
     // A 200 x 100 canvas at 1/100 scale, turned to lie flat: 2 x 1 world units about the origin.
     engine::RectTransform& rect = engine::CreateUIObject(runtime_.scene(), "Panel");

@@ -6,6 +6,8 @@ namespace engine {
 
 namespace {
 
+constexpr float kDrawerFoldedHeight = 0.3f;
+
 AnimationTrack Track(AnimatedProperty property, std::vector<Keyframe> keys, std::string path = "") {
     AnimationTrack track;
     track.path = std::move(path);
@@ -38,6 +40,31 @@ AnimationClip Slide(std::string name, const Vector2& from, const Vector2& to, Ea
     return AnimationClip{std::move(name), {track}, false};
 }
 
+// Folding runs along the height only: the drawer keeps its width, so its buttons never look
+// narrower than the ones beside it.
+Vector4 Height(float fraction) {
+    return Vector4(1.0f, fraction, 1.0f, 0.0f);
+}
+
+AnimationClip DrawerOpen() {
+    return AnimationClip{
+        std::string(kDrawerOpenClip),
+        {Track(AnimatedProperty::GroupAlpha, {{0.0f, Alpha(0.0f), Ease::OutQuad}, {0.15f, Alpha(1.0f)}}),
+         Track(AnimatedProperty::Scale,
+               {{0.0f, Height(kDrawerFoldedHeight), Ease::OutBack}, {0.25f, Height(1.0f)}})},
+        false};
+}
+
+AnimationClip DrawerClose() {
+    AnimationTrack fade =
+        Track(AnimatedProperty::GroupAlpha, {{0.0f, Alpha(1.0f), Ease::InQuad}, {0.15f, Alpha(0.0f)}});
+    fade.fromCurrent = true;
+    AnimationTrack fold = Track(AnimatedProperty::Scale,
+                                {{0.0f, Height(1.0f), Ease::InQuad}, {0.15f, Height(kDrawerFoldedHeight)}});
+    fold.fromCurrent = true;
+    return AnimationClip{std::string(kDrawerCloseClip), {fade, fold}, false};
+}
+
 AnimationClip Stars(int lit) {
     AnimationClip clip{"Star" + std::to_string(lit), {}, false};
     for (int star = 1; star <= 5; ++star) {
@@ -66,6 +93,8 @@ std::vector<AnimationClip> BuiltinAnimationClips() {
     clips.push_back(Slide("MoveIn", {-kSlideDistance, 0.0f}, {0.0f, 0.0f}, Ease::OutQuad));
     clips.push_back(Slide("MoveOut", {0.0f, 0.0f}, {kSlideDistance, 0.0f}, Ease::InQuad));
     clips.push_back(Pop("show", 1.3f, 0.3f));
+    clips.push_back(DrawerOpen());
+    clips.push_back(DrawerClose());
     for (int lit = 1; lit <= 5; ++lit) {
         clips.push_back(Stars(lit));
     }

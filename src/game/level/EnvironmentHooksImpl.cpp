@@ -1,11 +1,13 @@
 #include "game/level/EnvironmentHooksImpl.h"
 
+#include "engine/GameObject.h"
 #include "game/ads/AppodealRewarded.h"
 #include "game/core/GameController.h"
 #include "game/level/LevelController.h"
 #include "game/level/LoseEvent.h"
 #include "game/level/UITouchHandler.h"
 #include "game/ui/EnvironmentStartPanel.h"
+#include "game/ui/MirelText.h"
 #include "game/ui/Sound.h"
 #include "kit/EnvironmentController.h"
 
@@ -37,6 +39,10 @@ void EnvironmentHooksImpl::ShowMultipliedCoinsVideo() {
     if (AppodealRewarded::instance != nullptr) {
         AppodealRewarded::instance->ShowRewardedVideo(RewardType::Coin2x);
     }
+}
+
+engine::Text& EnvironmentHooksImpl::AddLabel(engine::GameObject& object) {
+    return object.AddComponent<MirelText>();
 }
 
 void EnvironmentHooksImpl::ShowPreLose(bool isTime) {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's answer to what the lot's environment asks of it (kit::EnvironmentHooks): the start
 // panel under each new environment, the limit tutorials of the first tap, board input, the next
-// level, the coins of a win, the multiplied-coins video and the lose popup with its voice. The
+// level, the coins of a win, the multiplied-coins video, the bilingual labels of the win panel
+// and the lose popup with its voice. The
 // scene builder adds it to the runtime's services before the environment is created:
 //
 //     runtime.services().Add<kit::EnvironmentHooks>(std::make_unique<game::EnvironmentHooksImpl>());
@@ -18,6 +19,7 @@ public:
     void NextLevel() override;
     void CollectCoins(int amount) override;
     void ShowMultipliedCoinsVideo() override;
+    engine::Text& AddLabel(engine::GameObject& object) override;
     void ShowPreLose(bool isTime) override;
     void HidePreLose() override;
     void PlayLoseVoice() override;

@@ -189,6 +189,11 @@ void LevelController::MovableFinished(kit::MovableController& car) {
         if (Environment != nullptr) {
             Environment->hideLose();
         }
+        // Every player hears the win: the last car's exit line is Persian only, so in English
+        // the level would otherwise end in silence.
+        if (auto* audio = kit::GameAudioController::Find(instance->scene()); audio != nullptr) {
+            audio->PlayWin();
+        }
         GameController::FinishLevel();
         FinishLevel();
     } else if (instance->MoveLimit && instance->MoveCount == 0 && LevelObjectsSpawner::InMapCars() > 0) {

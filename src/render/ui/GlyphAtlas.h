@@ -3,6 +3,7 @@
 // and packed into one coverage texture, row by row. When the texture is full it starts over
 // empty (after `beforeReset`, so the caller can draw what still points into the old texels);
 // a screen of text never comes near that, a language switch on a long session might.
+// The Arabic-script digit zeros are drawn by DigitZero.h, not taken from the font.
 
 #include <cstdint>
 #include <functional>

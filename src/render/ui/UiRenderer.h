@@ -7,7 +7,8 @@
 //   - text labels: the label's own layout (engine::Text::Layout, the one the game measures),
 //     drawn glyph by glyph in the order of the displayed text from a FreeType glyph atlas; a
 //     zero-width mark is drawn at the pen the layout gives it; U+FBA4 and U+FBA5, which the
-//     bundled font lacks, are drawn as heh plus a hamza above;
+//     bundled font lacks, are drawn as heh plus a hamza above; the Arabic-script zeros, a speck
+//     in the bundled font, as a dot half a digit tall (DigitZero.h);
 //   - every colour already carries its canvas groups' alpha (the draw list applies it), and
 //     canvases are scaled to the window by their scalers before the list is made.
 //

@@ -1,15 +1,12 @@
-// The language switched through the language popup on the real scene: the scene reloads in the
-// other language and keeps what the player has earned.
-//
-// The settings drawer that holds the language button does not open yet, so the test presses
-// that button's handler (`onLangClick`) and then the popup's own buttons.
+// The language switched as a player switches it, through the settings drawer's language button
+// and the language popup, on the real scene: the scene reloads in the other language and keeps
+// what the player has earned.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "PlayedGame.h"
-#include "game/core/GameController.h"
 
 namespace app {
 namespace {
@@ -17,8 +14,9 @@ namespace {
 using testing::PlayedGame;
 
 nlohmann::json SwitchTo(PlayedGame& game, const char* button) {
-    game::GameController::instance->onLangClick();
-    return game.Run(std::string("advance 0.3\nclick ") + button + "\nadvance 1.5\nstate");
+    return game.Run(
+        std::string("click SettingButtonClick\nadvance 0.4\nclick LanguageButton\nadvance 0.3\nclick ") +
+        button + "\nadvance 1.5\nstate");
 }
 
 TEST(LanguagePlay, SwitchToPersianAndBackKeepsCoinsAndLevel) {

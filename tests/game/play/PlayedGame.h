@@ -26,6 +26,9 @@ namespace app::testing {
 // panel faded in (input on).
 inline constexpr const char* kFirstLaunchOpening =
     "advance 0.5\nclick onEnClick\nadvance 1\nclick onClickCloseTutorial\nadvance 1\n";
+// The same in Persian: the answer reloads the scene, which greets again.
+inline constexpr const char* kPersianFirstLaunchOpening =
+    "advance 0.5\nlang fa\nadvance 1.5\nclick onClickCloseTutorial\nadvance 1\n";
 
 // The first tap on the start screen, and the bounce-in until input is on.
 inline constexpr const char* kFirstTap = "down 270 300\nup 270 300\nadvance 2.5\n";

@@ -7,9 +7,14 @@
 #include "PlayedGame.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameController.h"
+#include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "game/level/TutorialController.h"
+#include "kit/EnvironmentController.h"
+#include "kit/EnvironmentWinPanel.h"
 #include "kit/MovableController.h"
 
 namespace app {
@@ -43,6 +48,70 @@ TEST(WinPlay, FirstLevelWonBySwipesGoesOnAtTheTap) {
     EXPECT_TRUE(game::TutorialController::Active());
 }
 
+// The first level won in each language: the win's jingle plays once as the level is won, after
+// the last car's exit. That car's drive-away gives way to the exit line, which only Persian has.
+TEST(WinPlay, EveryLanguageHearsTheWin) {
+    struct Case {
+        const char* opening;
+        int exitLines;
+    };
+    const Case cases[] = {
+        {testing::kFirstLaunchOpening, 0},
+        {testing::kPersianFirstLaunchOpening, 1},
+    };
+    for (const Case& c : cases) {
+        PlayedGame game;
+        game.Run(std::string(c.opening) + testing::kFirstTap + "state");
+        const nlohmann::json won = game.Run("swipe-car 1 right\nadvance 3\nswipe-car 0 up\nadvance 4\nstate");
+        ASSERT_EQ(won["WinStage"], true) << c.opening;
+        EXPECT_EQ(testing::Plays(won, "effect.win"), 1) << c.opening;
+        EXPECT_EQ(testing::Plays(won, "effect.drive_away"), 1) << c.opening;
+        int exitLines = 0;
+        double lastExit = 0.0;
+        double win = 0.0;
+        for (const nlohmann::json& play : won["clips"]) {
+            const std::string clip = play["clip"];
+            if (clip.rfind("voice.fa.exit.", 0) == 0) {
+                ++exitLines;
+                lastExit = play["at"];
+            } else if (clip == "effect.win") {
+                win = play["at"];
+            }
+        }
+        EXPECT_EQ(exitLines, c.exitLines) << c.opening;
+        EXPECT_GE(win, lastExit) << c.opening;
+    }
+}
+
+// The win panel as each player reads it: a message that the level is done in their language,
+// and in Persian the coins and the multiplier in Eastern digits.
+TEST(WinPlay, TheWinPanelSpeaksThePlayersLanguage) {
+    struct Case {
+        const char* opening;
+        const char* title;  // a part of the displayed message (Persian: the initial meem of its first word)
+        const char* coins;
+        const char* multiplier;
+    };
+    const Case cases[] = {
+        {testing::kFirstLaunchOpening, "Level complete!", "+6", "x5"},
+        // Shaped Persian is drawn in visual order, so the sign stands after the digit six.
+        {testing::kPersianFirstLaunchOpening, "\uFEE3", "\u0666+", "x\u0665"},
+    };
+    for (const Case& c : cases) {
+        PlayedGame game;
+        game.Run(std::string(c.opening) + testing::kFirstTap);
+        ASSERT_EQ(game.Run("swipe-car 1 right\nadvance 3\nswipe-car 0 up\nadvance 4\nstate")["WinStage"],
+                  true);
+        const kit::EnvironmentWinPanel& panel = game::LevelController::Environment->WinPanel();
+        EXPECT_NE(panel.TitleText()->text().find(c.title), std::string::npos) << panel.TitleText()->text();
+        EXPECT_EQ(panel.CoinsText()->text(), c.coins);
+        const engine::Text* multiplier =
+            panel.GetX3Button()->gameObject().GetComponentInChildren<engine::Text>();
+        ASSERT_NE(multiplier, nullptr);
+        EXPECT_EQ(multiplier->text(), c.multiplier);
+    }
+}
+
 // More than eight cars pay nine coins; the solver plays the swipes.
 TEST(WinPlay, NineCarsPayNineCoins) {
     PlayedGame game;
@@ -61,7 +130,8 @@ TEST(WinPlay, NineCarsPayNineCoins) {
 TEST(WinPlay, ASkipWhoseVideoNeverCameLeavesTheWinItsCoins) {
     PlayedGame game;
     game.ResumeAt(2);
-    const nlohmann::json before = game.Run(std::string(testing::kFirstTap) + "click SkipButton\nadvance 2.5\nstate");
+    const nlohmann::json before =
+        game.Run(std::string(testing::kFirstTap) + "click SkipButton\nadvance 2.5\nstate");
     ASSERT_EQ(before["WinStage"], false);
     ASSERT_EQ(game.WinWithSolver(), "");
     const nlohmann::json won = game.State();
