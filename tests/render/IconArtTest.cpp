@@ -55,6 +55,16 @@ TEST(IconArtTest, TheHandPointsUpWithItsFingertipNearItsMiddle) {
     EXPECT_EQ(Alpha(hand, 32, 32), 255);
 }
 
+// Filtering blends an edge texel with its clear neighbours: those must carry the edge's colour,
+// or every icon drawn smaller than painted gets a dark fringe.
+TEST(IconArtTest, ClearTexelsBesideAShapeCarryItsColour) {
+    const Image coin = PaintIcon(Icon::Coin, 64);
+    const std::uint8_t* outside = &coin.rgba[(32u * 64u + 0u) * 4u];  // left of the rim, mid-height
+    ASSERT_EQ(outside[3], 0);
+    EXPECT_GT(outside[0], 180);  // the rim's deep gold, not black
+    EXPECT_GT(outside[1], 100);
+}
+
 TEST(IconArtTest, TooSmallASizeIsRaisedToEightPixels) {
     const Image image = PaintIcon(Icon::Star, 0);
     EXPECT_EQ(image.width, 8);

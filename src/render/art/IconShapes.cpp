@@ -80,14 +80,23 @@ Image PaintLayers(const std::vector<Layer>& layers, int size) {
                           1.0f - (static_cast<float>(y) + 0.5f) * pixel);
             glm::vec3 color(0.0f);
             float alpha = 0.0f;
+            glm::vec3 nearest(0.0f);
+            float nearestDistance = 1e9f;
             for (const Layer& layer : layers) {
+                const float distance = layer.shape(p);
                 const float coverage =
-                    std::clamp(0.5f - layer.shape(p) / (pixel + layer.softness), 0.0f, 1.0f) * layer.opacity;
+                    std::clamp(0.5f - distance / (pixel + layer.softness), 0.0f, 1.0f) * layer.opacity;
                 color = color * (1.0f - coverage) + layer.color * coverage;
                 alpha = alpha * (1.0f - coverage) + coverage;
+                if (distance < nearestDistance) {
+                    nearestDistance = distance;
+                    nearest = layer.color;
+                }
             }
-            // `color` above is premultiplied by alpha; pictures store it straight.
-            const glm::vec3 straight = alpha > 0.0f ? color / alpha : glm::vec3(0.0f);
+            // `color` above is premultiplied by alpha; pictures store it straight. A clear texel
+            // takes the colour of the nearest shape, so filtering and mipmaps blend an edge with
+            // its own colour rather than with black.
+            const glm::vec3 straight = alpha > 0.0f ? color / alpha : nearest;
             std::uint8_t* out = &image.rgba[(static_cast<std::size_t>(y) * size + x) * 4];
             for (int c = 0; c < 3; ++c) {
                 out[c] = static_cast<std::uint8_t>(std::lround(std::clamp(straight[c], 0.0f, 1.0f) * 255.0f));
