@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -55,14 +56,18 @@ std::vector<Layer> PointingHandLayers() {
     const Shape finger = upright([](Point p) { return Segment(p, {-0.2f, -0.15f}, {-0.2f, 0.6f}, 0.15f); });
     const auto palmUpright = [](Point p) { return Box(p, {0.1f, -0.36f}, {0.4f, 0.32f}, 0.26f); };
     const Shape palm = upright(palmUpright);
-    const Point knuckles[] = {{0.06f, -0.1f}, {0.29f, -0.13f}, {0.47f, -0.2f}};
-    const float knuckleRadii[] = {0.15f, 0.14f, 0.12f};
+    // The folded fingers, seen as the three knuckles above the palm.
+    std::vector<Shape> knuckles;
+    for (const glm::vec3& knuckle : {glm::vec3(0.06f, -0.1f, 0.15f), glm::vec3(0.29f, -0.13f, 0.14f),
+                                     glm::vec3(0.47f, -0.2f, 0.12f)}) {
+        knuckles.push_back(upright([knuckle](Point p) { return Circle(p, {knuckle.x, knuckle.y}, knuckle.z); }));
+    }
     const Shape thumb = upright([](Point p) { return Segment(p, {-0.15f, -0.43f}, {0.1f, -0.31f}, 0.1f); });
     const Shape wrist = upright([](Point p) { return Box(p, {0.12f, -0.8f}, {0.34f, 0.12f}, 0.08f); });
     const Shape glove = [=](Point p) {
         float d = std::min({finger(p), palm(p), thumb(p)});
-        for (int i = 0; i < 3; ++i) {
-            d = Union(d, upright([&](Point q) { return Circle(q, knuckles[i], knuckleRadii[i]); })(p));
+        for (const Shape& knuckle : knuckles) {
+            d = Union(d, knuckle(p));
         }
         return d;
     };
@@ -73,12 +78,9 @@ std::vector<Layer> PointingHandLayers() {
                       0.28f, 0.1f});
     layers.push_back({[whole](Point p) { return whole(p) - kRim; }, kInk});
     layers.push_back({glove, kWhite});
-    // The folded fingers: each knuckle's rim shows above the palm, the lower half melts into it.
-    for (int i = 0; i < 3; ++i) {
-        const Point knuckle = knuckles[i];
-        const float radius = knuckleRadii[i];
-        AddOutlined(layers, upright([knuckle, radius](Point p) { return Circle(p, knuckle, radius); }), kWhite,
-                    kInnerRim);
+    // Each knuckle's rim shows above the palm; its lower half melts into it.
+    for (const Shape& knuckle : knuckles) {
+        AddOutlined(layers, knuckle, kWhite, kInnerRim);
     }
     layers.push_back(
         {upright([palmUpright](Point p) { return Intersection(palmUpright(p), Below(p, -0.2f)); }), kWhite});
