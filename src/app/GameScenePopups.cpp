@@ -120,7 +120,7 @@ void AddTutorial(SceneParts& parts) {
     auto& handler = *scene.FindObjectOfType<game::TutorialHandler>(true);
     engine::GameObject& welcome =
         widgets::AddPopup(scene, "TutorialCharacter", *parts.popupCanvas, {440.0f, 340.0f});
-    widgets::AddIcon(scene, "Character", welcome, {{0.5f, 1.0f}, {0.0f, -80.0f}, {110.0f, 110.0f}}, "star");
+    widgets::AddIcon(scene, "Character", welcome, {{0.5f, 1.0f}, {0.0f, -80.0f}, {110.0f, 110.0f}}, "character");
     widgets::AddLabel(
         scene, "Text", welcome, {{0.5f, 0.5f}, {0.0f, -20.0f}, {400.0f, 80.0f}},
         "خوش آمدی! ماشین‌ها را بیرون ببر|Welcome! Drive every car out", 26,
@@ -135,7 +135,7 @@ void AddTutorial(SceneParts& parts) {
     tutorial.tutorialCanvasRect = canvas.rectTransform();
     // Anchored at the canvas's lower-left corner: the tutorial places it in canvas units from there.
     engine::Image& pointer = widgets::AddIcon(scene, "pointerImage", canvas.gameObject(),
-                                              {{0.0f, 0.0f}, {0.0f, 0.0f}, {72.0f, 72.0f}}, "hand");
+                                              {{0.0f, 0.0f}, {0.0f, 0.0f}, {96.0f, 96.0f}}, "hand");
     tutorial.pointerImage = &pointer;
 }
 

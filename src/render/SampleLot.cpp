@@ -51,7 +51,7 @@ void BuildSampleLotScene(engine::Scene& scene, int carSkinId, int environmentSki
         {car + "0:0", 0, 0, 1, 2, 0.0f},      {car + "1:1", 1, 2, 3, 1, 90.0f},
         {car + "0:2", 4, 3, 1, 2, 180.0f},    {car + "0:3", 0, 5, 2, 1, -90.0f},
         {car + "1:0", 5, 0, 1, 3, 180.0f},    {obstacle + "0", 2, 0, 1, 1, 0.0f},
-        {obstacle + "1", 2, 5, 2, 1, 0.0f},   {obstacle + "2", 3, 4, 1, 1, 0.0f},
+        {obstacle + "1", 2, 5, 2, 1, 90.0f},  {obstacle + "2", 3, 4, 1, 1, 0.0f},
         {obstacle + "4", 1, 4, 1, 1, 200.0f},
     };
     for (const Placement& p : pieces) {

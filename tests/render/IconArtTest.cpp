@@ -13,7 +13,8 @@ int Alpha(const Image& image, int x, int y) {
 }
 
 TEST(IconArtTest, EveryIconIsOpaqueInsideClearOutsideAndSmoothAtTheEdge) {
-    for (Icon icon : {Icon::Coin, Icon::Clock, Icon::Moves, Icon::Star, Icon::Video, Icon::Lock, Icon::Hand}) {
+    for (Icon icon : {Icon::Coin, Icon::Clock, Icon::Moves, Icon::Star, Icon::Video, Icon::Lock, Icon::Hand,
+                      Icon::Character}) {
         SCOPED_TRACE(static_cast<int>(icon));
         const Image image = PaintIcon(icon, 64);
         ASSERT_EQ(image.width, 64);
@@ -29,6 +30,39 @@ TEST(IconArtTest, EveryIconIsOpaqueInsideClearOutsideAndSmoothAtTheEdge) {
         EXPECT_GT(opaque, 64 * 64 / 8);
         EXPECT_GT(partial, 32);
     }
+}
+
+// The tutorial puts the hand's middle where the swipe begins: the fingertip must touch close to
+// that point, just above and left of it, pointing up, with the glove covering the point itself.
+TEST(IconArtTest, TheHandPointsUpWithItsFingertipNearItsMiddle) {
+    const Image hand = PaintIcon(Icon::Hand, 64);
+    int tipX = -1;
+    int tipY = -1;
+    for (int y = 0; y < 64 && tipY < 0; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (Alpha(hand, x, y) > 128) {
+                tipX = x;
+                tipY = y;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(tipY, 0);
+    EXPECT_LT(tipX, 32) << "the tip leans left of the middle";
+    EXPECT_GE(tipX, 16);
+    EXPECT_LT(tipY, 32) << "the tip is above the middle";
+    EXPECT_GE(tipY, 16) << "but close to it, not at the top of the picture";
+    EXPECT_EQ(Alpha(hand, 32, 32), 255);
+}
+
+// Filtering blends an edge texel with its clear neighbours: those must carry the edge's colour,
+// or every icon drawn smaller than painted gets a dark fringe.
+TEST(IconArtTest, ClearTexelsBesideAShapeCarryItsColour) {
+    const Image coin = PaintIcon(Icon::Coin, 64);
+    const std::uint8_t* outside = &coin.rgba[(32u * 64u + 0u) * 4u];  // left of the rim, mid-height
+    ASSERT_EQ(outside[3], 0);
+    EXPECT_GT(outside[0], 180);  // the rim's deep gold, not black
+    EXPECT_GT(outside[1], 100);
 }
 
 TEST(IconArtTest, TooSmallASizeIsRaisedToEightPixels) {

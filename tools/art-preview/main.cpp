@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
     // The icons side by side in one strip.
     constexpr int kIcon = 96;
     const render::Icon icons[] = {render::Icon::Coin, render::Icon::Clock, render::Icon::Moves,
-                                  render::Icon::Star, render::Icon::Video, render::Icon::Lock, render::Icon::Hand};
+                                  render::Icon::Star, render::Icon::Video, render::Icon::Lock, render::Icon::Hand,
+                                  render::Icon::Character};
     render::Image strip;
     strip.width = kIcon * static_cast<int>(std::size(icons));
     strip.height = kIcon;

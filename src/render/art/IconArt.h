@@ -1,13 +1,14 @@
 #pragma once
 // Small flat icons painted by code for the interface: the coin of the balance, the clock of a
 // time limit, the arrows of a move limit, the star of a win, the play sign of a rewarded
-// video, the padlock of a locked skin, the pointing hand of the swipe tutorial. Anti-aliased, transparent outside the shape.
+// video, the padlock of a locked skin, the pointing hand of the swipe tutorial and the character
+// who welcomes a new player. Anti-aliased, transparent outside the shape.
 
 #include "render/Image.h"
 
 namespace render {
 
-enum class Icon { Coin, Clock, Moves, Star, Video, Lock, Hand };
+enum class Icon { Coin, Clock, Moves, Star, Video, Lock, Hand, Character };
 
 // A square picture of `size` pixels (at least 8).
 Image PaintIcon(Icon icon, int size);

@@ -214,7 +214,7 @@ EnvironmentSkin DefaultEnvironmentSkin() {
     ObstacleLook cone;
     ObstacleLook barrier;
     barrier.kind = ObstacleKind::Barrier;
-    barrier.footprint = {2, 1};
+    barrier.footprint = {1, 2};
     skin.obstacles = {cone, barrier};
     return skin;
 }

@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kSource = "SpriteLibrary";
 constexpr int kShapeSize = 64;
 constexpr int kIconSize = 128;
+// The figures carry more detail and are drawn larger than the icons.
+constexpr int kFigureSize = 256;
 
 // White, with the coverage of a rounded rectangle of `radius` filling the square: one texel of
 // smooth edge, so scaled panels stay soft.
@@ -70,10 +72,11 @@ Image SpriteLibrary::PaintBuiltIn(const std::string& name) {
     static const std::map<std::string, Icon> kIcons = {
         {"icon:coin", Icon::Coin},   {"coin", Icon::Coin},      {"icon:clock", Icon::Clock},
         {"icon:moves", Icon::Moves}, {"icon:star", Icon::Star}, {"icon:video", Icon::Video},
-        {"icon:lock", Icon::Lock},   {"icon:hand", Icon::Hand},
+        {"icon:lock", Icon::Lock},   {"icon:hand", Icon::Hand}, {"icon:character", Icon::Character},
     };
     if (auto icon = kIcons.find(name); icon != kIcons.end()) {
-        return PaintIcon(icon->second, kIconSize);
+        const bool figure = icon->second == Icon::Hand || icon->second == Icon::Character;
+        return PaintIcon(icon->second, figure ? kFigureSize : kIconSize);
     }
     return {};
 }

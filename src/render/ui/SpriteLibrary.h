@@ -4,7 +4,9 @@
 // Built in, painted by code:
 //   "rounded"    white rounded rectangle with a 24-texel nine-slice border (panels, buttons)
 //   "circle"     white disc
-//   "icon:coin", "icon:clock", "icon:moves", "icon:star", "icon:video", "icon:lock", "icon:hand"
+//   "icon:coin", "icon:clock", "icon:moves", "icon:star", "icon:video", "icon:lock"
+//   "icon:hand"       the tutorial's pointing hand, fingertip above and left of its middle
+//   "icon:character"  the welcome character
 //   "coin"       the coin icon (the flying coins of the coin rain)
 // Names a painter was added for (AddPainter) are painted by it, once: the skin store's pictures.
 // Any other name is a PNG file under the UI folder: "badges/new" reads <folder>/badges/new.png.

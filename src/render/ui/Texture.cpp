@@ -7,7 +7,7 @@
 namespace render {
 
 Texture::Texture(const Image& image) : size_(image.width, image.height), format_(Format::Rgba) {
-    Allocate(image.rgba.data());
+    Allocate(image.rgba.data(), true);
 }
 
 Texture::Texture(glm::ivec2 size, Format format) : size_(size), format_(format) {
@@ -15,14 +15,14 @@ Texture::Texture(glm::ivec2 size, Format format) : size_(size), format_(format) 
                                               static_cast<std::size_t>(size.y) *
                                               (format == Format::Rgba ? 4 : 1),
                                           0);
-    Allocate(zeros.data());
+    Allocate(zeros.data(), false);
 }
 
 Texture::~Texture() {
     glDeleteTextures(1, &id_);
 }
 
-void Texture::Allocate(const std::uint8_t* texels) {
+void Texture::Allocate(const std::uint8_t* texels, bool mipmapped) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -31,7 +31,15 @@ void Texture::Allocate(const std::uint8_t* texels) {
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_.x, size_.y, 0, GL_RED, GL_UNSIGNED_BYTE, texels);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Pictures are often drawn a few times smaller than they are painted (a detailed icon in a
+    // small window): without mipmaps their outlines would break up into stairs. A texture that
+    // changes by Write (the glyph atlas, rasterised at the size it is drawn) keeps one level.
+    if (mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -15,9 +15,9 @@ class Texture {
 public:
     enum class Format { Rgba, Coverage };
 
-    // Filled with `image` (RGBA).
+    // Filled with `image` (RGBA), with mipmaps for drawing it smaller than painted.
     explicit Texture(const Image& image);
-    // Cleared to zero, to be filled with Write.
+    // Cleared to zero, to be filled with Write; one level only.
     Texture(glm::ivec2 size, Format format);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -31,7 +31,7 @@ public:
     Format TexelFormat() const { return format_; }
 
 private:
-    void Allocate(const std::uint8_t* texels);
+    void Allocate(const std::uint8_t* texels, bool mipmapped);
 
     unsigned id_ = 0;
     glm::ivec2 size_{0};
