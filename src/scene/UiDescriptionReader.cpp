@@ -51,7 +51,12 @@ public:
             descriptions.canvases.push_back(Canvas(object, path));
         });
         ForEach(root, "panels", "", [&](const Json& object, const std::string& path) {
-            descriptions.panels.push_back(Panel(object, path));
+            UiPanel panel = Panel(object, path);
+            if (panel.described() && descriptions.FindCanvas(panel.canvas) == nullptr) {
+                throw json::MemberError("member \"canvas\" names no canvas of the file (\"" + panel.canvas +
+                                        "\")");
+            }
+            descriptions.panels.push_back(std::move(panel));
         });
         return descriptions;
     }

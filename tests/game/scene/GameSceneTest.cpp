@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/OpenPanels.h"
 #include "app/ScriptedGameFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -284,6 +285,30 @@ TEST(GameScene, BuildsWhatItsDescriptionsList) {
             }
         }
     }
+}
+
+// With several panels open, the bot answers the one drawn on top: a button under another
+// popup's backdrop would take no press, and the bot would wait on it for ever.
+TEST(GameScene, TheBotAnswersTheTopmostOpenPanel) {
+    ScriptedGame game(7u, "en");
+    game.Play("advance 0.5");
+    const auto answer = [&game] {
+        const std::vector<OpenPanel> open = OpenPanels(game.session().runtime());
+        const OpenPanel* topmost = TopmostAnswerable(open);
+        return topmost != nullptr ? topmost->description->answer.english : std::string("(none)");
+    };
+    for (const char* name : {"PopUpLanguage", "TutorialCharacter", "MoveTut", "AddedCoin", "SpinnerPanel"}) {
+        game.scene().Find(name)->SetActive(false);
+    }
+    EXPECT_EQ(answer(), "(none)");
+    game.scene().Find("SpinnerPanel")->SetActive(true);  // engagement canvas, over the HUD's
+    game.scene().Find("AddedCoin")->SetActive(true);
+    game.scene().Find("MoveTut")->SetActive(true);
+    EXPECT_EQ(answer(), "SpinnerPanel/onClose");
+    EXPECT_EQ(game.Play("click SpinnerPanel/onClose").error, "");
+    EXPECT_EQ(answer(), "MoveTut/CloseTut");
+    game.scene().Find("PopUpLanguage")->SetActive(true);  // above everything
+    EXPECT_EQ(answer(), "onEnClick");
 }
 
 // The buttons do what their names say, through a real press where a finger would land.

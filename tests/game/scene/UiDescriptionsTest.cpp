@@ -72,14 +72,18 @@ TEST(UiDescriptions, AFaultyElementIsLoggedWithFileAndMemberAndLeftOut) {
 TEST(UiDescriptions, AFaultyPanelIsLeftOutAndAMisspeltMemberIsNamed) {
     engine::CaptureLog log;
     const std::optional<UiDescriptions> read = ParseUiDescriptions(
-        R"({"panels": [{"name": "NoSize", "canvas": "C"}, {"name": "ByCode"},
+        R"({"canvases": [{"name": "C"}],
+            "panels": [{"name": "NoSize", "canvas": "C"}, {"name": "ByCode"},
                        {"name": "Typo", "canvas": "C", "size": [1, 2], "titel": "x"},
-                       {"name": "Asks", "answer": {"fa": "a"}}]})",
+                       {"name": "Asks", "answer": {"fa": "a"}},
+                       {"name": "Lost", "canvas": "D", "size": [1, 2]}]})",
         "ui.json");
     ASSERT_TRUE(read.has_value());
     EXPECT_TRUE(Logged(log, R"(ui.json: panels[0] (NoSize): member "size" is missing; left out)"));
     EXPECT_TRUE(Logged(log, R"(ui.json: panels[2] (Typo): unknown member "titel")"));
     EXPECT_TRUE(Logged(log, R"(panels[3] (Asks): member "en" is missing)"));
+    EXPECT_TRUE(
+        Logged(log, R"(panels[4] (Lost): member "canvas" names no canvas of the file ("D"); left out)"));
     EXPECT_EQ(read->PanelNames(), (std::vector<std::string>{"ByCode", "Typo"}));
     EXPECT_FALSE(read->panels[0].described());
 }
