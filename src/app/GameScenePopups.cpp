@@ -6,6 +6,8 @@
 // starts closed; the game opens them and their buttons close them. What stays here is the
 // behaviour: the handlers the buttons name, and the components' fields.
 
+#include "app/GameScenePopups.h"
+
 #include "app/GameSceneParts.h"
 #include "app/UiBuilder.h"
 #include "engine/GameObject.h"
@@ -26,26 +28,12 @@ namespace app {
 
 namespace {
 
-void AddHandlers(scene::UiHandlers& handlers, game::LoseEvent& lose, game::TutorialController& tutorial,
-                 game::TutorialHandler& welcome) {
-    using scene::UiHandlers;
-    handlers.Add("LoseEvent.onGetMoveClick", [&lose](engine::GameObject&) { lose.onGetMoveClick(); });
-    handlers.Add("LoseEvent.onGetTimeClick", [&lose](engine::GameObject&) { lose.onGetTimeClick(); });
-    handlers.Add("LoseEvent.onReplayClick", [&lose](engine::GameObject&) { lose.onReplayClick(); });
+void AddTutorialHandlers(scene::UiHandlers& handlers, game::TutorialController& tutorial,
+                         game::TutorialHandler& welcome) {
     handlers.Add("TutorialController.CloseTut",
                  [&tutorial](engine::GameObject& panel) { tutorial.CloseTut(&panel); });
     handlers.Add("TutorialHandler.onClickCloseTutorial",
                  [&welcome](engine::GameObject&) { welcome.onClickCloseTutorial(); });
-    handlers.Add("langSetting.onFaClick", UiHandlers::OnPanel(&game::langSetting::onFaClick, "langSetting"));
-    handlers.Add("langSetting.onEnClick", UiHandlers::OnPanel(&game::langSetting::onEnClick, "langSetting"));
-    handlers.Add("ExitPopUp.onYesButton", UiHandlers::OnPanel(&game::ExitPopUp::onYesButton, "ExitPopUp"));
-    handlers.Add("ExitPopUp.onNoButton", UiHandlers::OnPanel(&game::ExitPopUp::onNoButton, "ExitPopUp"));
-}
-
-void WireLosePopup(const UiBuilder& builder, game::LoseEvent& lose) {
-    lose.LoseObject = builder.Panel("LoseObject");
-    lose.GetMove = builder.Child("LoseObject", "GetMove");
-    lose.GetTime = builder.Child("LoseObject", "GetTime");
 }
 
 // The swipe pointer lies on a canvas of its own that takes no presses; the tutorial places it in
@@ -65,19 +53,38 @@ void WireTutorial(const UiBuilder& builder, engine::GameObject* pointerCanvas,
     }
 }
 
-// The dialogs' own components answer their buttons.
-void WireDialogs(SceneParts& parts, const UiBuilder& builder) {
+}  // namespace
+
+void AddLosePopupHandlers(scene::UiHandlers& handlers, game::LoseEvent& lose) {
+    handlers.Add("LoseEvent.onGetMoveClick", [&lose](engine::GameObject&) { lose.onGetMoveClick(); });
+    handlers.Add("LoseEvent.onGetTimeClick", [&lose](engine::GameObject&) { lose.onGetTimeClick(); });
+    handlers.Add("LoseEvent.onReplayClick", [&lose](engine::GameObject&) { lose.onReplayClick(); });
+}
+
+void AddDialogHandlers(scene::UiHandlers& handlers) {
+    using scene::UiHandlers;
+    handlers.Add("langSetting.onFaClick", UiHandlers::OnPanel(&game::langSetting::onFaClick, "langSetting"));
+    handlers.Add("langSetting.onEnClick", UiHandlers::OnPanel(&game::langSetting::onEnClick, "langSetting"));
+    handlers.Add("ExitPopUp.onYesButton", UiHandlers::OnPanel(&game::ExitPopUp::onYesButton, "ExitPopUp"));
+    handlers.Add("ExitPopUp.onNoButton", UiHandlers::OnPanel(&game::ExitPopUp::onNoButton, "ExitPopUp"));
+}
+
+void WireLosePopup(const UiBuilder& builder, game::LoseEvent& lose) {
+    lose.LoseObject = builder.Panel("LoseObject");
+    lose.GetMove = builder.Child("LoseObject", "GetMove");
+    lose.GetTime = builder.Child("LoseObject", "GetTime");
+}
+
+void WireDialogs(const UiBuilder& builder, game::GameController& controller) {
     if (engine::GameObject* language = builder.Panel("PopUpLanguage")) {
         language->AddComponent<game::langSetting>();
-        parts.gameController->PopUpLanguage = language;
+        controller.PopUpLanguage = language;
     }
     if (engine::GameObject* exit = builder.Panel("ExitPopUp")) {
         exit->AddComponent<game::ExitPopUp>();
-        parts.gameController->ExitPopUp = exit;
+        controller.ExitPopUp = exit;
     }
 }
-
-}  // namespace
 
 void BuildPopups(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
@@ -85,7 +92,9 @@ void BuildPopups(SceneParts& parts) {
     auto& tutorial = *scene.FindObjectOfType<game::TutorialController>(true);
     auto& welcome = *scene.FindObjectOfType<game::TutorialHandler>(true);
     scene::UiHandlers handlers;
-    AddHandlers(handlers, lose, tutorial, welcome);
+    AddLosePopupHandlers(handlers, lose);
+    AddTutorialHandlers(handlers, tutorial, welcome);
+    AddDialogHandlers(handlers);
     UiBuilder builder(scene, UiLibraryOf(parts), handlers, parts.persian);
 
     builder.BuildCanvas("PopupCanvas");
@@ -98,7 +107,7 @@ void BuildPopups(SceneParts& parts) {
     // The questions the player must be able to answer whatever else is open (the back key in
     // the store, the language on a first launch): on a canvas above everything.
     builder.BuildCanvas("DialogCanvas");
-    WireDialogs(parts, builder);
+    WireDialogs(builder, *parts.gameController);
 }
 
 }  // namespace app

@@ -58,6 +58,15 @@ engine::GameObject* UiBuilder::BuildCanvas(const std::string& name) {
     return &object;
 }
 
+engine::GameObject* UiBuilder::BuildPanel(const std::string& name, engine::GameObject& canvas) {
+    const scene::UiPanel* description = library_.descriptions().FindPanel(name);
+    if (description == nullptr || !description->described()) {
+        engine::Log::Error(kLogSource, "no panel \"" + name + "\" is described");
+        return nullptr;
+    }
+    return panels_[name] = &BuildPanel(*description, canvas);
+}
+
 engine::GameObject* UiBuilder::Panel(const std::string& name) const {
     const auto found = panels_.find(name);
     if (found == panels_.end()) {

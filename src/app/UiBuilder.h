@@ -36,7 +36,10 @@ public:
     // it, in the descriptions' order (later ones draw over earlier ones). Nullptr, logged, when
     // no canvas has that name.
     engine::GameObject* BuildCanvas(const std::string& name);
-    // A panel built by BuildCanvas; nullptr, logged, when it was not built.
+    // The described panel `name` alone, on `canvas` whatever canvas it is described on (a test's
+    // small scene); nullptr, logged, when no panel of that name is described.
+    engine::GameObject* BuildPanel(const std::string& name, engine::GameObject& canvas);
+    // A panel built so far; nullptr, logged, when it was not built.
     engine::GameObject* Panel(const std::string& name) const;
     // The object at `path` below a built panel ("GetMove"); nullptr, logged, when missing.
     engine::GameObject* Child(const std::string& panel, const std::string& path) const;
