@@ -50,7 +50,7 @@ engine::GameObject* UiBuilder::BuildCanvas(const std::string& name) {
     }
     for (const scene::UiPanel& panel : library_.descriptions().panels) {
         if (panel.canvas == name) {
-            panels_[panel.name] = &BuildPanel(panel, object);
+            panels_[panel.name] = &MakePanel(panel, object);
         }
     }
     // Disabled last: a disabled canvas still holds its elements for the game to show later.
@@ -64,7 +64,7 @@ engine::GameObject* UiBuilder::BuildPanel(const std::string& name, engine::GameO
         engine::Log::Error(kLogSource, "no panel \"" + name + "\" is described");
         return nullptr;
     }
-    return panels_[name] = &BuildPanel(*description, canvas);
+    return panels_[name] = &MakePanel(*description, canvas);
 }
 
 engine::GameObject* UiBuilder::Panel(const std::string& name) const {
@@ -88,7 +88,7 @@ engine::GameObject* UiBuilder::Child(const std::string& panel, const std::string
     return &child->gameObject();
 }
 
-engine::GameObject& UiBuilder::BuildPanel(const scene::UiPanel& panel, engine::GameObject& canvas) {
+engine::GameObject& UiBuilder::MakePanel(const scene::UiPanel& panel, engine::GameObject& canvas) {
     engine::GameObject& popup = widgets::AddPopup(scene_, panel.name, canvas, panel.size);
     if (!panel.title.empty()) {
         widgets::AddPopupTitle(scene_, popup, Text(panel.title, panel.where + ": title"), panel.titleFromTop);

@@ -45,7 +45,7 @@ public:
     engine::GameObject* Child(const std::string& panel, const std::string& path) const;
 
 private:
-    engine::GameObject& BuildPanel(const scene::UiPanel& panel, engine::GameObject& canvas);
+    engine::GameObject& MakePanel(const scene::UiPanel& panel, engine::GameObject& canvas);
     void BuildElement(const scene::UiElement& element, engine::GameObject& parent, engine::GameObject& panel);
     std::string Text(const std::string& id, const std::string& where) const;
     // The look's colour of that name; `fallback` when no colour is named.
