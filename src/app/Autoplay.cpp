@@ -1,14 +1,13 @@
 #include "app/Autoplay.h"
 
 #include "app/AutoplayBoard.h"
-#include "app/GameSceneObjects.h"
 #include "app/GameSession.h"
+#include "app/OpenPanels.h"
 #include "app/levels/LevelBoard.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Tracked.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameController.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
@@ -36,20 +35,21 @@ namespace {
 constexpr engine::Vector2 kLotEdge{30.0f, 480.0f};
 constexpr engine::Vector2 kScreenMiddle{270.0f, 480.0f};
 
-bool IsOpen(const engine::Scene& scene, std::string_view name) {
-    const engine::GameObject* object = scene.Find(name);
-    return object != nullptr && object->activeInHierarchy() &&
-           engine::CanvasGroup::GroupAlpha(*object) > 0.0f;
-}
-
-std::string OpenPanels(const engine::Scene& scene) {
-    std::string open;
-    for (std::string_view name : kPopupsAndPanels) {
-        if (IsOpen(scene, name)) {
-            open += (open.empty() ? "" : ", ") + std::string(name);
+bool IsOpen(engine::Runtime& runtime, const std::string& name) {
+    for (const OpenPanel& panel : OpenPanels(runtime)) {
+        if (panel.description->name == name) {
+            return true;
         }
     }
-    return open.empty() ? "nothing" : open;
+    return false;
+}
+
+std::string OpenPanelNames(engine::Runtime& runtime) {
+    std::string names;
+    for (const OpenPanel& panel : OpenPanels(runtime)) {
+        names += (names.empty() ? "" : ", ") + panel.description->name;
+    }
+    return names.empty() ? "nothing" : names;
 }
 
 // Screen right is world +x and screen up world +z, which is toward grid row 0.
@@ -186,7 +186,8 @@ std::string Autoplayer::WaitForPlay() {
     // A panel already open (a limit's explanation shown at the tap) would take the first swipe.
     const auto boardReady = [this] {
         return !game::GameController::StartStage() && !game::GameController::WinStage() &&
-               TouchTakesPresses() && game::LevelObjectsSpawner::MovablesCount() > 0 && PendingAnswer().empty();
+               TouchTakesPresses() && game::LevelObjectsSpawner::MovablesCount() > 0 &&
+               PendingAnswer().empty();
     };
     // The start screen comes with the game controller's first frame.
     WaitUntil(1.0, [&boardReady] { return game::GameController::StartStage() || boardReady(); });
@@ -282,7 +283,7 @@ std::string Autoplayer::MakeMove(const Swipe& swipe) {
 std::string Autoplayer::CollectAndGoOn() {
     const int setUps = game::LevelController::SetUpCount();
     if (!WaitUntil(10.0, [this] { return TouchTakesPresses() && PendingAnswer().empty(); })) {
-        return "the win screen never took a tap (open: " + OpenPanels(session_.runtime().scene()) + ")";
+        return "the win screen never took a tap (open: " + OpenPanelNames(session_.runtime()) + ")";
     }
     finger_.Tap(kLotEdge);
     if (!WaitUntil(10.0, [setUps] { return game::LevelController::SetUpCount() != setUps; })) {
@@ -292,7 +293,7 @@ std::string Autoplayer::CollectAndGoOn() {
 }
 
 std::string Autoplayer::LevelOver() const {
-    if (IsOpen(session_.runtime().scene(), "LoseObject")) {
+    if (IsOpen(session_.runtime(), "LoseObject")) {
         return "lost: the lose popup opened";
     }
     // The touch handler takes no more drags: the lose popup is only seconds away.
@@ -310,27 +311,11 @@ std::string Autoplayer::LevelOver() const {
 }
 
 std::string Autoplayer::PendingAnswer() const {
-    const engine::Scene& scene = session_.runtime().scene();
     const game::GameController* controller = game::GameController::instance;
     const bool persian = controller != nullptr && controller->Language() == platform::LanguageType::Persian;
-    const std::pair<const char*, const char*> answers[] = {
-        {"PopUpLanguage", persian ? "onFaClick" : "onEnClick"},
-        {"TutorialCharacter", "onClickCloseTutorial"},
-        {"MoveTut", "MoveTut/CloseTut"},
-        {"TimeTut", "TimeTut/CloseTut"},
-        {"RatePopup", "onNoButtonClick"},
-        {"InstaPopUp", "InstaPopUp/onClose"},
-        {"SpinnerPanel", "SpinnerPanel/onClose"},
-        {"MirelAdsPopUp", "MirelAdsPopUp/Close"},
-        {"AddedCoin", "closeRewardPopUp"},
-        {"NoInternet", "NoInternet/Close"},
-    };
-    for (const auto& [popup, button] : answers) {
-        if (IsOpen(scene, popup)) {
-            return button;
-        }
-    }
-    return {};
+    const std::vector<OpenPanel> open = OpenPanels(session_.runtime());
+    const OpenPanel* topmost = TopmostAnswerable(open);
+    return topmost != nullptr ? topmost->description->answer.For(persian) : std::string();
 }
 
 bool Autoplayer::AnswerPopup() {

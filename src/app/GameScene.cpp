@@ -17,6 +17,7 @@
 #include "game/ui/DisplayTextCache.h"
 #include "game/ui/GameUIController.h"
 #include "kit/Vibration.h"
+#include "scene/UiLibrary.h"
 
 namespace app {
 
@@ -55,6 +56,7 @@ void AddMissingServices(GameSession& session) {
             std::make_unique<engine::HeadlessAudioBackend>(runtime.clock()));
     }
     AddIfMissing<kit::Vibration>(runtime, &session.settings());
+    AddIfMissing<scene::UiLibrary>(runtime, session.assetsDir() + "/ui");
 
     AddHooksIfMissing<kit::LevelHooks, game::LevelControllerHooks>(runtime);
     AddHooksIfMissing<kit::EnvironmentHooks, game::EnvironmentHooksImpl>(runtime);
@@ -68,6 +70,10 @@ void RegisterGameScene(GameSession& session) {
     AddMissingServices(session);
     session.runtime().scenes().Register(kGameSceneName,
                                         [&session](engine::Scene& scene) { BuildGameScene(scene, session); });
+}
+
+const scene::UiLibrary& UiLibraryOf(const SceneParts& parts) {
+    return *parts.session.runtime().services().Get<scene::UiLibrary>();
 }
 
 void BuildGameScene(engine::Scene& scene, GameSession& session) {

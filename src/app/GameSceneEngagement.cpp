@@ -1,113 +1,70 @@
-// The engagement popups on the popup canvas: the prize wheel, the rating popup with its star
-// row, the follow-us popup and the house ad with the donation button. Each starts closed.
+// The engagement popups on "EngagementCanvas", built from their descriptions: the prize wheel,
+// the rating popup with its star row, the follow-us popup and the house ad; and the donation
+// button in the HUD. Each starts closed.
 
 #include "app/GameSceneParts.h"
 #include "app/SceneWidgets.h"
+#include "app/UiBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/ads/AppodealIntrestitialManager.h"
 #include "game/core/GameController.h"
 #include "game/engagement/RateHelper.h"
 #include "game/engagement/spinner.h"
 #include "game/ui/InstaPopUp.h"
-#include "game/ui/MirelText.h"
+#include "scene/UiHandlers.h"
+#include "scene/UiLibrary.h"
 
 namespace app {
 
-using engine::Vector2;
-using widgets::Place;
-namespace colors = widgets::colors;
-
 namespace {
 
-void AddPrizeWheel(SceneParts& parts) {
-    engine::Scene& scene = parts.scene;
-    engine::GameObject& panel =
-        widgets::AddPopup(scene, "SpinnerPanel", *parts.popupCanvas, {480.0f, 640.0f});
-    auto& wheel = scene.CreateGameObject("spinner").AddComponent<game::spinner>();
-    widgets::AddPopupTitle(scene, panel, "گردونه شانس|Prize wheel");
-    widgets::AddPanel(scene, "Spinner", panel, {{0.5f, 0.5f}, {0.0f, 30.0f}, {380.0f, 380.0f}},
-                      colors::kGold);
-    widgets::AddButton(scene, "onSpinClick", panel, {{0.5f, 0.0f}, {0.0f, 70.0f}, {240.0f, 80.0f}},
-                       colors::kGreen, "بچرخان|Spin", [&wheel] { wheel.onSpinClick(); });
-    widgets::AddButton(scene, "onClose", panel, {{1.0f, 1.0f}, {-30.0f, -30.0f}, {48.0f, 48.0f}},
-                       colors::kRed, "x", [&wheel, &panel] {
-                           wheel.onClose();
-                           // The wheel stands in for now and closes nothing itself.
-                           panel.SetActive(false);
-                       });
-    wheel.SpinnerPanel = &panel;
+void AddHandlers(scene::UiHandlers& handlers, game::spinner& wheel, game::AppodealIntrestitialManager& ads) {
+    using scene::UiHandlers;
+    handlers.Add("spinner.onSpinClick", [&wheel](engine::GameObject&) { wheel.onSpinClick(); });
+    handlers.Add("spinner.onClose", [&wheel](engine::GameObject& panel) {
+        wheel.onClose();
+        // The wheel stands in for now and closes nothing itself.
+        panel.SetActive(false);
+    });
+    handlers.Add("InstaPopUp.onFollow", UiHandlers::OnPanel(&game::InstaPopUp::onFollow, "InstaPopUp"));
+    handlers.Add("InstaPopUp.onClose", UiHandlers::OnPanel(&game::InstaPopUp::onClose, "InstaPopUp"));
+    handlers.Add("RateHelper.onYesButtonClick",
+                 UiHandlers::OnPanel(&game::RateHelper::onYesButtonClick, "RateHelper"));
+    handlers.Add("RateHelper.onNoButtonClick",
+                 UiHandlers::OnPanel(&game::RateHelper::onNoButtonClick, "RateHelper"));
+    handlers.Add("AppodealIntrestitialManager.OnAdsClick", [&ads](engine::GameObject&) { ads.OnAdsClick(); });
+    handlers.Add("popup.Close", [](engine::GameObject& panel) { panel.SetActive(false); });
 }
 
-void AddFollowPopup(SceneParts& parts) {
-    engine::Scene& scene = parts.scene;
-    engine::GameObject& popup = widgets::AddPopup(scene, "InstaPopUp", *parts.popupCanvas, {440.0f, 360.0f});
-    auto& follow = popup.AddComponent<game::InstaPopUp>();
-    follow.FollowText =
-        &widgets::AddLabel(scene, "FollowText", popup, {{0.5f, 0.5f}, {0.0f, 40.0f}, {400.0f, 160.0f}}, "",
-                           26, colors::kInk)
-             .gameObject();
-    widgets::AddButton(scene, "onFollow", popup, {{0.5f, 0.0f}, {0.0f, 70.0f}, {240.0f, 76.0f}},
-                       colors::kGreen, "دنبال کن|Follow", [&follow] { follow.onFollow(); });
-    widgets::AddButton(scene, "onClose", popup, {{1.0f, 1.0f}, {-30.0f, -30.0f}, {48.0f, 48.0f}},
-                       colors::kRed, "x", [&follow] { follow.onClose(); });
-}
-
-// The rating popup: a row of five stars ("Star1".."Star5", lit by the row's animator), the
-// comment under them and the two answers.
-void AddRatePopup(SceneParts& parts) {
-    engine::Scene& scene = parts.scene;
-    engine::GameObject& popup = widgets::AddPopup(scene, "RatePopup", *parts.popupCanvas, {460.0f, 400.0f});
-    popup.AddComponent<engine::Animator>();
-    auto& rate = popup.AddComponent<game::RateHelper>();
-    widgets::AddPopupTitle(scene, popup, "به بازی امتیاز بده|Rate the game");
-    engine::GameObject& stars =
-        widgets::AddGroup(scene, "animator", popup, {{0.5f, 0.5f}, {0.0f, 40.0f}, {400.0f, 70.0f}})
-            .gameObject();
-    stars.AddComponent<engine::Animator>();
-    for (int star = 1; star <= 5; ++star) {
-        // Persian counts the stars from the right.
-        const float x = (parts.persian ? 3.0f - star : star - 3.0f) * 76.0f;
-        widgets::AddIcon(scene, "Star" + std::to_string(star), stars,
-                         {{0.5f, 0.5f}, {x, 0.0f}, {64.0f, 64.0f}}, "star");
+// The panels' own components, and the row of stars lit by its animator.
+void WirePopups(const UiBuilder& builder, game::spinner& wheel) {
+    wheel.SpinnerPanel = builder.Panel("SpinnerPanel");
+    if (engine::GameObject* follow = builder.Panel("InstaPopUp")) {
+        follow->AddComponent<game::InstaPopUp>().FollowText = builder.Child("InstaPopUp", "FollowText");
     }
-    widgets::AddLabel(scene, "Comment", popup, {{0.5f, 0.5f}, {0.0f, -30.0f}, {400.0f, 44.0f}}, "", 24,
-                      colors::kInk);
-    const float yesX = parts.persian ? 95.0f : -95.0f;
-    widgets::AddButton(scene, "onYesButtonClick", popup, {{0.5f, 0.0f}, {yesX, 60.0f}, {160.0f, 70.0f}},
-                       colors::kGreen, "ثبت|Rate", [&rate] { rate.onYesButtonClick(); });
-    widgets::AddButton(scene, "onNoButtonClick", popup, {{0.5f, 0.0f}, {-yesX, 60.0f}, {160.0f, 70.0f}},
-                       colors::kRed, "بعدا|Later", [&rate] { rate.onNoButtonClick(); });
+    if (engine::GameObject* rate = builder.Panel("RatePopup")) {
+        rate->AddComponent<engine::Animator>();
+        rate->AddComponent<game::RateHelper>();
+    }
+    if (engine::GameObject* stars = builder.Child("RatePopup", "animator")) {
+        stars->AddComponent<engine::Animator>();
+    }
 }
 
-// The house ad's popup, and the donation button in the HUD's top band under the settings
-// button, which every level start hides.
-void AddHouseAd(SceneParts& parts) {
-    engine::Scene& scene = parts.scene;
-    auto& ads = *scene.FindObjectOfType<game::AppodealIntrestitialManager>(true);
-    engine::GameObject& popup =
-        widgets::AddPopup(scene, "MirelAdsPopUp", *parts.popupCanvas, {460.0f, 620.0f});
-    widgets::AddPanel(scene, "AdsImage", popup, {{0.5f, 0.5f}, {0.0f, 50.0f}, {420.0f, 420.0f}},
-                      colors::kLight);
-    engine::Button& install =
-        widgets::AddButton(scene, "OnAdsClick", popup, {{0.5f, 0.0f}, {0.0f, 60.0f}, {300.0f, 80.0f}},
-                           colors::kGreen, "", [&ads] { ads.OnAdsClick(); });
-    widgets::AddLabel(scene, "AdsBtnText", install.gameObject(),
-                      {{0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 70.0f}}, "", 28, colors::kLight,
-                      engine::TextAnchor::MiddleCenter, true);
-    widgets::AddButton(scene, "Close", popup, {{1.0f, 1.0f}, {-30.0f, -30.0f}, {48.0f, 48.0f}}, colors::kRed,
-                       "x", [&popup] { popup.SetActive(false); });
-
+// The donation button in the HUD's top band under the settings button, which every level
+// start hides.
+void AddDonateButton(SceneParts& parts, game::AppodealIntrestitialManager& ads) {
     game::GameController* controller = parts.gameController;
     const float side = parts.persian ? 1.0f : 0.0f;
     engine::GameObject& donate =
-        widgets::AddButton(scene, "Donate", *parts.hudCanvas,
+        widgets::AddButton(parts.scene, "Donate", *parts.hudCanvas,
                            {{side, 1.0f}, {parts.persian ? -56.0f : 56.0f, -110.0f}, {96.0f, 40.0f}},
-                           colors::kGold, "حمایت|Support", [controller] { controller->OnDonateClick(); })
+                           widgets::colors::kGold,
+                           UiLibraryOf(parts).texts().Text("houseAd.donate", "Donate"),
+                           [controller] { controller->OnDonateClick(); })
             .gameObject();
     donate.SetActive(false);
     ads.Donate = &donate;
@@ -116,10 +73,15 @@ void AddHouseAd(SceneParts& parts) {
 }  // namespace
 
 void BuildEngagementPopups(SceneParts& parts) {
-    AddPrizeWheel(parts);
-    AddFollowPopup(parts);
-    AddRatePopup(parts);
-    AddHouseAd(parts);
+    engine::Scene& scene = parts.scene;
+    auto& wheel = scene.CreateGameObject("spinner").AddComponent<game::spinner>();
+    auto& ads = *scene.FindObjectOfType<game::AppodealIntrestitialManager>(true);
+    scene::UiHandlers handlers;
+    AddHandlers(handlers, wheel, ads);
+    UiBuilder builder(scene, UiLibraryOf(parts), handlers, parts.persian);
+    builder.BuildCanvas("EngagementCanvas");
+    WirePopups(builder, wheel);
+    AddDonateButton(parts, ads);
 }
 
 }  // namespace app

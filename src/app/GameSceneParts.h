@@ -11,6 +11,10 @@ class GameController;
 class GameUIController;
 }  // namespace game
 
+namespace scene {
+class UiLibrary;
+}
+
 namespace app {
 
 class GameSession;
@@ -21,9 +25,11 @@ struct SceneParts {
     game::GameController* gameController = nullptr;
     engine::GameObject* hudCanvas = nullptr;
     game::GameUIController* hud = nullptr;
-    engine::GameObject* popupCanvas = nullptr;
     bool persian = true;  // the language the scene is built in: texts and mirroring follow it
 };
+
+// The interface descriptions and texts the scene is built from (a runtime service).
+const scene::UiLibrary& UiLibraryOf(const SceneParts& parts);
 
 // The camera, the game's components and the kit's environment, pools and sounds.
 void BuildWorld(SceneParts& parts);

@@ -2,11 +2,11 @@
 
 #include "app/GameSceneObjects.h"
 #include "app/GameSession.h"
+#include "app/OpenPanels.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/HeadlessAudioBackend.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/level/LevelController.h"
@@ -28,17 +28,10 @@ double Milliseconds(double seconds) {
     return std::round(seconds * 1000.0) / 1000.0;
 }
 
-bool IsOpen(const engine::GameObject& object) {
-    return object.activeInHierarchy() && engine::CanvasGroup::GroupAlpha(object) > 0.0f;
-}
-
-Json OpenPopupsAndPanels(const engine::Scene& scene) {
+Json OpenPopupsAndPanels(engine::Runtime& runtime) {
     Json open = Json::array();
-    for (std::string_view name : kPopupsAndPanels) {
-        const engine::GameObject* object = scene.Find(name);
-        if (object != nullptr && IsOpen(*object)) {
-            open.push_back(std::string(name));
-        }
+    for (const OpenPanel& panel : OpenPanels(runtime)) {
+        open.push_back(panel.description->name);
     }
     return open;
 }
@@ -90,7 +83,7 @@ std::string StateReporter::Line() {
     state["level"] = LevelState();
     state["cars"] = {{"left", game::LevelObjectsSpawner::MovablesCount()},
                      {"inLot", game::LevelObjectsSpawner::InMapCars()}};
-    state["open"] = OpenPopupsAndPanels(scene);
+    state["open"] = OpenPopupsAndPanels(runtime);
     state["levelText"] = LevelLabel(scene);
 
     Json log = Json::array();

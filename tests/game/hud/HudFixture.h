@@ -2,7 +2,8 @@
 // A small headless "Game" scene for the HUD and lose-flow tests: the game controller on
 // in-memory stores (disabled, so its start-up does not run), the level controller with a lot
 // environment, the touch handler, the voices and the kit's button sound on the recording audio backend, and
-// the HUD pieces with the scene objects their fields name. The scene is registered as "Game", so a language
+// the HUD pieces with the scene objects their fields name (the lose popup and the dialogs built
+// from the real scene's descriptions). The scene is registered as "Game", so a language
 // change really reloads it; every reload builds it again and counts the builds.
 //
 // Levels are set up through the level controller's start-screen path, as start-up does:
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScenePopups.h"
+#include "app/UiBuilder.h"
 #include "doubles/InMemoryPreferencesStore.h"
 #include "doubles/InMemorySaveDataStore.h"
 #include "engine/GameObject.h"
@@ -54,6 +57,8 @@
 #include "kit/PrefsSettings.h"
 #include "kit/UIController.h"
 #include "platform/LanguageType.h"
+#include "scene/UiHandlers.h"
+#include "scene/UiLibrary.h"
 
 namespace game::testing {
 
@@ -129,6 +134,7 @@ protected:
     doubles::InMemorySaveDataStore saveData_;
     kit::PrefsSettings settings_;
     engine::ClipLibrary clips_;
+    scene::UiLibrary ui_{ZELBAR_ASSETS_DIR "/ui"};
     engine::Runtime runtime_;
     engine::HeadlessAudioBackend& audio_;
     kit::Level level_;
@@ -202,15 +208,21 @@ private:
         target->TimeIcon = &Object(scene, "TimeIcon", &panel);
         target->MoveIcon = &Object(scene, "MoveIcon", &panel);
 
-        // The lose popup: the label of each offer sits one level below its button.
-        engine::GameObject& loseEvent = scene.CreateGameObject("LoseEvent");
-        lose = &loseEvent.AddComponent<LoseEvent>();
-        lose->LoseObject = &Object(scene, "LoseObject", &canvas);
-        lose->GetMove = &ButtonObject(scene, "GetMove", lose->LoseObject).gameObject();
-        Labelled(scene, "Text", lose->GetMove);
-        lose->GetTime = &ButtonObject(scene, "GetTime", lose->LoseObject).gameObject();
-        Labelled(scene, "Text", lose->GetTime);
-        lose->LoseObject->SetActive(false);
+        // The lose popup and the two dialogs, from the descriptions and handlers the real scene
+        // builds them from.
+        lose = &scene.CreateGameObject("LoseEvent").AddComponent<LoseEvent>();
+        scene::UiHandlers handlers;
+        app::AddLosePopupHandlers(handlers, *lose);
+        app::AddDialogHandlers(handlers);
+        app::UiBuilder popups(scene, ui_, handlers,
+                              controller->Language() == platform::LanguageType::Persian);
+        for (const char* popup : {"LoseObject", "PopUpLanguage", "ExitPopUp"}) {
+            popups.BuildPanel(popup, canvas);
+        }
+        app::WireLosePopup(popups, *lose);
+        app::WireDialogs(popups, *controller);
+        languagePopup = controller->PopUpLanguage->GetComponent<langSetting>();
+        exitPopup = controller->ExitPopUp->GetComponent<ExitPopUp>();
 
         // The limit shop with its not-enough-coins popup, both closed.
         engine::GameObject& shopObject = Object(scene, "ExtraLimit", &canvas);
@@ -243,10 +255,6 @@ private:
         hud->levelText = Labelled(scene, "LevelText", &hudObject).GetComponent<MirelText>();
         hud->coinsAmountText = Labelled(scene, "CoinsText", &hudObject).GetComponent<MirelText>();
         hud->devPanel = &engine::CreateUIObject(scene, "DevPanel", &hudObject);
-
-        // The small popups.
-        languagePopup = &Object(scene, "PopUpLanguage", &canvas).AddComponent<langSetting>();
-        exitPopup = &Object(scene, "ExitPopUp", &canvas).AddComponent<ExitPopUp>();
     }
 };
 

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSceneObjects.h"
+#include "app/OpenPanels.h"
 #include "app/ScriptedGameFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AppodealBanner.h"
@@ -41,6 +42,7 @@
 #include "kit/StoreController.h"
 #include "kit/StoreUIController.h"
 #include "kit/UIController.h"
+#include "scene/UiLibrary.h"
 
 namespace app {
 namespace {
@@ -54,6 +56,10 @@ int CountOf(const engine::Scene& scene) {
         count += static_cast<int>(root->GetComponentsInChildren<T>(true).size());
     }
     return count;
+}
+
+const scene::UiDescriptions& Descriptions(ScriptedGame& game) {
+    return game.session().runtime().services().Get<scene::UiLibrary>()->descriptions();
 }
 
 const std::string& NameOf(const engine::GameObject* object) {
@@ -150,14 +156,11 @@ TEST(GameScene, FieldsReferToTheObjectsNamedAfterThem) {
               game.scene().Find("LevelPoolHandler")->GetComponent<kit::LevelPoolHandler>());
 }
 
-// Every name a scripted run reports as a popup or panel names an object of the scene, and every
-// button a script may click is found by the name of its handler or by its path.
+// Every button a script may click (docs/scripting.md) is found by the name of its handler or by
+// its path.
 TEST(GameScene, NamesScriptsUseFindTheirObjects) {
     ScriptedGame game;
     game.Play("advance 0.5");
-    for (std::string_view name : kPopupsAndPanels) {
-        EXPECT_NE(game.scene().Find(name), nullptr) << name;
-    }
     for (const char* button : {"ReplayButton",
                                "SkipButton",
                                "WatchVideo",
@@ -206,6 +209,106 @@ TEST(GameScene, NamesScriptsUseFindTheirObjects) {
         ASSERT_NE(object, nullptr) << button;
         EXPECT_NE(object->GetComponent<engine::Button>(), nullptr) << button;
     }
+}
+
+void CollectButtonPaths(const std::vector<scene::UiElement>& elements, const std::string& parent,
+                        std::vector<std::string>& paths) {
+    for (const scene::UiElement& element : elements) {
+        const std::string path = parent + "/" + element.name;
+        if (element.kind == scene::UiElementKind::Button) {
+            paths.push_back(path);
+        }
+        CollectButtonPaths(element.children, path, paths);
+    }
+}
+
+// Every popup the scene makes (a card over a backdrop), described or made by code.
+void CollectPopups(const engine::Transform& at, std::vector<std::string>& names) {
+    for (const engine::Transform* child : at.Children()) {
+        if (child->gameObject().name() == "Backdrop") {
+            names.push_back(at.gameObject().name());
+        }
+        CollectPopups(*child, names);
+    }
+}
+
+// A state line's log entry ("error UiBuilder: ...") from the interface's reader or builder.
+bool IsInterfaceFault(const std::string& line) {
+    for (const char* source : {"UiBuilder:", "UiDescriptions:", "UiTexts:", "UiHandlers:"}) {
+        if (line.find(source) != std::string::npos && line.rfind("info ", 0) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The list the state report and the bot read is the scene's own: every popup the scene builds is
+// listed, every listed panel is built, each described button is a button at its path, and each
+// answer the bot gives is a button on the panel it closes. The shipped descriptions name no
+// unknown handler, text or colour: the builder would log it.
+TEST(GameScene, BuildsWhatItsDescriptionsList) {
+    for (const char* language : {"en", "fa"}) {
+        ScriptedGame game(7u, language);
+        const testing::ScriptResult result = game.Play("advance 0.5\nstate");
+        ASSERT_FALSE(result.states.empty());
+        for (const std::string line : result.states.back()["log"]) {
+            EXPECT_FALSE(IsInterfaceFault(line)) << line;
+        }
+        const scene::UiDescriptions& descriptions = Descriptions(game);
+
+        std::vector<std::string> popups;
+        for (const engine::GameObject* root : game.scene().RootObjects()) {
+            CollectPopups(root->transform(), popups);
+        }
+        EXPECT_GE(popups.size(), 15u);
+        for (const std::string& popup : popups) {
+            EXPECT_NE(descriptions.FindPanel(popup), nullptr) << popup << " is built but not listed";
+        }
+
+        for (const scene::UiPanel& panel : descriptions.panels) {
+            const engine::GameObject* object = game.scene().Find(panel.name);
+            ASSERT_NE(object, nullptr) << panel.name << " is listed but not built";
+            std::vector<std::string> buttons;
+            CollectButtonPaths(panel.elements, panel.name, buttons);
+            for (const std::string& path : buttons) {
+                const engine::GameObject* button = game.scene().Find(path);
+                EXPECT_TRUE(button != nullptr && button->GetComponent<engine::Button>() != nullptr) << path;
+            }
+            for (const std::string& answer : {panel.answer.persian, panel.answer.english}) {
+                if (answer.empty()) {
+                    continue;
+                }
+                const engine::GameObject* button = game.scene().Find(answer);
+                ASSERT_NE(button, nullptr) << panel.name << " answered by " << answer;
+                EXPECT_NE(button->GetComponent<engine::Button>(), nullptr) << answer;
+                EXPECT_TRUE(button->transform().IsChildOf(object->transform())) << answer;
+            }
+        }
+    }
+}
+
+// With several panels open, the bot answers the one drawn on top: a button under another
+// popup's backdrop would take no press, and the bot would wait on it for ever.
+TEST(GameScene, TheBotAnswersTheTopmostOpenPanel) {
+    ScriptedGame game(7u, "en");
+    game.Play("advance 0.5");
+    const auto answer = [&game] {
+        const std::vector<OpenPanel> open = OpenPanels(game.session().runtime());
+        const OpenPanel* topmost = TopmostAnswerable(open);
+        return topmost != nullptr ? topmost->description->answer.english : std::string("(none)");
+    };
+    for (const char* name : {"PopUpLanguage", "TutorialCharacter", "MoveTut", "AddedCoin", "SpinnerPanel"}) {
+        game.scene().Find(name)->SetActive(false);
+    }
+    EXPECT_EQ(answer(), "(none)");
+    game.scene().Find("SpinnerPanel")->SetActive(true);  // engagement canvas, over the HUD's
+    game.scene().Find("AddedCoin")->SetActive(true);
+    game.scene().Find("MoveTut")->SetActive(true);
+    EXPECT_EQ(answer(), "SpinnerPanel/onClose");
+    EXPECT_EQ(game.Play("click SpinnerPanel/onClose").error, "");
+    EXPECT_EQ(answer(), "MoveTut/CloseTut");
+    game.scene().Find("PopUpLanguage")->SetActive(true);  // above everything
+    EXPECT_EQ(answer(), "onEnClick");
 }
 
 // The buttons do what their names say, through a real press where a finger would land.

@@ -1,0 +1,167 @@
+#include "app/UiBuilder.h"
+
+#include "app/SceneWidgets.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/MirelText.h"
+#include "scene/UiHandlers.h"
+#include "scene/UiLibrary.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kLogSource = "UiBuilder";
+
+struct NamedColor {
+    const char* name;
+    engine::Color color;
+};
+constexpr NamedColor kColors[] = {
+    {"panel", widgets::colors::kPanel}, {"panelDark", widgets::colors::kPanelDark},
+    {"ink", widgets::colors::kInk},     {"light", widgets::colors::kLight},
+    {"green", widgets::colors::kGreen}, {"orange", widgets::colors::kOrange},
+    {"blue", widgets::colors::kBlue},   {"red", widgets::colors::kRed},
+    {"gold", widgets::colors::kGold},
+};
+
+}  // namespace
+
+UiBuilder::UiBuilder(engine::Scene& scene, const scene::UiLibrary& library, const scene::UiHandlers& handlers,
+                     bool persian)
+    : scene_(scene), library_(library), handlers_(handlers), persian_(persian) {}
+
+engine::GameObject* UiBuilder::BuildCanvas(const std::string& name) {
+    const scene::UiCanvas* description = library_.descriptions().FindCanvas(name);
+    if (description == nullptr) {
+        engine::Log::Error(kLogSource, "no canvas \"" + name + "\" is described; its panels are left out");
+        return nullptr;
+    }
+    engine::Canvas& canvas = widgets::AddCanvas(scene_, name, description->sortingOrder);
+    engine::GameObject& object = canvas.gameObject();
+    for (const scene::UiElement& element : description->elements) {
+        BuildElement(element, object, object);
+    }
+    for (const scene::UiPanel& panel : library_.descriptions().panels) {
+        if (panel.canvas == name) {
+            panels_[panel.name] = &MakePanel(panel, object);
+        }
+    }
+    // Disabled last: a disabled canvas still holds its elements for the game to show later.
+    canvas.SetEnabled(description->enabled);
+    return &object;
+}
+
+engine::GameObject* UiBuilder::BuildPanel(const std::string& name, engine::GameObject& canvas) {
+    const scene::UiPanel* description = library_.descriptions().FindPanel(name);
+    if (description == nullptr || !description->described()) {
+        engine::Log::Error(kLogSource, "no panel \"" + name + "\" is described");
+        return nullptr;
+    }
+    return panels_[name] = &MakePanel(*description, canvas);
+}
+
+engine::GameObject* UiBuilder::Panel(const std::string& name) const {
+    const auto found = panels_.find(name);
+    if (found == panels_.end()) {
+        engine::Log::Error(kLogSource, "the panel \"" + name + "\" was not built");
+        return nullptr;
+    }
+    return found->second;
+}
+
+engine::GameObject* UiBuilder::Child(const std::string& panel, const std::string& path) const {
+    engine::GameObject* parent = Panel(panel);
+    engine::Transform* child = parent != nullptr ? parent->transform().Find(path) : nullptr;
+    if (child == nullptr) {
+        if (parent != nullptr) {
+            engine::Log::Error(kLogSource, "the panel \"" + panel + "\" has no \"" + path + "\"");
+        }
+        return nullptr;
+    }
+    return &child->gameObject();
+}
+
+engine::GameObject& UiBuilder::MakePanel(const scene::UiPanel& panel, engine::GameObject& canvas) {
+    engine::GameObject& popup = widgets::AddPopup(scene_, panel.name, canvas, panel.size);
+    if (!panel.title.empty()) {
+        widgets::AddPopupTitle(scene_, popup, Text(panel.title, panel.where + ": title"), panel.titleFromTop);
+    }
+    for (const scene::UiElement& element : panel.elements) {
+        BuildElement(element, popup, popup);
+    }
+    return popup;
+}
+
+void UiBuilder::BuildElement(const scene::UiElement& element, engine::GameObject& parent,
+                             engine::GameObject& panel) {
+    widgets::Place place{element.anchor, element.position, element.size};
+    if (element.mirror && persian_) {
+        place.anchor.x = 1.0f - place.anchor.x;
+        place.position.x = -place.position.x;
+    }
+    const std::string text = element.text.empty() ? std::string() : Text(element.text, element.where);
+    engine::GameObject* built = nullptr;
+    switch (element.kind) {
+        case scene::UiElementKind::Group:
+            built = &widgets::AddGroup(scene_, element.name, parent, place).gameObject();
+            break;
+        case scene::UiElementKind::Panel:
+            built = &widgets::AddPanel(scene_, element.name, parent, place,
+                                       ColorOf(element.color, element.where, widgets::colors::kPanel))
+                         .gameObject();
+            break;
+        case scene::UiElementKind::Label:
+            built = &widgets::AddLabel(scene_, element.name, parent, place, text, element.fontSize,
+                                       ColorOf(element.color, element.where, widgets::colors::kInk),
+                                       engine::TextAnchor::MiddleCenter, element.bold)
+                         .gameObject();
+            break;
+        case scene::UiElementKind::Icon:
+            built = &widgets::AddIcon(scene_, element.name, parent, place, element.icon).gameObject();
+            break;
+        case scene::UiElementKind::Button: {
+            std::function<void()> onClick;
+            if (const scene::UiHandlers::Handler* handler = handlers_.Find(element.handler)) {
+                engine::GameObject* target = &panel;
+                onClick = [handler = *handler, target] { handler(*target); };
+            } else {
+                engine::Log::Error(kLogSource, element.where + ": unknown handler \"" + element.handler +
+                                                   "\"; the button does nothing");
+            }
+            const engine::Color color = ColorOf(element.color, element.where, widgets::colors::kGreen);
+            built = &widgets::AddButton(scene_, element.name, parent, place, color, text, std::move(onClick))
+                         .gameObject();
+            break;
+        }
+    }
+    for (const scene::UiElement& child : element.children) {
+        BuildElement(child, *built, panel);
+    }
+}
+
+std::string UiBuilder::Text(const std::string& id, const std::string& where) const {
+    return library_.texts().Text(id, where);
+}
+
+engine::Color UiBuilder::ColorOf(const std::string& name, const std::string& where,
+                                 const engine::Color& fallback) const {
+    if (name.empty()) {
+        return fallback;
+    }
+    for (const NamedColor& named : kColors) {
+        if (name == named.name) {
+            return named.color;
+        }
+    }
+    engine::Log::Error(kLogSource, where + ": unknown colour \"" + name + "\"; drawn in ink");
+    return widgets::colors::kInk;
+}
+
+}  // namespace app
