@@ -9,6 +9,7 @@ class Scene;
 namespace game {
 class GameController;
 class GameUIController;
+class HudBands;
 }  // namespace game
 
 namespace app {
@@ -21,6 +22,7 @@ struct SceneParts {
     game::GameController* gameController = nullptr;
     engine::GameObject* hudCanvas = nullptr;
     game::GameUIController* hud = nullptr;
+    game::HudBands* bands = nullptr;  // the HUD's elements that move between its two arrangements
     engine::GameObject* popupCanvas = nullptr;
     bool persian = true;  // the language the scene is built in: texts and mirroring follow it
 };
