@@ -55,8 +55,8 @@ Sides SidesFor(bool persian) {
 // up beside the level and the top band takes one row.
 constexpr float kTopBand = 134.0f;
 constexpr float kWideTopBand = 90.0f;
-constexpr float kTopRowY = -38.0f;
-constexpr float kLimitRowY = -110.0f;
+using hud::kLimitRowY;
+using hud::kTopRowY;
 // Units between the screen's edges and the HUD: rounded corners stay whole.
 constexpr float kEdgeMargin = 10.0f;
 constexpr float kBottomRowY = 48.0f;
@@ -66,9 +66,6 @@ constexpr float kBottomBand = kBottomRowY + kBottomButtonHeight / 2.0f;
 // between them, the free coins one wider for its longer caption. The gaps between them are
 // equal on any width of the row.
 constexpr std::array<float, 5> kBottomWidths{90.0f, 90.0f, 124.0f, 90.0f, 90.0f};
-// In the wide arrangement the limit sits on the reading start of the top row, after settings.
-constexpr float kWideLimitCentre = 165.0f;
-constexpr float kWideExtraCentre = 300.0f;
 
 // Where the left edge of bottom slot `slot` sits: a fraction slot/4 of the row's width plus an
 // offset, so that the first starts at the row's left edge, the last ends at its right edge and
@@ -130,7 +127,7 @@ void AddTargetPanel(SceneParts& parts, engine::GameObject& top) {
                                    {0.5f, 1.0f},
                                    {0.0f, kLimitRowY},
                                    {sides.start, 1.0f},
-                                   {sides.inward * kWideLimitCentre, kTopRowY}});
+                                   {sides.inward * hud::kWideLimitCentre, kTopRowY}});
     engine::GameObject& object = background.gameObject();
     object.AddComponent<engine::Animator>();
     auto& panel = object.AddComponent<game::Targetpanel>();

@@ -38,32 +38,30 @@ engine::GameObject& AddNoCoinPopup(SceneParts& parts) {
     return popup;
 }
 
-// The button beside the limit panel, on its reading end: it only opens the shop. Made before
-// the shop and its no-coins popup, so their backdrops dim it; the shop wires its press.
-// It stands in the top band beside the limit panel, and moves up with it on a wide canvas.
-engine::Button& AddExtraLimitButton(SceneParts& parts) {
+// The button beside the limit panel, on its reading end: it only opens the shop. It stands in
+// the top band, made before any popup, so the popups' backdrops dim it; on a wide canvas it
+// moves up into the first row with the limit panel.
+void AddExtraLimitButton(SceneParts& parts, engine::GameObject& shop) {
     const float inward = parts.persian ? -1.0f : 1.0f;
-    const Vector2 narrow{inward * 135.0f, -110.0f};
-    engine::Button& open =
-        widgets::AddButton(parts.scene, "ExtraLimitButton", parts.hud->safeAreaPanel->gameObject(),
-                           {{0.5f, 1.0f}, narrow, {100.0f, 44.0f}}, colors::kGreen, "+ بیشتر|+ More", nullptr);
+    const Vector2 narrow{inward * hud::kExtraBesideLimit, hud::kLimitRowY};
+    engine::Button& open = widgets::AddButton(parts.scene, "ExtraLimitButton", parts.hud->safeAreaPanel->gameObject(),
+                                              {{0.5f, 1.0f}, narrow, {100.0f, 44.0f}}, colors::kGreen,
+                                              "+ بیشتر|+ More", [&shop] { shop.SetActive(true); });
     parts.bands->moving.push_back({open.gameObject().GetComponent<engine::RectTransform>(),
                                    {0.5f, 1.0f},
                                    narrow,
                                    {parts.persian ? 1.0f : 0.0f, 1.0f},
-                                   {inward * 300.0f, -38.0f}});
+                                   {inward * hud::kWideExtraCentre, hud::kTopRowY}});
     open.gameObject().SetActive(false);
     parts.hud->ExtraLimitButton = &open.gameObject();
-    return open;
 }
 
 // The shop for extra moves or time: the HUD's extra-limit button opens it; it lays itself out
 // for the level when it opens.
 void AddExtraLimit(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
-    engine::Button& open = AddExtraLimitButton(parts);
     engine::GameObject& popup = widgets::AddPopup(scene, "ExtraLimit", *parts.hudCanvas, {420.0f, 380.0f});
-    open.onClick().AddListener([&popup] { popup.SetActive(true); });
+    AddExtraLimitButton(parts, popup);
     auto& shop = popup.AddComponent<game::ExtraLimit>();
     widgets::AddPopupTitle(scene, popup, "وقت یا حرکت بیشتر|More moves or time");
     widgets::AddCloseButton(scene, "Close", popup, parts.persian, [&popup] { popup.SetActive(false); });

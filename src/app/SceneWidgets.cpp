@@ -30,14 +30,21 @@ int CaptionSize(const engine::Vector2& buttonSize) {
     return buttonSize.y >= 70.0f ? 28 : 24;
 }
 
-// A caption keeps to one line: a two-line caption on a small button reads as two buttons.
+// A caption or a popup's title keeps to one line: a two-line caption on a small button reads as
+// two buttons, and a title's second line would run into the card's content.
 // The font steps down until the caption (in the language the scene is built in) fits, and the
 // caption never wraps afterwards: glyphs hinted at another window's pixel size may come out a
 // little wider than they were measured.
 constexpr int kSmallestCaption = 12;
 
+// A label too short for two lines keeps only the first: a line cut off counts as a second one.
+bool OnOneLine(const game::MirelText& label) {
+    const engine::TextLayout layout = label.Layout();
+    return layout.lines.size() <= 1 && layout.characters.size() == layout.text.size();
+}
+
 void FitOnOneLine(game::MirelText& label) {
-    while (label.fontSize() > kSmallestCaption && label.Layout().lines.size() > 1) {
+    while (label.fontSize() > kSmallestCaption && !OnOneLine(label)) {
         label.SetFontSize(label.fontSize() - 1);
     }
     label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
@@ -154,8 +161,10 @@ game::MirelText& AddPopupTitle(engine::Scene& scene, engine::GameObject& popup, 
     // Clear of a close button in either top corner.
     const auto* card = popup.GetComponent<engine::RectTransform>();
     const float width = (card != nullptr ? card->size().x : 400.0f) - 2.0f * kCloseButtonRoom;
-    return AddLabel(scene, "Title", popup, {{0.5f, 1.0f}, {0.0f, -fromTop}, {width, 62.0f}}, std::move(text),
-                    32, colors::kInk, engine::TextAnchor::MiddleCenter, true);
+    game::MirelText& title = AddLabel(scene, "Title", popup, {{0.5f, 1.0f}, {0.0f, -fromTop}, {width, 62.0f}},
+                                      std::move(text), 32, colors::kInk, engine::TextAnchor::MiddleCenter, true);
+    FitOnOneLine(title);
+    return title;
 }
 
 engine::Button& AddCloseButton(engine::Scene& scene, std::string name, engine::GameObject& popup, bool persian,

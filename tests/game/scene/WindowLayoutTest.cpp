@@ -24,7 +24,10 @@
 #include "engine/input/ScreenMetrics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDrawList.h"
 #include "game/core/SaveKeys.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/HudBands.h"
@@ -203,9 +206,20 @@ TEST_P(WindowLayout, TheHudKeepsToItsBandsAndTheLotFillsTheSpaceBetween) {
     EXPECT_LT(1.0f - (top - bottom) / screen().y, 0.45f) << "bands from " << bottom << " to " << top;
 }
 
-// Every popup, opened over the game, lies on screen with every button it has.
+bool Within(const engine::GameObject& object, const engine::GameObject& ancestor) {
+    for (const engine::Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
+        if (&at->gameObject() == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every popup, opened over the game, lies on screen with every button it has, its title clear
+// of them, and its backdrop dims everything else on its canvas.
 TEST_P(WindowLayout, EveryPopupFitsTheScreenWithItsButtons) {
     Play("advance 1");
+    scene().Find("ExtraLimitButton")->SetActive(true);  // as on a limited level after a move
     int popups = 0;
     for (std::string_view name : kPopupsAndPanels) {
         engine::GameObject* popup = scene().Find(name);
@@ -221,9 +235,25 @@ TEST_P(WindowLayout, EveryPopupFitsTheScreenWithItsButtons) {
         popup->SetActive(true);
         const engine::Rect rect = ScreenRectOf(*card);
         EXPECT_TRUE(Inside(rect, screen())) << name << " " << Describe(rect);
+        const engine::Transform* title = popup->transform().Find("Title");
         for (const engine::Button* button : popup->GetComponentsInChildren<engine::Button>(false)) {
             const engine::Rect place = ScreenRectOf(button->gameObject());
             EXPECT_TRUE(Inside(place, screen())) << name << "/" << button->gameObject().name() << " " << Describe(place);
+            if (title != nullptr) {
+                EXPECT_FALSE(Overlap(ScreenRectOf(title->gameObject()), place))
+                    << name << "/Title under " << button->gameObject().name();
+            }
+        }
+        if (const engine::Transform* backdrop = popup->transform().Find("Backdrop"); backdrop != nullptr) {
+            const engine::Canvas* dimmedCanvas = nullptr;
+            for (const engine::UIDrawItem& item : engine::CollectUIDrawList(scene())) {
+                const engine::GameObject& drawn = item.graphic->gameObject();
+                if (&drawn == &backdrop->gameObject()) {
+                    dimmedCanvas = &item.canvas->rootCanvas();
+                } else if (dimmedCanvas == &item.canvas->rootCanvas() && !Within(drawn, *popup)) {
+                    ADD_FAILURE() << drawn.name() << " draws over the backdrop of " << name;
+                }
+            }
         }
         popup->SetActive(wasActive);
     }
