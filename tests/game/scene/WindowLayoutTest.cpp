@@ -27,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIDrawList.h"
 #include "game/core/SaveKeys.h"
 #include "game/ui/GameUIController.h"
@@ -191,6 +192,31 @@ TEST_P(WindowLayout, TheHudKeepsToItsBandsAndTheLotFillsTheSpaceBetween) {
         for (std::size_t j = i + 1; j < hud.size(); ++j) {
             EXPECT_FALSE(Overlap(rect, hud[j].second))
                 << name << " " << Describe(rect) << " overlaps " << hud[j].first << " " << Describe(hud[j].second);
+        }
+    }
+
+    // The HUD keeps clear of the screen's edges, so its rounded corners show whole.
+    const float unit = std::min(screen().x, screen().y) / 540.0f;  // pixels per canvas unit
+    for (const auto& [name, rect] : hud) {
+        EXPECT_GE(std::min({rect.min.x, rect.min.y, screen().x - rect.max().x, screen().y - rect.max().y}),
+                  5.0f * unit)
+            << name << " " << Describe(rect) << " touches the screen's edge";
+    }
+
+    // The bottom row: five buttons evenly spaced, each caption on one line.
+    std::vector<engine::Rect> row;
+    for (const char* name : {"SkipButton", "GiftButton", "WatchVideo", "ShopButton", "ReplayButton"}) {
+        const engine::GameObject* button = scene().Find(name);
+        const engine::Text* caption = button->GetComponentInChildren<engine::Text>(true);
+        const engine::TextLayout layout = caption->Layout();
+        EXPECT_EQ(layout.lines.size(), 1u) << name;
+        EXPECT_EQ(layout.characters.size(), layout.text.size()) << name << ": the caption is cut";
+        row.push_back(ScreenRectOf(*button));
+    }
+    if (GetParam().level != 201) {  // the replay button is shown after a move on a level without a limit
+        std::sort(row.begin(), row.end(), [](const engine::Rect& a, const engine::Rect& b) { return a.min.x < b.min.x; });
+        for (std::size_t i = 2; i < row.size(); ++i) {
+            EXPECT_NEAR(row[i].min.x - row[i - 1].max().x, row[1].min.x - row[0].max().x, 1.0f) << "gap " << i;
         }
     }
 
