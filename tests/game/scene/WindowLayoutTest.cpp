@@ -100,9 +100,11 @@ protected:
     }
 
     engine::Scene& scene() { return session_.runtime().scene(); }
-    engine::Vector2 screen() const {
-        return {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-    }
+    engine::Vector2 screen() { return session_.runtime().services().Get<engine::ScreenMetrics>()->size(); }
+
+    // During play: every shown HUD element on screen, clear of the others, of the lot and of the
+    // screen's edges; the bottom row even; the lot as large as the bands allow.
+    void ExpectLaidOutForPlay();
 
     engine::Rect ScreenRectOf(const engine::GameObject& object) {
         return object.GetComponent<engine::RectTransform>()->ScreenRect();
@@ -162,13 +164,7 @@ std::vector<std::pair<std::string, engine::Rect>> ShownHud(engine::Scene& scene,
     return shown;
 }
 
-TEST_P(WindowLayout, TheHudKeepsToItsBandsAndTheLotFillsTheSpaceBetween) {
-    // Start, let the pieces bounce in and the side buttons slide in, make a move (a limited
-    // level then shows its extra-limit button).
-    const engine::Vector2 middle = screen() * 0.5f;
-    Play("advance 1.5\ndown " + std::to_string(middle.x) + " " + std::to_string(middle.y) + "\nup " +
-         std::to_string(middle.x) + " " + std::to_string(middle.y) + "\nadvance 3\nswipe-car 0 left\nadvance 1");
-
+void WindowLayout::ExpectLaidOutForPlay() {
     const auto hud = ShownHud(scene(), screen());
     const auto names = [&] {
         std::string all;
@@ -230,6 +226,27 @@ TEST_P(WindowLayout, TheHudKeepsToItsBandsAndTheLotFillsTheSpaceBetween) {
     // The bands are sized by the screen's shorter side: a landscape window keeps most of its
     // height for the lot.
     EXPECT_LT(1.0f - (top - bottom) / screen().y, 0.45f) << "bands from " << bottom << " to " << top;
+}
+
+TEST_P(WindowLayout, TheHudKeepsToItsBandsAndTheLotFillsTheSpaceBetween) {
+    // Start, let the pieces bounce in and the side buttons slide in, make a move (a limited
+    // level then shows its extra-limit button).
+    const engine::Vector2 middle = screen() * 0.5f;
+    Play("advance 1.5\ndown " + std::to_string(middle.x) + " " + std::to_string(middle.y) + "\nup " +
+         std::to_string(middle.x) + " " + std::to_string(middle.y) + "\nadvance 3\nswipe-car 0 left\nadvance 1");
+
+    ExpectLaidOutForPlay();
+}
+
+// A window turned on its side (or resized to another shape) mid-level: the HUD arranges itself
+// again and the camera frames the lot in the new bands.
+TEST_P(WindowLayout, AWindowTurnedOnItsSideLaysOutAgain) {
+    Play("advance 1.5\ndown 100 100\nup 100 100\nadvance 3\nswipe-car 0 left\nadvance 1");
+    const WindowCase& c = GetParam();
+    session_.runtime().services().Get<engine::ScreenMetrics>()->SetSize(c.height, c.width);
+    engine::Camera::Main(scene())->SetPixelSize(c.height, c.width);
+    Play("advance 0.1");
+    ExpectLaidOutForPlay();
 }
 
 bool Within(const engine::GameObject& object, const engine::GameObject& ancestor) {
