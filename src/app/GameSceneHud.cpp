@@ -66,6 +66,11 @@ constexpr float kBottomBand = kBottomRowY + kBottomButtonHeight / 2.0f;
 // between them, the free coins one wider for its longer caption. The gaps between them are
 // equal on any width of the row.
 constexpr std::array<float, 5> kBottomWidths{90.0f, 90.0f, 124.0f, 90.0f, 90.0f};
+// On a wide canvas the row stands in two columns in the bottom corners, the skip and replay
+// buttons at their feet: the reading start's holds skip, gift and free coins, the end's replay
+// and shop. A column is as wide as its widest button.
+constexpr float kColumnWidth = 124.0f;
+constexpr float kColumnStep = kBottomButtonHeight + 10.0f;
 
 // Where the left edge of bottom slot `slot` sits: a fraction slot/4 of the row's width plus an
 // offset, so that the first starts at the row's left edge, the last ends at its right edge and
@@ -193,12 +198,23 @@ engine::GameObject& AddBottomRow(SceneParts& parts) {
     return row.gameObject();
 }
 
-// A button in a slot of the bottom row, its left edge where BottomSlot puts it.
+// A button in a slot of the bottom row, its left edge where BottomSlot puts it; on a wide canvas
+// `height` steps up the column on the reading start (or end) side.
 engine::Button& AddSlotButton(SceneParts& parts, engine::GameObject& row, const char* name, int slot,
-                              const engine::Color& color, std::string caption, std::function<void()> onClick) {
+                              bool startSide, int height, const engine::Color& color, std::string caption,
+                              std::function<void()> onClick) {
+    const Place place = BottomSlot(slot);
     engine::Button& button =
-        widgets::AddButton(parts.scene, name, row, BottomSlot(slot), color, std::move(caption), std::move(onClick));
-    button.gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
+        widgets::AddButton(parts.scene, name, row, place, color, std::move(caption), std::move(onClick));
+    auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
+    rect->SetPivot({0.0f, 0.5f});
+    const Sides sides = SidesFor(parts.persian);
+    const float side = startSide ? sides.start : sides.end;
+    parts.bands->moving.push_back({rect,
+                                   place.anchor,
+                                   place.position,
+                                   {side, 0.0f},
+                                   {-side * place.size.x, kBottomRowY + static_cast<float>(height) * kColumnStep}});
     return button;
 }
 
@@ -206,12 +222,13 @@ void AddBottomButtons(SceneParts& parts, game::GameUIController& hud) {
     engine::Scene& scene = parts.scene;
     engine::GameObject& row = AddBottomRow(parts);
     const int giftSlot = parts.persian ? 3 : 1;
-    AddSlotButton(parts, row, "GiftButton", giftSlot, colors::kRed, "هدیه|Gift", [&hud] { hud.GiftButton(); });
-    AddSlotButton(parts, row, "ShopButton", 4 - giftSlot, colors::kBlue, "خرید|Shop",
+    AddSlotButton(parts, row, "GiftButton", giftSlot, true, 1, colors::kRed, "هدیه|Gift",
+                  [&hud] { hud.GiftButton(); });
+    AddSlotButton(parts, row, "ShopButton", 4 - giftSlot, false, 1, colors::kBlue, "خرید|Shop",
                   [&hud] { hud.ShopButton(); });
 
     // Free coins in the middle; hidden (faded) until play starts, when the game fires its "Show".
-    engine::Button& freeCoins = AddSlotButton(parts, row, "WatchVideo", 2, colors::kGreen,
+    engine::Button& freeCoins = AddSlotButton(parts, row, "WatchVideo", 2, true, 2, colors::kGreen,
                                               "سکه رایگان|Free coins", [&hud] { hud.WatchVideo(); });
     freeCoins.gameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
     freeCoins.gameObject().AddComponent<engine::Animator>();
@@ -221,11 +238,14 @@ void AddBottomButtons(SceneParts& parts, game::GameUIController& hud) {
 
     // The shop hint, just above the shop button, once a new environment can be unlocked.
     const Sides sides = SidesFor(parts.persian);
-    engine::GameObject& hint =
-        widgets::AddPanel(scene, "EnvTuto", *parts.hudCanvas,
-                          {{sides.end, 0.0f}, {-sides.inward * 150.0f, 130.0f}, {240.0f, 70.0f}},
-                          colors::kPanel)
-            .gameObject();
+    const Place hintPlace{{sides.end, 0.0f}, {-sides.inward * 150.0f, 130.0f}, {240.0f, 70.0f}};
+    engine::Image& hintPanel = widgets::AddPanel(scene, "EnvTuto", *parts.hudCanvas, hintPlace, colors::kPanel);
+    parts.bands->moving.push_back({hintPanel.rectTransform(),
+                                   hintPlace.anchor,
+                                   hintPlace.position,
+                                   hintPlace.anchor,
+                                   {hintPlace.position.x, kBottomRowY + 2.0f * kColumnStep}});
+    engine::GameObject& hint = hintPanel.gameObject();
     widgets::AddButton(scene, "TutButton", hint, {{0.5f, 0.5f}, {0.0f, 0.0f}, {224.0f, 56.0f}},
                        colors::kGreen, "محیط جدید!|New place!", [&hud] { hud.TutButton(); });
     hint.SetActive(false);
@@ -316,6 +336,7 @@ void BuildHud(SceneParts& parts) {
     auto& bands = object.AddComponent<game::HudBands>();
     bands.narrowTopHeight = kTopBand;
     bands.wideTopHeight = kWideTopBand;
+    bands.wideSideInset = kEdgeMargin + kColumnWidth;
     parts.bands = &bands;
 
     AddTopBar(parts, hud);

@@ -30,10 +30,11 @@ void HudBands::Apply() {
     const engine::Vector2 screen = canvas->ScreenSize();
     const float toCamera = static_cast<float>(camera->pixelHeight()) / std::max(screen.y, 1.0f);
     const float gap = kGap * canvas->scaleFactor();
+    const bool columns = wide_ && wideSideInset > 0.0f;
     kit::CameraController::ScreenInsets insets;
     insets.top = (screen.y - topBand->ScreenRect().min.y + gap) * toCamera;
-    insets.bottom = (bottomBand->ScreenRect().max().y + gap) * toCamera;
-    insets.left = gap * toCamera;
+    insets.bottom = (columns ? gap : bottomBand->ScreenRect().max().y + gap) * toCamera;
+    insets.left = (columns ? wideSideInset * canvas->scaleFactor() + gap : gap) * toCamera;
     insets.right = insets.left;
     controller->SetScreenInsets(insets);
 }

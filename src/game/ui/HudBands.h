@@ -4,10 +4,12 @@
 // screen and gives their heights, in pixels of the main camera's screen, to the kit's camera,
 // which frames the lot in what is left.
 //
-// The top band has two arrangements: on a narrow canvas (a phone held upright, a square
-// window) its elements stand in two rows; on a wide one the second row's elements move up into
-// the first, and the band gets shorter, so that a landscape window gives the lot its height.
-// Each element that moves is listed with its anchored position for either arrangement.
+// The HUD has two arrangements. On a narrow canvas (a phone held upright, a square window) the
+// top band has two rows and the bottom band is a row of buttons across the screen. On a wide
+// one the top band's second row moves up into its first, and the bottom row's buttons stand in
+// two columns in the bottom corners, beside the lot: the bottom band gives way to side insets,
+// so that a landscape window gives the lot its height. Each element that moves is listed with
+// its anchor and anchored position for either arrangement.
 
 #include <vector>
 
@@ -40,6 +42,8 @@ public:
     engine::RectTransform* bottomBand = nullptr;
     float narrowTopHeight = 0.0f;
     float wideTopHeight = 0.0f;
+    // Canvas units from each side of the screen that the corner columns take when wide.
+    float wideSideInset = 0.0f;
     std::vector<Placement> moving;
 
     // Whether the top band stands in one row now.

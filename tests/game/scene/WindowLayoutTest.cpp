@@ -209,22 +209,28 @@ void WindowLayout::ExpectLaidOutForPlay() {
         EXPECT_EQ(layout.characters.size(), layout.text.size()) << name << ": the caption is cut";
         row.push_back(ScreenRectOf(*button));
     }
-    if (GetParam().level != 201) {  // the replay button is shown after a move on a level without a limit
+    // (On a wide canvas the buttons stand in the corners' columns instead; the replay button is
+    // shown after a move on a level without a limit.)
+    const bool inOneRow = !scene().Find("Canvas")->GetComponent<game::HudBands>()->Wide();
+    if (inOneRow && GetParam().level != 201) {
         std::sort(row.begin(), row.end(), [](const engine::Rect& a, const engine::Rect& b) { return a.min.x < b.min.x; });
         for (std::size_t i = 2; i < row.size(); ++i) {
             EXPECT_NEAR(row[i].min.x - row[i - 1].max().x, row[1].min.x - row[0].max().x, 1.0f) << "gap " << i;
         }
     }
 
-    // As large as the bands allow: the lot spans the room between them, or the screen's width.
+    // As large as the HUD allows: the lot reaches across the area the camera is left, in width
+    // or in height.
     const auto* bands = scene().Find("Canvas")->GetComponent<game::HudBands>();
-    const float top = bands->topBand->ScreenRect().min.y;
-    const float bottom = bands->bottomBand->ScreenRect().max().y;
-    const float tall = lot.size.y / (top - bottom);
-    const float wide = lot.size.x / screen().x;
-    EXPECT_GT(std::max(tall, wide), 0.93f) << "lot " << Describe(lot) << " between " << bottom << " and " << top;
+    const engine::Rect area = kit::CameraController::Find(scene())->CurrentSafeArea();
+    const engine::Rect free{area.min * screen(), area.size * screen()};
+    EXPECT_TRUE(Inside(lot, screen()));
+    EXPECT_GT(std::max(lot.size.x / free.size.x, lot.size.y / free.size.y), 0.97f)
+        << "lot " << Describe(lot) << " in " << Describe(free);
     // The bands are sized by the screen's shorter side: a landscape window keeps most of its
     // height for the lot.
+    const float top = bands->topBand->ScreenRect().min.y;
+    const float bottom = bands->Wide() ? 0.0f : bands->bottomBand->ScreenRect().max().y;
     EXPECT_LT(1.0f - (top - bottom) / screen().y, 0.45f) << "bands from " << bottom << " to " << top;
 }
 
