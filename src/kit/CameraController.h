@@ -51,7 +51,6 @@ public:
         float right = 0.0f;
         float bottom = 0.0f;
         float top = 0.0f;
-        bool operator==(const ScreenInsets&) const = default;
     };
     // The smallest share of the screen's width or height left to the lot, however large the
     // insets: on a tiny window the lot shrinks, it never vanishes.
