@@ -4,14 +4,13 @@
 // the hidden developer panel. The HUD's own popups (gift code, coins added, no connection, the extra-limit
 // shop) are in GameSceneHudPopups.cpp.
 
-#include "app/GameSceneObjects.h"
-#include "app/GameSceneParts.h"
-#include "app/SceneWidgets.h"
-
 #include <array>
 #include <functional>
 #include <string>
 
+#include "app/GameSceneObjects.h"
+#include "app/GameSceneParts.h"
+#include "app/SceneWidgets.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Animator.h"
@@ -28,6 +27,10 @@
 #include "game/ui/ProgressController.h"
 #include "game/ui/settingpanel.h"
 #include "kit/UIController.h"
+
+#include <array>
+#include <functional>
+#include <string>
 
 namespace app {
 
@@ -109,9 +112,10 @@ void AddTopBar(SceneParts& parts, game::GameUIController& hud) {
                                        colors::kLight, engine::TextAnchor::MiddleCenter, true);
 
     engine::GameObject& coins =
-        widgets::AddPanel(scene, "CoinsPanel", top,
-                          {{sides.end, 1.0f}, {-sides.inward * (kEdgeMargin + 70.0f), kTopRowY}, {140.0f, 52.0f}},
-                          colors::kPanelDark)
+        widgets::AddPanel(
+            scene, "CoinsPanel", top,
+            {{sides.end, 1.0f}, {-sides.inward * (kEdgeMargin + 70.0f), kTopRowY}, {140.0f, 52.0f}},
+            colors::kPanelDark)
             .gameObject();
     widgets::AddIcon(scene, "CoinIcon", coins,
                      {{sides.start, 0.5f}, {sides.inward * 28.0f, 0.0f}, {38.0f, 38.0f}}, "coin");
@@ -210,11 +214,12 @@ engine::Button& AddSlotButton(SceneParts& parts, engine::GameObject& row, const 
     rect->SetPivot({0.0f, 0.5f});
     const Sides sides = SidesFor(parts.persian);
     const float side = startSide ? sides.start : sides.end;
-    parts.bands->moving.push_back({rect,
-                                   place.anchor,
-                                   place.position,
-                                   {side, 0.0f},
-                                   {-side * place.size.x, kBottomRowY + static_cast<float>(height) * kColumnStep}});
+    parts.bands->moving.push_back(
+        {rect,
+         place.anchor,
+         place.position,
+         {side, 0.0f},
+         {-side * place.size.x, kBottomRowY + static_cast<float>(height) * kColumnStep}});
     return button;
 }
 
@@ -239,7 +244,8 @@ void AddBottomButtons(SceneParts& parts, game::GameUIController& hud) {
     // The shop hint, just above the shop button, once a new environment can be unlocked.
     const Sides sides = SidesFor(parts.persian);
     const Place hintPlace{{sides.end, 0.0f}, {-sides.inward * 150.0f, 130.0f}, {240.0f, 70.0f}};
-    engine::Image& hintPanel = widgets::AddPanel(scene, "EnvTuto", *parts.hudCanvas, hintPlace, colors::kPanel);
+    engine::Image& hintPanel =
+        widgets::AddPanel(scene, "EnvTuto", *parts.hudCanvas, hintPlace, colors::kPanel);
     parts.bands->moving.push_back({hintPanel.rectTransform(),
                                    hintPlace.anchor,
                                    hintPlace.position,
@@ -256,8 +262,8 @@ void AddBottomButtons(SceneParts& parts, game::GameUIController& hud) {
 void AddProgressBar(SceneParts& parts, engine::GameObject& top) {
     engine::Scene& scene = parts.scene;
     engine::GameObject& frame =
-        widgets::AddPanel(scene, "ProgressBar", top, {{0.5f, 1.0f}, {0.0f, kTopRowY - 38.0f}, {200.0f, 12.0f}},
-                          colors::kPanelDark)
+        widgets::AddPanel(scene, "ProgressBar", top,
+                          {{0.5f, 1.0f}, {0.0f, kTopRowY - 38.0f}, {200.0f, 12.0f}}, colors::kPanelDark)
             .gameObject();
     engine::Image& fill = widgets::AddPanel(scene, "progressImage", frame,
                                             {{0.5f, 0.5f}, {0.0f, 0.0f}, {194.0f, 8.0f}}, colors::kGreen);
@@ -276,9 +282,10 @@ void AddSettings(SceneParts& parts, engine::GameObject& top) {
     game::GameController* controller = parts.gameController;
     engine::GameObject& holder = widgets::AddGroup(scene, "settingpanel", top).gameObject();
     auto& panel = holder.AddComponent<game::settingpanel>();
-    widgets::AddButton(scene, "SettingButtonClick", holder,
-                       {{sides.start, 1.0f}, {sides.inward * (kEdgeMargin + 28.0f), kTopRowY}, {56.0f, 56.0f}},
-                       colors::kPanelDark, "≡", [&panel] { panel.SettingButtonClick(); });
+    widgets::AddButton(
+        scene, "SettingButtonClick", holder,
+        {{sides.start, 1.0f}, {sides.inward * (kEdgeMargin + 28.0f), kTopRowY}, {56.0f, 56.0f}},
+        colors::kPanelDark, "≡", [&panel] { panel.SettingButtonClick(); });
     engine::GameObject& drawer =
         widgets::AddPanel(scene, "settingItem", holder,
                           {{sides.start, 1.0f}, {sides.inward * 118.0f, -170.0f}, {200.0f, 140.0f}},

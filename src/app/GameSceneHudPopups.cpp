@@ -44,9 +44,10 @@ engine::GameObject& AddNoCoinPopup(SceneParts& parts) {
 void AddExtraLimitButton(SceneParts& parts, engine::GameObject& shop) {
     const float inward = parts.persian ? -1.0f : 1.0f;
     const Vector2 narrow{inward * hud::kExtraBesideLimit, hud::kLimitRowY};
-    engine::Button& open = widgets::AddButton(parts.scene, "ExtraLimitButton", parts.hud->safeAreaPanel->gameObject(),
-                                              {{0.5f, 1.0f}, narrow, {100.0f, 44.0f}}, colors::kGreen,
-                                              "+ بیشتر|+ More", [&shop] { shop.SetActive(true); });
+    engine::Button& open =
+        widgets::AddButton(parts.scene, "ExtraLimitButton", parts.hud->safeAreaPanel->gameObject(),
+                           {{0.5f, 1.0f}, narrow, {100.0f, 44.0f}}, colors::kGreen, "+ بیشتر|+ More",
+                           [&shop] { shop.SetActive(true); });
     parts.bands->moving.push_back({open.gameObject().GetComponent<engine::RectTransform>(),
                                    {0.5f, 1.0f},
                                    narrow,

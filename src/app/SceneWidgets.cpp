@@ -161,14 +161,15 @@ game::MirelText& AddPopupTitle(engine::Scene& scene, engine::GameObject& popup, 
     // Clear of a close button in either top corner.
     const auto* card = popup.GetComponent<engine::RectTransform>();
     const float width = (card != nullptr ? card->size().x : 400.0f) - 2.0f * kCloseButtonRoom;
-    game::MirelText& title = AddLabel(scene, "Title", popup, {{0.5f, 1.0f}, {0.0f, -fromTop}, {width, 62.0f}},
-                                      std::move(text), 32, colors::kInk, engine::TextAnchor::MiddleCenter, true);
+    game::MirelText& title =
+        AddLabel(scene, "Title", popup, {{0.5f, 1.0f}, {0.0f, -fromTop}, {width, 62.0f}}, std::move(text), 32,
+                 colors::kInk, engine::TextAnchor::MiddleCenter, true);
     FitOnOneLine(title);
     return title;
 }
 
-engine::Button& AddCloseButton(engine::Scene& scene, std::string name, engine::GameObject& popup, bool persian,
-                               std::function<void()> onClick) {
+engine::Button& AddCloseButton(engine::Scene& scene, std::string name, engine::GameObject& popup,
+                               bool persian, std::function<void()> onClick) {
     const float inset = kCloseButtonRoom / 2.0f;
     return AddButton(scene, std::move(name), popup,
                      {{persian ? 0.0f : 1.0f, 1.0f}, {persian ? inset : -inset, -inset}, {48.0f, 48.0f}},

@@ -97,7 +97,7 @@ game::MirelText& AddPopupTitle(engine::Scene& scene, engine::GameObject& popup, 
                                float fromTop = 50.0f);
 
 // The red "x" in a popup's top corner on the reading end (right in English, left in Persian).
-engine::Button& AddCloseButton(engine::Scene& scene, std::string name, engine::GameObject& popup, bool persian,
-                               std::function<void()> onClick);
+engine::Button& AddCloseButton(engine::Scene& scene, std::string name, engine::GameObject& popup,
+                               bool persian, std::function<void()> onClick);
 
 }  // namespace app::widgets

@@ -124,7 +124,7 @@ void CameraController::ChangeAngleToMenuPosition(const Level& level) {
 }
 
 CameraController::Pose CameraController::FramePose(Vector2Int levelSize, Angle angle, float aspect,
-                                                  const SafeArea& safe) {
+                                                   const SafeArea& safe) {
     const engine::Vector2 size(static_cast<float>(std::max(levelSize.x, 1)),
                                static_cast<float>(std::max(levelSize.y, 1)));
     const engine::Bounds visible = LotGeometry::VisibleBounds(size);

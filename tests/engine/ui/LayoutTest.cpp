@@ -38,15 +38,16 @@ TEST_P(CanvasScaling, ScalesTheReferenceLayoutToTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CanvasScaling,
-                         ::testing::Values(ScaleCase{1080, 1920, 0.5f, 1.0f},   // the reference
-                                           ScaleCase{540, 960, 0.5f, 0.5f},     // same shape, half
-                                           ScaleCase{2160, 960, 0.5f, 1.0f},    // wide: blend in log
-                                           ScaleCase{2160, 960, 0.0f, 2.0f},    // match width
-                                           ScaleCase{2160, 960, 1.0f, 0.5f},    // match height
+                         ::testing::Values(ScaleCase{1080, 1920, 0.5f, 1.0f},  // the reference
+                                           ScaleCase{540, 960, 0.5f, 0.5f},    // same shape, half
+                                           ScaleCase{2160, 960, 0.5f, 1.0f},   // wide: blend in log
+                                           ScaleCase{2160, 960, 0.0f, 2.0f},   // match width
+                                           ScaleCase{2160, 960, 1.0f, 0.5f},   // match height
                                            // The shorter side against the reference's 1080,
                                            // whichever way the window is turned; match unused.
                                            ScaleCase{1920, 1080, 0.0f, 1.0f, ScreenMatchMode::ShorterSide},
-                                           ScaleCase{360, 360, 1.0f, 1.0f / 3.0f, ScreenMatchMode::ShorterSide},
+                                           ScaleCase{360, 360, 1.0f, 1.0f / 3.0f,
+                                                     ScreenMatchMode::ShorterSide},
                                            ScaleCase{2160, 3840, 0.5f, 2.0f, ScreenMatchMode::ShorterSide}));
 
 TEST(RectTransformLayout, AnchorsFollowTheParentAndScaleAboutThePivot) {

@@ -23,8 +23,8 @@
 #include "engine/Scene.h"
 #include "engine/input/ScreenMetrics.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -75,8 +75,7 @@ std::string Describe(const engine::Rect& r) {
 // the case's size from the start.
 class WindowLayout : public ::testing::TestWithParam<WindowCase> {
 protected:
-    WindowLayout()
-        : session_(SessionOptions{directory_.Path().string(), "", 7u, ""}), reporter_(session_) {
+    WindowLayout() : session_(SessionOptions{directory_.Path().string(), "", 7u, ""}), reporter_(session_) {
         const WindowCase& c = GetParam();
         InstallHeadlessHost(session_);
         session_.runtime().services().Emplace<engine::ScreenMetrics>().SetSize(c.width, c.height);
@@ -138,11 +137,12 @@ protected:
 
 // The HUD's elements a player sees during play, where they are shown: each one's rectangle. A
 // side button slid out lies wholly off the screen and is not counted.
-std::vector<std::pair<std::string, engine::Rect>> ShownHud(engine::Scene& scene, const engine::Vector2& screen) {
+std::vector<std::pair<std::string, engine::Rect>> ShownHud(engine::Scene& scene,
+                                                           const engine::Vector2& screen) {
     std::vector<std::pair<std::string, engine::Rect>> shown;
-    for (const char* name : {"SettingButtonClick", "LevelBadge", "ProgressBar", "CoinsPanel", "Targetpanel",
-                             "ExtraLimitButton", "SkipButton", "ReplayButton", "GiftButton", "WatchVideo",
-                             "ShopButton"}) {
+    for (const char* name :
+         {"SettingButtonClick", "LevelBadge", "ProgressBar", "CoinsPanel", "Targetpanel", "ExtraLimitButton",
+          "SkipButton", "ReplayButton", "GiftButton", "WatchVideo", "ShopButton"}) {
         const engine::GameObject* object = scene.Find(name);
         if (object == nullptr || !object->activeInHierarchy()) {
             continue;
@@ -152,8 +152,9 @@ std::vector<std::pair<std::string, engine::Rect>> ShownHud(engine::Scene& scene,
             continue;
         }
         const auto* rect = object->GetComponent<engine::RectTransform>();
-        const bool slides = object->GetComponent<engine::Button>() == game::GameUIController::instance->skipButton ||
-                            object->GetComponent<engine::Button>() == game::GameUIController::instance->replayButton;
+        const bool slides =
+            object->GetComponent<engine::Button>() == game::GameUIController::instance->skipButton ||
+            object->GetComponent<engine::Button>() == game::GameUIController::instance->replayButton;
         if (slides && rect->anchoredPosition() != game::GameUIController::kShownPosition) {
             EXPECT_FALSE(Overlap(rect->ScreenRect(), {{0.0f, 0.0f}, screen}))
                 << name << " slid out, still on screen at " << Describe(rect->ScreenRect());
@@ -184,10 +185,11 @@ void WindowLayout::ExpectLaidOutForPlay() {
     for (std::size_t i = 0; i < hud.size(); ++i) {
         const auto& [name, rect] = hud[i];
         EXPECT_TRUE(Inside(rect, screen())) << name << " " << Describe(rect);
-        EXPECT_FALSE(Overlap(rect, lot)) << name << " " << Describe(rect) << " covers the lot " << Describe(lot);
+        EXPECT_FALSE(Overlap(rect, lot))
+            << name << " " << Describe(rect) << " covers the lot " << Describe(lot);
         for (std::size_t j = i + 1; j < hud.size(); ++j) {
-            EXPECT_FALSE(Overlap(rect, hud[j].second))
-                << name << " " << Describe(rect) << " overlaps " << hud[j].first << " " << Describe(hud[j].second);
+            EXPECT_FALSE(Overlap(rect, hud[j].second)) << name << " " << Describe(rect) << " overlaps "
+                                                       << hud[j].first << " " << Describe(hud[j].second);
         }
     }
 
@@ -213,9 +215,11 @@ void WindowLayout::ExpectLaidOutForPlay() {
     // shown after a move on a level without a limit.)
     const bool inOneRow = !scene().Find("Canvas")->GetComponent<game::HudBands>()->Wide();
     if (inOneRow && GetParam().level != 201) {
-        std::sort(row.begin(), row.end(), [](const engine::Rect& a, const engine::Rect& b) { return a.min.x < b.min.x; });
+        std::sort(row.begin(), row.end(),
+                  [](const engine::Rect& a, const engine::Rect& b) { return a.min.x < b.min.x; });
         for (std::size_t i = 2; i < row.size(); ++i) {
-            EXPECT_NEAR(row[i].min.x - row[i - 1].max().x, row[1].min.x - row[0].max().x, 1.0f) << "gap " << i;
+            EXPECT_NEAR(row[i].min.x - row[i - 1].max().x, row[1].min.x - row[0].max().x, 1.0f)
+                << "gap " << i;
         }
     }
 
@@ -239,7 +243,8 @@ TEST_P(WindowLayout, TheHudKeepsToItsBandsAndTheLotFillsTheSpaceBetween) {
     // level then shows its extra-limit button).
     const engine::Vector2 middle = screen() * 0.5f;
     Play("advance 1.5\ndown " + std::to_string(middle.x) + " " + std::to_string(middle.y) + "\nup " +
-         std::to_string(middle.x) + " " + std::to_string(middle.y) + "\nadvance 3\nswipe-car 0 left\nadvance 1");
+         std::to_string(middle.x) + " " + std::to_string(middle.y) +
+         "\nadvance 3\nswipe-car 0 left\nadvance 1");
 
     ExpectLaidOutForPlay();
 }
@@ -287,7 +292,8 @@ TEST_P(WindowLayout, EveryPopupFitsTheScreenWithItsButtons) {
         const engine::Transform* title = popup->transform().Find("Title");
         for (const engine::Button* button : popup->GetComponentsInChildren<engine::Button>(false)) {
             const engine::Rect place = ScreenRectOf(button->gameObject());
-            EXPECT_TRUE(Inside(place, screen())) << name << "/" << button->gameObject().name() << " " << Describe(place);
+            EXPECT_TRUE(Inside(place, screen()))
+                << name << "/" << button->gameObject().name() << " " << Describe(place);
             if (title != nullptr) {
                 EXPECT_FALSE(Overlap(ScreenRectOf(title->gameObject()), place))
                     << name << "/Title under " << button->gameObject().name();
@@ -311,8 +317,8 @@ TEST_P(WindowLayout, EveryPopupFitsTheScreenWithItsButtons) {
 
 std::vector<WindowCase> Cases() {
     std::vector<WindowCase> cases;
-    const std::pair<int, int> windows[] = {{360, 360},   {540, 960},   {397, 706},  {1080, 1920},
-                                           {960, 540},   {1366, 768},  {3840, 2160}, {2160, 3840}};
+    const std::pair<int, int> windows[] = {{360, 360}, {540, 960},  {397, 706},   {1080, 1920},
+                                           {960, 540}, {1366, 768}, {3840, 2160}, {2160, 3840}};
     for (const auto& [width, height] : windows) {
         cases.push_back({width, height, "en", 2});    // 4 x 5
         cases.push_back({width, height, "fa", 201});  // 15 x 15, with a move limit
