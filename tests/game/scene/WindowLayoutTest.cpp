@@ -317,8 +317,10 @@ TEST_P(WindowLayout, EveryPopupFitsTheScreenWithItsButtons) {
 
 std::vector<WindowCase> Cases() {
     std::vector<WindowCase> cases;
-    const std::pair<int, int> windows[] = {{360, 360}, {540, 960},  {397, 706},   {1080, 1920},
-                                           {960, 540}, {1366, 768}, {3840, 2160}, {2160, 3840}};
+    // Phones upright, desktop and television windows, the smallest square, and the 4:3 shapes
+    // between the two arrangements of the HUD.
+    const std::pair<int, int> windows[] = {{360, 360},  {540, 960},   {397, 706},   {1080, 1920}, {960, 540},
+                                           {1366, 768}, {3840, 2160}, {2160, 3840}, {1024, 768}};
     for (const auto& [width, height] : windows) {
         cases.push_back({width, height, "en", 2});    // 4 x 5
         cases.push_back({width, height, "fa", 201});  // 15 x 15, with a move limit
