@@ -4,6 +4,10 @@
 // the hidden developer panel. The HUD's own popups (gift code, coins added, no connection, the extra-limit
 // shop) are in GameSceneHudPopups.cpp.
 
+#include <array>
+#include <functional>
+#include <string>
+
 #include "app/GameSceneObjects.h"
 #include "app/GameSceneParts.h"
 #include "app/SceneWidgets.h"
@@ -19,11 +23,16 @@
 #include "game/core/GameController.h"
 #include "game/level/Targetpanel.h"
 #include "game/ui/GameUIController.h"
+#include "game/ui/HudBands.h"
 #include "game/ui/MirelText.h"
 #include "game/ui/ProgressController.h"
 #include "game/ui/settingpanel.h"
 #include "kit/UICanvasAbstract.h"
 #include "kit/UIController.h"
+
+#include <array>
+#include <functional>
+#include <string>
 
 namespace app {
 
@@ -45,15 +54,46 @@ Sides SidesFor(bool persian) {
     return persian ? Sides{1.0f, 0.0f, -1.0f} : Sides{0.0f, 1.0f, 1.0f};
 }
 
-// The HUD keeps to two bands the camera leaves free of the lot (kit::CameraController's safe
-// area): the top one for the level, coins, limit and progress, the bottom one for the buttons,
-// so no button ever covers a car.
+// The HUD keeps to two bands the camera leaves free of the lot (game::HudBands gives their
+// sizes to kit::CameraController): the top one for the level, coins, limit and progress, the
+// bottom one for the buttons, so no button ever covers a car. On a wide canvas the limit moves
+// up beside the level and the top band takes one row.
 constexpr float kTopBand = 134.0f;
+constexpr float kWideTopBand = 90.0f;
+using hud::kLimitRowY;
+using hud::kTopRowY;
+// Units between the screen's edges and the HUD: rounded corners stay whole.
+constexpr float kEdgeMargin = 10.0f;
 constexpr float kBottomRowY = 48.0f;
-constexpr Vector2 kBottomButton{100.0f, 60.0f};
+constexpr float kBottomButtonHeight = 60.0f;
+constexpr float kBottomBand = kBottomRowY + kBottomButtonHeight / 2.0f;
 // Five buttons across the bottom: skip and replay at the edges, gift, free coins and shop
-// between them, 10 units apart.
-constexpr float kBottomStep = 110.0f;
+// between them, the free coins one wider for its longer caption. The gaps between them are
+// equal on any width of the row.
+constexpr std::array<float, 5> kBottomWidths{90.0f, 90.0f, 124.0f, 90.0f, 90.0f};
+// On a wide canvas the row stands in two columns in the bottom corners, the skip and replay
+// buttons at their feet: the reading start's holds skip, gift and free coins, the end's replay
+// and shop. A column is as wide as its widest button.
+constexpr float kColumnWidth = 124.0f;
+constexpr float kColumnStep = kBottomButtonHeight + 10.0f;
+
+// Where the left edge of bottom slot `slot` sits: a fraction slot/4 of the row's width plus an
+// offset, so that the first starts at the row's left edge, the last ends at its right edge and
+// the gaps between are equal.
+Place BottomSlot(int slot) {
+    float before = 0.0f;
+    float total = 0.0f;
+    for (int i = 0; i < static_cast<int>(kBottomWidths.size()); ++i) {
+        total += kBottomWidths[static_cast<std::size_t>(i)];
+        if (i < slot) {
+            before += kBottomWidths[static_cast<std::size_t>(i)];
+        }
+    }
+    const float fraction = static_cast<float>(slot) / 4.0f;
+    return {{fraction, 0.0f},
+            {before - fraction * total, kBottomRowY},
+            {kBottomWidths[static_cast<std::size_t>(slot)], kBottomButtonHeight}};
+}
 
 void AddTopBar(SceneParts& parts, game::GameUIController& hud) {
     engine::Scene& scene = parts.scene;
@@ -66,17 +106,18 @@ void AddTopBar(SceneParts& parts, game::GameUIController& hud) {
     hud.safeAreaPanel = &bar;
     engine::GameObject& top = bar.gameObject();
 
-    widgets::AddPanel(scene, "LevelBadge", top, {{0.5f, 1.0f}, {0.0f, -38.0f}, {200.0f, 56.0f}},
+    widgets::AddPanel(scene, "LevelBadge", top, {{0.5f, 1.0f}, {0.0f, kTopRowY}, {200.0f, 56.0f}},
                       colors::kPanelDark);
     hud.levelText = &widgets::AddLabel(scene, std::string(kLevelLabel), top,
-                                       {{0.5f, 1.0f}, {0.0f, -38.0f}, {190.0f, 52.0f}},
+                                       {{0.5f, 1.0f}, {0.0f, kTopRowY}, {190.0f, 52.0f}},
                                        game::GameUIController::LevelLabel(0, parts.persian), 30,
                                        colors::kLight, engine::TextAnchor::MiddleCenter, true);
 
     engine::GameObject& coins =
-        widgets::AddPanel(scene, "CoinsPanel", top,
-                          {{sides.end, 1.0f}, {-sides.inward * 82.0f, -38.0f}, {140.0f, 52.0f}},
-                          colors::kPanelDark)
+        widgets::AddPanel(
+            scene, "CoinsPanel", top,
+            {{sides.end, 1.0f}, {-sides.inward * (kEdgeMargin + 70.0f), kTopRowY}, {140.0f, 52.0f}},
+            colors::kPanelDark)
             .gameObject();
     widgets::AddIcon(scene, "CoinIcon", coins,
                      {{sides.start, 0.5f}, {sides.inward * 28.0f, 0.0f}, {38.0f, 38.0f}}, "coin");
@@ -90,8 +131,14 @@ void AddTopBar(SceneParts& parts, game::GameUIController& hud) {
 // icon; the extra-limit button beside it (made with its shop, GameSceneHudPopups.cpp).
 void AddTargetPanel(SceneParts& parts, engine::GameObject& top) {
     engine::Scene& scene = parts.scene;
+    const Sides sides = SidesFor(parts.persian);
     engine::Image& background = widgets::AddPanel(
-        scene, "Targetpanel", top, {{0.5f, 1.0f}, {0.0f, -110.0f}, {150.0f, 44.0f}}, colors::kPanel);
+        scene, "Targetpanel", top, {{0.5f, 1.0f}, {0.0f, kLimitRowY}, {150.0f, 44.0f}}, colors::kPanel);
+    parts.bands->moving.push_back({background.rectTransform(),
+                                   {0.5f, 1.0f},
+                                   {0.0f, kLimitRowY},
+                                   {sides.start, 1.0f},
+                                   {sides.inward * hud::kWideLimitCentre, kTopRowY}});
     engine::GameObject& object = background.gameObject();
     object.AddComponent<engine::Animator>();
     auto& panel = object.AddComponent<game::Targetpanel>();
@@ -117,22 +164,22 @@ engine::Button& AddFieldButton(SceneParts& parts, const char* field, const char*
     engine::RectTransform& group = widgets::AddGroup(parts.scene, field, *parts.hudCanvas);
     group.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     group.SetPivot({0.5f, 0.0f});
-    group.SetSizeDelta({0.0f, 0.0f});
+    group.SetSizeDelta({-2.0f * kEdgeMargin, 0.0f});
     group.SetAnchoredPosition({0.0f, -lift});
     return widgets::AddButton(parts.scene, handler, group.gameObject(), place, color, std::move(caption),
                               std::move(onClick));
 }
 
-// The side buttons slide sideways off the screen's edges: the replay button's far edge and the
-// skip button's near edge meet the screen's edges when shown.
+// The side buttons slide sideways off the screen's edges: shown, they stand in the first and
+// last slots of the bottom row, kEdgeMargin in from the edges; hidden, 200 units further out.
 void AddSideButtons(SceneParts& parts, game::GameUIController& hud) {
     const float lift = game::GameUIController::kShownPosition.y - kBottomRowY;
     engine::Button& replay = AddFieldButton(parts, "replayButton", "ReplayButton", lift,
-                                            {{1.0f, 0.0f}, {0.0f, 0.0f}, kBottomButton}, colors::kBlue,
+                                            {{1.0f, 0.0f}, {0.0f, 0.0f}, BottomSlot(4).size}, colors::kBlue,
                                             "تکرار|Replay", [&hud] { hud.ReplayButton(); });
-    engine::Button& skip =
-        AddFieldButton(parts, "skipButton", "SkipButton", lift, {{0.0f, 0.0f}, {0.0f, 0.0f}, kBottomButton},
-                       colors::kOrange, "رد کردن|Skip", [&hud] { hud.SkipButton(); });
+    engine::Button& skip = AddFieldButton(parts, "skipButton", "SkipButton", lift,
+                                          {{0.0f, 0.0f}, {0.0f, 0.0f}, BottomSlot(0).size}, colors::kOrange,
+                                          "رد کردن|Skip", [&hud] { hud.SkipButton(); });
     for (auto [button, pivotX, hidden] :
          {std::tuple{&replay, 1.0f, game::GameUIController::kReplayHiddenPosition},
           std::tuple{&skip, 0.0f, game::GameUIController::kSkipHiddenPosition}}) {
@@ -146,22 +193,50 @@ void AddSideButtons(SceneParts& parts, game::GameUIController& hud) {
                      {{0.0f, 1.0f}, {12.0f, -10.0f}, {22.0f, 22.0f}}, "video");
 }
 
+// The bottom band: a row as wide as the screen less its margins, holding the three middle
+// buttons (the side ones slide in their own holders, AddSideButtons).
+engine::GameObject& AddBottomRow(SceneParts& parts) {
+    engine::RectTransform& row = widgets::AddGroup(parts.scene, "BottomRow", *parts.hudCanvas);
+    row.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    row.SetPivot({0.5f, 0.0f});
+    row.SetSizeDelta({-2.0f * kEdgeMargin, kBottomBand});
+    parts.bands->bottomBand = &row;
+    return row.gameObject();
+}
+
+// A button in a slot of the bottom row, its left edge where BottomSlot puts it; on a wide canvas
+// `height` steps up the column on the reading start (or end) side.
+engine::Button& AddSlotButton(SceneParts& parts, engine::GameObject& row, const char* name, int slot,
+                              bool startSide, int height, const engine::Color& color, std::string caption,
+                              std::function<void()> onClick) {
+    const Place place = BottomSlot(slot);
+    engine::Button& button =
+        widgets::AddButton(parts.scene, name, row, place, color, std::move(caption), std::move(onClick));
+    auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
+    rect->SetPivot({0.0f, 0.5f});
+    const Sides sides = SidesFor(parts.persian);
+    const float side = startSide ? sides.start : sides.end;
+    parts.bands->moving.push_back(
+        {rect,
+         place.anchor,
+         place.position,
+         {side, 0.0f},
+         {-side * place.size.x, kBottomRowY + static_cast<float>(height) * kColumnStep}});
+    return button;
+}
+
 void AddBottomButtons(SceneParts& parts, game::GameUIController& hud) {
     engine::Scene& scene = parts.scene;
-    engine::GameObject& canvas = *parts.hudCanvas;
-    const Sides sides = SidesFor(parts.persian);
-    const float edgeToCentre = kBottomButton.x / 2.0f + kBottomStep;
-    widgets::AddButton(scene, "GiftButton", canvas,
-                       {{sides.start, 0.0f}, {sides.inward * edgeToCentre, kBottomRowY}, kBottomButton},
-                       colors::kRed, "هدیه|Gift", [&hud] { hud.GiftButton(); });
-    widgets::AddButton(scene, "ShopButton", canvas,
-                       {{sides.end, 0.0f}, {-sides.inward * edgeToCentre, kBottomRowY}, kBottomButton},
-                       colors::kBlue, "خرید|Shop", [&hud] { hud.ShopButton(); });
+    engine::GameObject& row = AddBottomRow(parts);
+    const int giftSlot = parts.persian ? 3 : 1;
+    AddSlotButton(parts, row, "GiftButton", giftSlot, true, 1, colors::kRed, "هدیه|Gift",
+                  [&hud] { hud.GiftButton(); });
+    AddSlotButton(parts, row, "ShopButton", 4 - giftSlot, false, 1, colors::kBlue, "خرید|Shop",
+                  [&hud] { hud.ShopButton(); });
 
     // Free coins in the middle; hidden (faded) until play starts, when the game fires its "Show".
-    engine::Button& freeCoins =
-        widgets::AddButton(scene, "WatchVideo", canvas, {{0.5f, 0.0f}, {0.0f, kBottomRowY}, kBottomButton},
-                           colors::kGreen, "سکه رایگان|Free coins", [&hud] { hud.WatchVideo(); });
+    engine::Button& freeCoins = AddSlotButton(parts, row, "WatchVideo", 2, true, 2, colors::kGreen,
+                                              "سکه رایگان|Free coins", [&hud] { hud.WatchVideo(); });
     freeCoins.gameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
     freeCoins.gameObject().AddComponent<engine::Animator>();
     widgets::AddIcon(scene, "VideoIcon", freeCoins.gameObject(),
@@ -169,11 +244,16 @@ void AddBottomButtons(SceneParts& parts, game::GameUIController& hud) {
     hud.FreeCoinBtn = &freeCoins;
 
     // The shop hint, just above the shop button, once a new environment can be unlocked.
-    engine::GameObject& hint =
-        widgets::AddPanel(scene, "EnvTuto", canvas,
-                          {{sides.end, 0.0f}, {-sides.inward * 150.0f, 130.0f}, {240.0f, 70.0f}},
-                          colors::kPanel)
-            .gameObject();
+    const Sides sides = SidesFor(parts.persian);
+    const Place hintPlace{{sides.end, 0.0f}, {-sides.inward * 150.0f, 130.0f}, {240.0f, 70.0f}};
+    engine::Image& hintPanel =
+        widgets::AddPanel(scene, "EnvTuto", *parts.hudCanvas, hintPlace, colors::kPanel);
+    parts.bands->moving.push_back({hintPanel.rectTransform(),
+                                   hintPlace.anchor,
+                                   hintPlace.position,
+                                   hintPlace.anchor,
+                                   {hintPlace.position.x, kBottomRowY + 2.0f * kColumnStep}});
+    engine::GameObject& hint = hintPanel.gameObject();
     widgets::AddButton(scene, "TutButton", hint, {{0.5f, 0.5f}, {0.0f, 0.0f}, {224.0f, 56.0f}},
                        colors::kGreen, "محیط جدید!|New place!", [&hud] { hud.TutButton(); });
     hint.SetActive(false);
@@ -184,8 +264,8 @@ void AddBottomButtons(SceneParts& parts, game::GameUIController& hud) {
 void AddProgressBar(SceneParts& parts, engine::GameObject& top) {
     engine::Scene& scene = parts.scene;
     engine::GameObject& frame =
-        widgets::AddPanel(scene, "ProgressBar", top, {{0.5f, 1.0f}, {0.0f, -76.0f}, {200.0f, 12.0f}},
-                          colors::kPanelDark)
+        widgets::AddPanel(scene, "ProgressBar", top,
+                          {{0.5f, 1.0f}, {0.0f, kTopRowY - 38.0f}, {200.0f, 12.0f}}, colors::kPanelDark)
             .gameObject();
     engine::Image& fill = widgets::AddPanel(scene, "progressImage", frame,
                                             {{0.5f, 0.5f}, {0.0f, 0.0f}, {194.0f, 8.0f}}, colors::kGreen);
@@ -205,12 +285,13 @@ void AddSettings(SceneParts& parts, engine::GameObject& top) {
     game::GameController* controller = parts.gameController;
     engine::GameObject& holder = widgets::AddGroup(scene, "settingpanel", top).gameObject();
     auto& panel = holder.AddComponent<game::settingpanel>();
-    widgets::AddButton(scene, "SettingButtonClick", holder,
-                       {{sides.start, 1.0f}, {sides.inward * 46.0f, -38.0f}, {56.0f, 56.0f}},
-                       colors::kPanelDark, "≡", [&panel] { panel.SettingButtonClick(); });
+    widgets::AddButton(
+        scene, "SettingButtonClick", holder,
+        {{sides.start, 1.0f}, {sides.inward * (kEdgeMargin + 28.0f), kTopRowY}, {56.0f, 56.0f}},
+        colors::kPanelDark, "≡", [&panel] { panel.SettingButtonClick(); });
     engine::Image& drawerImage = widgets::AddPanel(
         scene, "settingItem", holder,
-        {{sides.start, 1.0f}, {sides.inward * 118.0f, -74.0f}, {200.0f, 140.0f}}, colors::kPanel);
+        {{sides.start, 1.0f}, {sides.inward * 118.0f, kTopRowY - 36.0f}, {200.0f, 140.0f}}, colors::kPanel);
     drawerImage.rectTransform()->SetPivot({0.5f, 1.0f});
     engine::GameObject& drawer = drawerImage.gameObject();
     drawer.AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);  // closed until the button opens it
@@ -266,8 +347,14 @@ void BuildHud(SceneParts& parts) {
     auto& hud = object.AddComponent<game::GameUIController>();
     parts.hud = &hud;
     parts.scene.CreateGameObject("UIController").AddComponent<kit::UIController>();
+    auto& bands = object.AddComponent<game::HudBands>();
+    bands.narrowTopHeight = kTopBand;
+    bands.wideTopHeight = kWideTopBand;
+    bands.wideSideInset = kEdgeMargin + kColumnWidth;
+    parts.bands = &bands;
 
     AddTopBar(parts, hud);
+    bands.topBand = hud.safeAreaPanel;
     engine::GameObject& top = hud.safeAreaPanel->gameObject();
     AddTargetPanel(parts, top);
     AddProgressBar(parts, top);

@@ -15,6 +15,7 @@
 #include "game/level/ExtraLimit.h"
 #include "game/level/noCoin.h"
 #include "game/ui/GameUIController.h"
+#include "game/ui/HudBands.h"
 #include "game/ui/MirelInputField.h"
 #include "game/ui/MirelText.h"
 
@@ -25,14 +26,6 @@ using widgets::Place;
 namespace colors = widgets::colors;
 
 namespace {
-
-// A close button in the card's top corner that only closes `popup`.
-void AddCloseButton(engine::Scene& scene, engine::GameObject& card, engine::GameObject& popup, bool persian) {
-    const float side = persian ? 0.0f : 1.0f;
-    widgets::AddButton(scene, "Close", card,
-                       {{side, 1.0f}, {persian ? 28.0f : -28.0f, -28.0f}, {48.0f, 48.0f}}, colors::kRed, "x",
-                       [&popup] { popup.SetActive(false); });
-}
 
 engine::GameObject& AddNoCoinPopup(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
@@ -45,14 +38,34 @@ engine::GameObject& AddNoCoinPopup(SceneParts& parts) {
     return popup;
 }
 
+// The button beside the limit panel, on its reading end: it only opens the shop. It stands in
+// the top band, made before any popup, so the popups' backdrops dim it; on a wide canvas it
+// moves up into the first row with the limit panel.
+void AddExtraLimitButton(SceneParts& parts, engine::GameObject& shop) {
+    const float inward = parts.persian ? -1.0f : 1.0f;
+    const Vector2 narrow{inward * hud::kExtraBesideLimit, hud::kLimitRowY};
+    engine::Button& open =
+        widgets::AddButton(parts.scene, "ExtraLimitButton", parts.hud->safeAreaPanel->gameObject(),
+                           {{0.5f, 1.0f}, narrow, {100.0f, 44.0f}}, colors::kGreen, "+ بیشتر|+ More",
+                           [&shop] { shop.SetActive(true); });
+    parts.bands->moving.push_back({open.gameObject().GetComponent<engine::RectTransform>(),
+                                   {0.5f, 1.0f},
+                                   narrow,
+                                   {parts.persian ? 1.0f : 0.0f, 1.0f},
+                                   {inward * hud::kWideExtraCentre, hud::kTopRowY}});
+    open.gameObject().SetActive(false);
+    parts.hud->ExtraLimitButton = &open.gameObject();
+}
+
 // The shop for extra moves or time: the HUD's extra-limit button opens it; it lays itself out
 // for the level when it opens.
 void AddExtraLimit(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
     engine::GameObject& popup = widgets::AddPopup(scene, "ExtraLimit", *parts.hudCanvas, {420.0f, 380.0f});
+    AddExtraLimitButton(parts, popup);
     auto& shop = popup.AddComponent<game::ExtraLimit>();
     widgets::AddPopupTitle(scene, popup, "وقت یا حرکت بیشتر|More moves or time");
-    AddCloseButton(scene, popup, popup, parts.persian);
+    widgets::AddCloseButton(scene, "Close", popup, parts.persian, [&popup] { popup.SetActive(false); });
 
     const Place offer{{0.5f, 0.5f}, {30.0f, 40.0f}, {200.0f, 64.0f}};
     const Place icon{{0.5f, 0.5f}, {-110.0f, 40.0f}, {56.0f, 56.0f}};
@@ -75,15 +88,6 @@ void AddExtraLimit(SceneParts& parts) {
                                         colors::kLight, engine::TextAnchor::MiddleCenter, true)
                           .gameObject();
     shop.PopUpNoCoin = &AddNoCoinPopup(parts);
-
-    // The button beside the limit panel, on its reading end: it only opens the shop.
-    engine::GameObject& shopObject = popup;
-    engine::Button& open =
-        widgets::AddButton(scene, "ExtraLimitButton", *parts.hudCanvas,
-                           {{0.5f, 1.0f}, {parts.persian ? -135.0f : 135.0f, -110.0f}, {100.0f, 44.0f}},
-                           colors::kGreen, "+ بیشتر|+ More", [&shopObject] { shopObject.SetActive(true); });
-    open.gameObject().SetActive(false);
-    parts.hud->ExtraLimitButton = &open.gameObject();
 }
 
 void AddGiftPopup(SceneParts& parts) {
@@ -92,10 +96,7 @@ void AddGiftPopup(SceneParts& parts) {
     engine::GameObject& popup = widgets::AddPopup(scene, "GiftPopup", *parts.hudCanvas, {440.0f, 360.0f});
     auto& handler = popup.AddComponent<game::GiftCodeHandler>();
     widgets::AddPopupTitle(scene, popup, "کد هدیه|Gift code");
-    widgets::AddButton(
-        scene, "CloseGift", popup,
-        {{parts.persian ? 0.0f : 1.0f, 1.0f}, {parts.persian ? 28.0f : -28.0f, -28.0f}, {48.0f, 48.0f}},
-        colors::kRed, "x", [&hud] { hud.CloseGift(); });
+    widgets::AddCloseButton(scene, "CloseGift", popup, parts.persian, [&hud] { hud.CloseGift(); });
 
     engine::Image& field = widgets::AddPanel(scene, "CodeField", popup,
                                              {{0.5f, 0.5f}, {0.0f, 30.0f}, {360.0f, 64.0f}}, colors::kLight);

@@ -9,6 +9,7 @@ class Scene;
 namespace game {
 class GameController;
 class GameUIController;
+class HudBands;
 }  // namespace game
 
 namespace scene {
@@ -19,12 +20,25 @@ namespace app {
 
 class GameSession;
 
+// Rows of the HUD's top band, from its top edge, shared by the HUD and its popups' button.
+namespace hud {
+inline constexpr float kTopRowY = -38.0f;
+inline constexpr float kLimitRowY = -110.0f;
+// In the one-row arrangement of a wide canvas, the limit panel and its extra-limit button sit on
+// the reading start of the top row, after the settings button: their centres from that edge.
+inline constexpr float kWideLimitCentre = 165.0f;
+inline constexpr float kWideExtraCentre = 300.0f;
+// The extra-limit button's centre beside the limit panel in the two-row arrangement.
+inline constexpr float kExtraBesideLimit = 135.0f;
+}  // namespace hud
+
 struct SceneParts {
     engine::Scene& scene;
     GameSession& session;
     game::GameController* gameController = nullptr;
     engine::GameObject* hudCanvas = nullptr;
     game::GameUIController* hud = nullptr;
+    game::HudBands* bands = nullptr;  // the HUD's elements that move between its two arrangements
     bool persian = true;  // the language the scene is built in: texts and mirroring follow it
 };
 

@@ -30,6 +30,10 @@ namespace app::widgets {
 inline constexpr float kReferenceWidth = 540.0f;
 inline constexpr float kReferenceHeight = 960.0f;
 inline constexpr float kCornerRadius = 18.0f;
+// Units kept free round a popup's card on the smallest window.
+inline constexpr float kPopupMargin = 10.0f;
+// The width of a popup's top corners that its close button takes.
+inline constexpr float kCloseButtonRoom = 56.0f;
 
 namespace colors {
 inline constexpr engine::Color kPanel{0.98f, 0.97f, 0.93f, 1.0f};
@@ -81,12 +85,19 @@ engine::Image& AddIcon(engine::Scene& scene, std::string name, engine::GameObjec
 // A popup named `name`: a rounded card of `cardSize` in the middle of `canvas` over a dimmed
 // backdrop that covers the screen and catches every press. What the caller adds to the returned
 // object lies on the card, placed in the card's rectangle, so buttons are the popup's direct
-// children ("ExitPopUp/onYesButton"). Inactive until the game opens it.
+// children ("ExitPopUp/onYesButton"). Inactive until the game opens it. The popup sits in a
+// frame that fills the canvas and shrinks the whole popup when the card and kPopupMargin do not
+// fit the window.
 engine::GameObject& AddPopup(engine::Scene& scene, std::string name, engine::GameObject& canvas,
                              const engine::Vector2& cardSize);
 
-// The bold title along the top of a popup's card, `fromTop` units below its top edge.
+// The bold title along the top of a popup's card, `fromTop` units below its top edge, kept
+// clear of the corners where a close button sits.
 game::MirelText& AddPopupTitle(engine::Scene& scene, engine::GameObject& popup, std::string text,
                                float fromTop = 50.0f);
+
+// The red "x" in a popup's top corner on the reading end (right in English, left in Persian).
+engine::Button& AddCloseButton(engine::Scene& scene, std::string name, engine::GameObject& popup,
+                               bool persian, std::function<void()> onClick);
 
 }  // namespace app::widgets

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -61,8 +62,8 @@ ScreenExtent Project(const std::array<engine::Vector3, 8>& corners, const engine
 // The target depth that centres the corners in the safe band, for one distance. Moving the
 // target farther moves everything down the screen, so a bisection finds it.
 float CentreTarget(const std::array<engine::Vector3, 8>& corners, engine::Vector3 target, float pitch,
-                   float distance, float aspect, float span) {
-    const float middle = 0.5f * (CameraController::kSafeBottom + CameraController::kSafeTop);
+                   float distance, float aspect, float span, const CameraController::SafeArea& safe) {
+    const float middle = safe.center().y;
     float low = target.z - span;
     float high = target.z + span;
     for (int step = 0; step < kSearchSteps; ++step) {
@@ -78,10 +79,23 @@ float CentreTarget(const std::array<engine::Vector3, 8>& corners, engine::Vector
     return 0.5f * (low + high);
 }
 
-bool Fits(const ScreenExtent& extent) {
-    return extent.inFront && extent.left >= CameraController::kSafeLeft &&
-           extent.right <= CameraController::kSafeRight && extent.bottom >= CameraController::kSafeBottom &&
-           extent.top <= CameraController::kSafeTop;
+bool Fits(const ScreenExtent& extent, const CameraController::SafeArea& safe) {
+    return extent.inFront && extent.left >= safe.min.x && extent.right <= safe.max().x &&
+           extent.bottom >= safe.min.y && extent.top <= safe.max().y;
+}
+
+// One side's share of the screen, `low` and `high` insets as fractions, kept at least
+// kMinimumSafeShare wide about the middle of what the insets leave.
+std::pair<float, float> Span(float low, float high) {
+    float from = std::clamp(low, 0.0f, 1.0f);
+    float to = std::clamp(1.0f - high, 0.0f, 1.0f);
+    if (to - from < CameraController::kMinimumSafeShare) {
+        const float middle = std::clamp(0.5f * (from + to), 0.5f * CameraController::kMinimumSafeShare,
+                                        1.0f - 0.5f * CameraController::kMinimumSafeShare);
+        from = middle - 0.5f * CameraController::kMinimumSafeShare;
+        to = middle + 0.5f * CameraController::kMinimumSafeShare;
+    }
+    return {from, to};
 }
 
 }  // namespace
@@ -109,7 +123,8 @@ void CameraController::ChangeAngleToMenuPosition(const Level& level) {
     MoveTo(level.Size(), Angle::Menu);
 }
 
-CameraController::Pose CameraController::FramePose(Vector2Int levelSize, Angle angle, float aspect) {
+CameraController::Pose CameraController::FramePose(Vector2Int levelSize, Angle angle, float aspect,
+                                                   const SafeArea& safe) {
     const engine::Vector2 size(static_cast<float>(std::max(levelSize.x, 1)),
                                static_cast<float>(std::max(levelSize.y, 1)));
     const engine::Bounds visible = LotGeometry::VisibleBounds(size);
@@ -131,20 +146,47 @@ CameraController::Pose CameraController::FramePose(Vector2Int levelSize, Angle a
     for (int step = 0; step < kSearchSteps; ++step) {
         const float distance = 0.5f * (low + high);
         engine::Vector3 centred = target;
-        centred.z = CentreTarget(corners, target, pitch, distance, aspect, span);
-        if (Fits(Project(corners, centred, pitch, distance, aspect))) {
+        centred.z = CentreTarget(corners, target, pitch, distance, aspect, span, safe);
+        if (Fits(Project(corners, centred, pitch, distance, aspect), safe)) {
             high = distance;
         } else {
             low = distance;
         }
     }
-    target.z = CentreTarget(corners, target, pitch, high, aspect, span);
+    target.z = CentreTarget(corners, target, pitch, high, aspect, span, safe);
 
     const float radians = glm::radians(pitch);
     Pose pose;
     pose.position = target + engine::Vector3(0.0f, std::sin(radians), -std::cos(radians)) * high;
     pose.rotation = engine::EulerToQuaternion({pitch, 0.0f, 0.0f});
     return pose;
+}
+
+CameraController::SafeArea CameraController::SafeAreaFor(const ScreenInsets& insets, engine::Vector2 pixels) {
+    if (pixels.x <= 0.0f || pixels.y <= 0.0f) {
+        return kDefaultSafeArea;
+    }
+    const float side = std::max(insets.left, insets.right) / pixels.x;
+    const auto [left, right] = Span(side, side);
+    const auto [bottom, top] = Span(insets.bottom / pixels.y, insets.top / pixels.y);
+    return {{left, bottom}, {right - left, top - bottom}};
+}
+
+void CameraController::SetScreenInsets(const ScreenInsets& pixels) {
+    hasInsets_ = true;
+    insets_ = pixels;
+}
+
+CameraController::SafeArea CameraController::CurrentSafeArea() const {
+    if (!hasInsets_) {
+        return kDefaultSafeArea;
+    }
+    const engine::Vector2 pixels =
+        camera_ != nullptr ? engine::Vector2(static_cast<float>(camera_->pixelWidth()),
+                                             static_cast<float>(camera_->pixelHeight()))
+                           : engine::Vector2(static_cast<float>(engine::Camera::kDefaultPixelWidth),
+                                             static_cast<float>(engine::Camera::kDefaultPixelHeight));
+    return SafeAreaFor(insets_, pixels);
 }
 
 void CameraController::Awake() {
@@ -158,7 +200,7 @@ void CameraController::Awake() {
 }
 
 void CameraController::Update() {
-    if (!IsMoving() && std::abs(Aspect() - framedAspect_) > 1e-4f) {
+    if (!IsMoving() && (std::abs(Aspect() - framedAspect_) > 1e-4f || !(CurrentSafeArea() == framedArea_))) {
         Snap(levelSize_, angle_);
     }
 }
@@ -167,8 +209,9 @@ void CameraController::MoveTo(Vector2Int levelSize, Angle angle) {
     levelSize_ = levelSize;
     angle_ = angle;
     framedAspect_ = Aspect();
+    framedArea_ = CurrentSafeArea();
     const Pose from{transform().Position(), transform().Rotation()};
-    const Pose to = FramePose(levelSize, angle, framedAspect_);
+    const Pose to = FramePose(levelSize, angle, framedAspect_, framedArea_);
     moveTween_.Kill();
     moveTween_ = runtime().tweens().Value(0.0f, 1.0f, kAngleDuration, [this, from, to](float t) {
         Apply({glm::mix(from.position, to.position, t), glm::slerp(from.rotation, to.rotation, t)});
@@ -181,7 +224,8 @@ void CameraController::Snap(Vector2Int levelSize, Angle angle) {
     levelSize_ = levelSize;
     angle_ = angle;
     framedAspect_ = Aspect();
-    Apply(FramePose(levelSize, angle, framedAspect_));
+    framedArea_ = CurrentSafeArea();
+    Apply(FramePose(levelSize, angle, framedAspect_, framedArea_));
 }
 
 void CameraController::Apply(const Pose& pose) {

@@ -109,5 +109,71 @@ TEST(CameraController, ANewScreenSizeFramesTheSameLevelAgain) {
     EXPECT_GT(glm::length(camera.transform().Position() - portrait), 0.5f);
 }
 
+struct InsetCase {
+    Vector2Int size;
+    int pixelWidth;
+    int pixelHeight;
+    CameraController::ScreenInsets insets;
+};
+
+// Given the HUD's bands in pixels, the camera keeps everything that must show between them and
+// grows the lot until it touches them or the sides.
+TEST(CameraController, FramesTheLotAsLargeAsTheInsetsAllow) {
+    const InsetCase cases[] = {
+        {{15, 15}, 540, 960, {6.0f, 6.0f, 90.0f, 140.0f}},
+        {{6, 8}, 960, 540, {6.0f, 6.0f, 90.0f, 96.0f}},
+        {{4, 15}, 1366, 768, {8.0f, 8.0f, 128.0f, 136.0f}},
+        {{15, 4}, 360, 360, {4.0f, 4.0f, 60.0f, 90.0f}},
+        // Lopsided bands: the lot moves up, off the middle of the screen.
+        {{5, 6}, 540, 960, {6.0f, 6.0f, 400.0f, 20.0f}},
+    };
+    for (const InsetCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.x) + "x" + std::to_string(c.size.y) + " on " +
+                     std::to_string(c.pixelWidth) + "x" + std::to_string(c.pixelHeight));
+        engine::Runtime runtime;
+        CameraController& camera = CameraController::CreateObject(runtime.scene());
+        camera.Camera()->SetPixelSize(c.pixelWidth, c.pixelHeight);
+        camera.SetScreenInsets(c.insets);
+        camera.Init(Level(c.size, {}, {}));
+        const engine::Bounds visible =
+            LotGeometry::VisibleBounds({static_cast<float>(c.size.x), static_cast<float>(c.size.y)});
+        engine::Vector2 low(1e9f);
+        engine::Vector2 high(-1e9f);
+        for (int i = 0; i < 8; ++i) {
+            const engine::Vector3 point = camera.Camera()->WorldToScreenPoint(
+                {(i & 1) != 0 ? visible.max.x : visible.min.x, (i & 2) != 0 ? visible.max.y : visible.min.y,
+                 (i & 4) != 0 ? visible.max.z : visible.min.z});
+            low = glm::min(low, engine::Vector2(point));
+            high = glm::max(high, engine::Vector2(point));
+        }
+        const float width = static_cast<float>(c.pixelWidth);
+        const float height = static_cast<float>(c.pixelHeight);
+        EXPECT_GE(low.x, c.insets.left - 0.5f);
+        EXPECT_LE(high.x, width - c.insets.right + 0.5f);
+        EXPECT_GE(low.y, c.insets.bottom - 0.5f);
+        EXPECT_LE(high.y, height - c.insets.top + 0.5f);
+        const float wide = (high.x - low.x) / (width - c.insets.left - c.insets.right);
+        const float tall = (high.y - low.y) / (height - c.insets.bottom - c.insets.top);
+        EXPECT_GT(std::max(wide, tall), 0.98f);
+    }
+}
+
+// New bands frame again on the next frame; bands that leave no room still leave the lot a
+// share of the screen in its middle.
+TEST(CameraController, NewInsetsFrameAgainAndNeverSqueezeTheLotAway) {
+    engine::Runtime runtime;
+    CameraController& camera = CameraController::CreateObject(runtime.scene());
+    camera.Init(Level({6, 8}, {}, {}));
+    runtime.advance(runtime.frameTime());
+    const engine::Vector3 before = camera.transform().Position();
+
+    camera.SetScreenInsets({0.0f, 0.0f, 600.0f, 600.0f});  // more than the 960 px of height
+    runtime.advance(runtime.frameTime());
+    const CameraController::SafeArea area = camera.CurrentSafeArea();
+    EXPECT_NEAR(area.size.y, CameraController::kMinimumSafeShare, 1e-5f);
+    EXPECT_NEAR(area.center().y, 0.5f, 1e-5f);
+    EXPECT_GT(glm::length(camera.transform().Position() - before), 0.5f);
+}
+
 }  // namespace
 }  // namespace kit::test

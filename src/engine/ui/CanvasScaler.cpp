@@ -13,6 +13,9 @@ float CanvasScaler::ScaleFactorFor(const Vector2& screen) const {
         screen.y <= 0.0f) {
         return 1.0f;
     }
+    if (matchMode_ == ScreenMatchMode::ShorterSide) {
+        return std::min(screen.x, screen.y) / std::min(referenceResolution_.x, referenceResolution_.y);
+    }
     const float match = std::clamp(match_, 0.0f, 1.0f);
     const float logWidth = std::log2(screen.x / referenceResolution_.x);
     const float logHeight = std::log2(screen.y / referenceResolution_.y);

@@ -26,16 +26,27 @@ constexpr const char* kSource = "EnvironmentStartPanel";
 constexpr engine::Color kTitleColor{0.16f, 0.2f, 0.3f, 0.92f};
 constexpr engine::Color kStartColor{0.24f, 0.72f, 0.38f, 1.0f};
 constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr float kStartButtonSide = 36.0f;  // canvas units per cell of the grid's smaller side
+constexpr engine::Color kBackingColor{0.1f, 0.12f, 0.18f, 0.78f};
+// The pill reaches this share of the text's height and this far past its ink on each side.
+constexpr float kBackingHeightShare = 0.85f;
+constexpr float kBackingPadding = 0.35f;  // of the text's height
 // A caption's font size as a share of its picture's height.
 constexpr float kCaptionShare = 0.5f;
 
-// An element of the panel centred at `anchor` (fractions of the canvas).
-engine::RectTransform& AddElement(engine::Scene& scene, const char* name, engine::GameObject& parent,
-                                  const engine::Vector2& anchor) {
+// An element of the panel, anchored at the canvas's centre (StackPieces places it).
+engine::RectTransform& AddElement(engine::Scene& scene, const char* name, engine::GameObject& parent) {
     engine::RectTransform& rect = engine::CreateUIObject(scene, name, &parent);
-    rect.SetAnchors(anchor, anchor);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     return rect;
+}
+
+engine::Image& AddPicture(engine::Scene& scene, const char* name, engine::GameObject& parent,
+                          const engine::Color& color) {
+    auto& image = AddElement(scene, name, parent).gameObject().AddComponent<engine::Image>();
+    image.SetSprite("rounded");
+    image.SetType(engine::ImageType::Sliced);
+    image.SetColor(color);
+    return image;
 }
 
 MirelText& AddCaption(engine::Scene& scene, engine::GameObject& parent, const char* text) {
@@ -93,25 +104,20 @@ EnvironmentStartPanel& EnvironmentStartPanel::CreateObject(engine::Scene& scene,
     panel.startCanvasGroup = &canvasObject.AddComponent<engine::CanvasGroup>();
     panel.startCanvasRect = &canvasRect;
 
-    engine::GameObject& title = AddElement(scene, "Title", canvasObject, {0.5f, 0.7f}).gameObject();
-    panel.titleImage = &title.AddComponent<engine::Image>();
-    panel.titleImage->SetSprite("rounded");
-    panel.titleImage->SetType(engine::ImageType::Sliced);
-    panel.titleImage->SetColor(kTitleColor);
-    AddCaption(scene, title, "زلبار|Zelbar").SetFontName(engine::FontLibrary::kBold);
-
-    engine::GameObject& start = AddElement(scene, "StartBtn", canvasObject, {0.5f, 0.45f}).gameObject();
-    panel.StartBtn = &start.AddComponent<engine::Image>();
-    panel.StartBtn->SetSprite("rounded");
-    panel.StartBtn->SetType(engine::ImageType::Sliced);
-    panel.StartBtn->SetColor(kStartColor);
+    panel.titleImage = &AddPicture(scene, "Title", canvasObject, kTitleColor);
+    AddCaption(scene, panel.titleImage->gameObject(), "زلبار|Zelbar").SetFontName(engine::FontLibrary::kBold);
+    panel.StartBtn = &AddPicture(scene, "StartBtn", canvasObject, kStartColor);
     panel.StartBtn->SetRaycastTarget(false);
-    AddCaption(scene, start, "\u25B6");
+    AddCaption(scene, panel.StartBtn->gameObject(), "\u25B6");
+    panel.tapTextBacking = &AddPicture(scene, "TapBacking", canvasObject, kBackingColor);
+    panel.tapTextBacking->SetRaycastTarget(false);
 
-    engine::GameObject& tap = AddElement(scene, "TapToPlay", canvasObject, {0.5f, 0.25f}).gameObject();
+    engine::GameObject& tap = AddElement(scene, "TapToPlay", canvasObject).gameObject();
     panel.tapToPlayText = &tap.AddComponent<MirelText>();
     panel.tapToPlayText->SetText("برای شروع ضربه بزنید|Tap to play");
     panel.tapToPlayText->SetFontName(engine::FontLibrary::kRegular);
+    // One line: its pill is sized to one.
+    panel.tapToPlayText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     panel.tapToPlayText->SetColor(kInk);
     panel.tapToPlayText->SetAlignment(engine::TextAnchor::MiddleCenter);
     panel.tapToPlayText->SetRaycastTarget(false);
@@ -138,6 +144,7 @@ void EnvironmentStartPanel::Init(const kit::Level& level) {
     SetSize(StartBtn, engine::Vector2(kStartButtonSide * m));
     FitCaption(titleImage);
     FitCaption(StartBtn);
+    StackPieces();
     PlaceOverLot();
 }
 
@@ -165,6 +172,7 @@ void EnvironmentStartPanel::Init(const kit::StartPanel& reference) {
     if (tapToPlayText != nullptr && refference.tapToPlayText != nullptr) {
         tapToPlayText->SetFontSize(refference.tapToPlayText->fontSize());
     }
+    StackPieces();
     PlaceOverLot();
     if (PanelActive() && isActiveAndEnabled()) {
         StartRoutine(TapTextScale());
@@ -226,6 +234,12 @@ engine::Routine EnvironmentStartPanel::TapTextScale() {
     }
 }
 
+void EnvironmentStartPanel::Update() {
+    if (tapTextBacking != nullptr && tapToPlayText != nullptr) {
+        tapTextBacking->transform().SetLocalScale(tapToPlayText->transform().LocalScale());
+    }
+}
+
 bool EnvironmentStartPanel::PanelActive() const {
     return startCanvas != nullptr ? startCanvas->gameObject().activeInHierarchy()
                                   : gameObject().activeInHierarchy();
@@ -237,6 +251,47 @@ void EnvironmentStartPanel::PlaceOverLot() {
     }
     const engine::Vector2 lot = startCanvasRect->size() * kCanvasToWorld;
     startCanvasRect->transform().SetLocalPosition({0.5f * lot.x, kHeightAboveLot, 0.5f * lot.y});
+}
+
+void EnvironmentStartPanel::StackPieces() {
+    engine::RectTransform* title = RectOf(titleImage);
+    engine::RectTransform* start = RectOf(StartBtn);
+    engine::RectTransform* tap = RectOf(tapToPlayText);
+    if (startCanvasRect == nullptr || title == nullptr || start == nullptr || tap == nullptr) {
+        return;
+    }
+    // The grid's smaller side in cells, from the title (its height is 40 units a cell).
+    const float cells = title->size().y / 40.0f;
+    const float pieces = title->size().y + start->size().y + tap->size().y;
+    const float gap = std::clamp((startCanvasRect->size().y - pieces) / 4.0f, 0.0f, kLargestGap * cells);
+    float top = 0.5f * (pieces + 2.0f * gap);
+    for (engine::RectTransform* piece : {title, start, tap}) {
+        piece->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        piece->SetAnchoredPosition({0.0f, top - 0.5f * piece->size().y});
+        top -= piece->size().y + gap;
+    }
+    FitBacking();
+}
+
+void EnvironmentStartPanel::FitBacking() {
+    engine::RectTransform* backing = RectOf(tapTextBacking);
+    engine::RectTransform* tap = RectOf(tapToPlayText);
+    if (backing == nullptr || tap == nullptr) {
+        return;
+    }
+    float ink = 0.0f;
+    for (const engine::LineInfo& line : tapToPlayText->Layout().lines) {
+        ink = std::max(ink, line.width);
+    }
+    const float height = kBackingHeightShare * tap->size().y;
+    const float room = startCanvasRect != nullptr ? startCanvasRect->size().x : tap->size().x;
+    const float width = std::min(room, ink + 2.0f * kBackingPadding * tap->size().y);
+    backing->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    backing->SetAnchoredPosition(tap->anchoredPosition());
+    backing->SetSize({std::max(width, height), height});
+    if (auto* image = tapTextBacking; image != nullptr) {
+        image->SetBorder(engine::Vector4(0.5f * height));
+    }
 }
 
 // Each of the two intro fades ends here; they end in the same frame and run the same chain on

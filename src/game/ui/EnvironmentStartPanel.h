@@ -13,6 +13,10 @@
 // The kit's environment reaches the panel as a kit::StartPanel among its children; CreateObject
 // builds one there: a world-space canvas lying flat on the lot (canvas up along world +z), kept
 // centred over the lot by Init.
+//
+// The title, the start picture and the tap text stand in one column in the middle of the
+// canvas, apart from each other whatever the grid's shape; the tap text lies on a dark pill
+// that follows its breathing, so it reads over the lot's lines.
 
 #include "engine/Component.h"
 #include "engine/Ease.h"
@@ -40,6 +44,10 @@ public:
     // the lot's ground.
     static constexpr float kCanvasToWorld = 1.0f / kCellSize;
     static constexpr float kHeightAboveLot = 0.05f;
+    // The start picture's side, and the most space between two pieces of the column, in canvas
+    // units per cell of the grid's smaller side.
+    static constexpr float kStartButtonSide = 28.0f;
+    static constexpr float kLargestGap = 6.0f;
 
     // A complete panel under `parent` (an environment's object), hidden until presented.
     static EnvironmentStartPanel& CreateObject(engine::Scene& scene, engine::GameObject& parent);
@@ -51,6 +59,8 @@ public:
     engine::Image* titleImage = nullptr;
     engine::Text* tapToPlayText = nullptr;
     engine::Image* StartBtn = nullptr;
+    // The pill under the tap text (optional): sized to the text, scaled with it.
+    engine::Image* tapTextBacking = nullptr;
 
     // Scene tuning.
     float growthDuration = 1.5f;
@@ -72,7 +82,13 @@ public:
     // The canvas (or, without one, this object) is active in the scene.
     bool PanelActive() const;
 
+protected:
+    void Update() override;
+
 private:
+    // Stands the title, start picture and tap text in a column for their current sizes.
+    void StackPieces();
+    void FitBacking();
     void OnIntroFadeDone();
     // Centres the canvas over a lot of the canvas's size.
     void PlaceOverLot();

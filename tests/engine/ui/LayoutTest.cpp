@@ -21,6 +21,7 @@ struct ScaleCase {
     int height;
     float match;
     float scale;
+    ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight;
 };
 
 class CanvasScaling : public ::testing::TestWithParam<ScaleCase> {};
@@ -29,6 +30,7 @@ TEST_P(CanvasScaling, ScalesTheReferenceLayoutToTheWindow) {
     const ScaleCase& c = GetParam();
     UITestScene ui(c.width, c.height);
     ui.root().GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(c.match);
+    ui.root().GetComponent<CanvasScaler>()->SetScreenMatchMode(c.mode);
     EXPECT_NEAR(ui.canvas->scaleFactor(), c.scale, 1e-4f);
     // The canvas always spans the whole window, in canvas units.
     ExpectRect(ui.canvas->rectTransform()->ScreenRect(), Vector2(0.0f),
@@ -36,11 +38,17 @@ TEST_P(CanvasScaling, ScalesTheReferenceLayoutToTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CanvasScaling,
-                         ::testing::Values(ScaleCase{1080, 1920, 0.5f, 1.0f},   // the reference
-                                           ScaleCase{540, 960, 0.5f, 0.5f},     // same shape, half
-                                           ScaleCase{2160, 960, 0.5f, 1.0f},    // wide: blend in log
-                                           ScaleCase{2160, 960, 0.0f, 2.0f},    // match width
-                                           ScaleCase{2160, 960, 1.0f, 0.5f}));  // match height
+                         ::testing::Values(ScaleCase{1080, 1920, 0.5f, 1.0f},  // the reference
+                                           ScaleCase{540, 960, 0.5f, 0.5f},    // same shape, half
+                                           ScaleCase{2160, 960, 0.5f, 1.0f},   // wide: blend in log
+                                           ScaleCase{2160, 960, 0.0f, 2.0f},   // match width
+                                           ScaleCase{2160, 960, 1.0f, 0.5f},   // match height
+                                           // The shorter side against the reference's 1080,
+                                           // whichever way the window is turned; match unused.
+                                           ScaleCase{1920, 1080, 0.0f, 1.0f, ScreenMatchMode::ShorterSide},
+                                           ScaleCase{360, 360, 1.0f, 1.0f / 3.0f,
+                                                     ScreenMatchMode::ShorterSide},
+                                           ScaleCase{2160, 3840, 0.5f, 2.0f, ScreenMatchMode::ShorterSide}));
 
 TEST(RectTransformLayout, AnchorsFollowTheParentAndScaleAboutThePivot) {
     UITestScene ui(540, 960);  // scale 0.5: canvas 1080 x 1920 units

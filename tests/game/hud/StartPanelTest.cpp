@@ -163,13 +163,47 @@ TEST_F(StartPanelTest, AMadePanelIsFoundUnderItsEnvironmentHiddenAndCentredOverT
     EXPECT_EQ(made.tapToPlayText->fontSize(), 30);
     // The captions of the title and start pictures read at half their picture's height.
     EXPECT_EQ(made.titleImage->gameObject().GetComponentInChildren<MirelText>(true)->fontSize(), 80);
-    EXPECT_EQ(made.StartBtn->gameObject().GetComponentInChildren<MirelText>(true)->fontSize(), 72);
+    EXPECT_EQ(made.StartBtn->gameObject().GetComponentInChildren<MirelText>(true)->fontSize(), 56);
 
     made.ShowStartPanel();
     runtime.advance(0.6);
     EXPECT_TRUE(UITouchHandler::Enabled());
     made.Hide();
     EXPECT_FALSE(made.PanelActive());
+}
+
+// The title, the start picture and the tap text (on its pill) stand apart in one column inside
+// the canvas, whatever the grid's shape, the tightest being a square or landscape grid.
+TEST_F(StartPanelTest, APanelsPiecesStandApartInsideItsCanvasForEveryGridShape) {
+    engine::GameObject& environment = runtime.scene().CreateGameObject("Environment");
+    EnvironmentStartPanel& made = EnvironmentStartPanel::CreateObject(runtime.scene(), environment);
+    const kit::Vector2Int grids[] = {{3, 3}, {3, 4}, {5, 3}, {15, 4}, {4, 15}, {6, 6}, {15, 15}};
+    for (const kit::Vector2Int grid : grids) {
+        SCOPED_TRACE(std::to_string(grid.x) + "x" + std::to_string(grid.y));
+        made.Init(kit::Level(grid, {}, {}));
+        const engine::Rect canvas = made.startCanvasRect->CanvasRect();
+        const engine::Rect title = made.titleImage->rectTransform()->CanvasRect();
+        const engine::Rect start = made.StartBtn->rectTransform()->CanvasRect();
+        const engine::Rect tap = made.tapToPlayText->rectTransform()->CanvasRect();
+        const engine::Rect pill = made.tapTextBacking->rectTransform()->CanvasRect();
+        EXPECT_GT(title.min.y, start.max().y);
+        EXPECT_GT(start.min.y, tap.max().y);
+        for (const engine::Rect& piece : {title, start, tap, pill}) {
+            EXPECT_GE(piece.min.y, canvas.min.y);
+            EXPECT_LE(piece.max().y, canvas.max().y);
+            EXPECT_GE(piece.min.x, canvas.min.x);
+            EXPECT_LE(piece.max().x, canvas.max().x);
+        }
+        EXPECT_EQ(pill.center(), tap.center());
+        EXPECT_LE(pill.size.y, tap.size.y);
+    }
+
+    // The pill breathes with the text.
+    made.ShowStartPanel();
+    runtime.advance(1.0);
+    const float scale = made.tapToPlayText->transform().LocalScale().x;
+    EXPECT_GT(scale, 0.0f);
+    EXPECT_NEAR(made.tapTextBacking->transform().LocalScale().x, scale, 0.05f);
 }
 
 class StartScreenTest : public testing::HudFixture {};

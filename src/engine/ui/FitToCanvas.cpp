@@ -1,0 +1,33 @@
+#include "engine/ui/FitToCanvas.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+float FitToCanvas::ScaleToFit(const Vector2& contentSize, float margin, const Vector2& canvasSize) {
+    float scale = 1.0f;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float needed = contentSize[axis] + 2.0f * margin;
+        if (needed > 0.0f && canvasSize[axis] > 0.0f) {
+            scale = std::min(scale, canvasSize[axis] / needed);
+        }
+    }
+    return scale;
+}
+
+void FitToCanvas::Fit() {
+    const RectTransform* rect = gameObject().GetComponent<RectTransform>();
+    Canvas* canvas = rect != nullptr ? rect->rootCanvas() : nullptr;
+    if (canvas == nullptr) {
+        return;
+    }
+    const float scale = ScaleToFit(contentSize, margin, canvas->RootSize());
+    transform().SetLocalScale({scale, scale, 1.0f});
+}
+
+}  // namespace engine
