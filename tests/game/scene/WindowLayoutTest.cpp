@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/GameScene.h"
-#include "app/GameSceneObjects.h"
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "app/SceneState.h"
@@ -35,6 +34,7 @@
 #include "kit/CameraController.h"
 #include "kit/LotGeometry.h"
 #include "kit/PrefsSettings.h"
+#include "scene/UiLibrary.h"
 #include "services/TempDirectory.h"
 
 namespace app {
@@ -275,7 +275,9 @@ TEST_P(WindowLayout, EveryPopupFitsTheScreenWithItsButtons) {
     Play("advance 1");
     scene().Find("ExtraLimitButton")->SetActive(true);  // as on a limited level after a move
     int popups = 0;
-    for (std::string_view name : kPopupsAndPanels) {
+    for (const scene::UiPanel& panel :
+         session_.runtime().services().Get<scene::UiLibrary>()->descriptions().panels) {
+        const std::string& name = panel.name;
         engine::GameObject* popup = scene().Find(name);
         ASSERT_NE(popup, nullptr) << name;
         engine::GameObject* card = popup->transform().Find("Background") != nullptr
