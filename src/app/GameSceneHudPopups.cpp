@@ -1,15 +1,16 @@
-// The HUD's popups, on the HUD canvas above its buttons: the extra-limit shop with its button
-// and the not-enough-coins popup, the gift code, coins added and no connection. Each starts
-// closed.
+// The HUD's popups, on the HUD canvas above its buttons, built from their descriptions
+// (assets/ui/game.json): the extra-limit shop and its not-enough-coins popup, the gift code,
+// coins added and no connection. Each starts closed. What stays here is the behaviour: the
+// handlers their buttons name, the components' fields, and the extra-limit button, which moves
+// with the HUD's arrangement.
 
 #include "app/GameSceneParts.h"
 #include "app/SceneWidgets.h"
+#include "app/UiBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CreateUIObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/engagement/GiftCodeHandler.h"
 #include "game/level/ExtraLimit.h"
@@ -18,36 +19,42 @@
 #include "game/ui/HudBands.h"
 #include "game/ui/MirelInputField.h"
 #include "game/ui/MirelText.h"
+#include "scene/UiHandlers.h"
+#include "scene/UiLibrary.h"
 
 namespace app {
 
 using engine::Vector2;
-using widgets::Place;
 namespace colors = widgets::colors;
 
 namespace {
 
-engine::GameObject& AddNoCoinPopup(SceneParts& parts) {
-    engine::Scene& scene = parts.scene;
-    engine::GameObject& popup = widgets::AddPopup(scene, "PopUpNoCoin", *parts.hudCanvas, {400.0f, 260.0f});
-    auto& component = popup.AddComponent<game::noCoin>();
-    widgets::AddPopupTitle(scene, popup, "سکه کافی نیست|Not enough coins");
-    widgets::AddIcon(scene, "CoinIcon", popup, {{0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}}, "coin");
-    widgets::AddButton(scene, "onclose", popup, {{0.5f, 0.0f}, {0.0f, 50.0f}, {200.0f, 64.0f}}, colors::kBlue,
-                       "باشه|OK", [&component] { component.onclose(); });
-    return popup;
+void AddHandlers(scene::UiHandlers& handlers, game::GameUIController& hud) {
+    using scene::UiHandlers;
+    handlers.Add("popup.Close", [](engine::GameObject& panel) { panel.SetActive(false); });
+    handlers.Add("noCoin.onclose", UiHandlers::OnPanel(&game::noCoin::onclose, "noCoin"));
+    handlers.Add("ExtraLimit.onClick", UiHandlers::OnPanel(&game::ExtraLimit::onClick, "ExtraLimit"));
+    handlers.Add("GameUIController.CloseGift", [&hud](engine::GameObject&) { hud.CloseGift(); });
+    handlers.Add("GameUIController.closeRewardPopUp", [&hud](engine::GameObject&) { hud.closeRewardPopUp(); });
+    handlers.Add("GiftCodeHandler.onSubmitClick", [](engine::GameObject& panel) {
+        auto* gift = panel.GetComponent<game::GiftCodeHandler>();
+        engine::Transform* field = panel.transform().Find("CodeField");
+        if (gift != nullptr && field != nullptr) {
+            gift->onSubmitClick(&field->gameObject());
+        }
+    });
 }
 
 // The button beside the limit panel, on its reading end: it only opens the shop. It stands in
-// the top band, made before any popup, so the popups' backdrops dim it; on a wide canvas it
-// moves up into the first row with the limit panel.
+// the top band, which comes before every popup on the canvas, so the popups' backdrops dim it;
+// on a wide canvas it moves up into the first row with the limit panel.
 void AddExtraLimitButton(SceneParts& parts, engine::GameObject& shop) {
     const float inward = parts.persian ? -1.0f : 1.0f;
     const Vector2 narrow{inward * hud::kExtraBesideLimit, hud::kLimitRowY};
-    engine::Button& open =
-        widgets::AddButton(parts.scene, "ExtraLimitButton", parts.hud->safeAreaPanel->gameObject(),
-                           {{0.5f, 1.0f}, narrow, {100.0f, 44.0f}}, colors::kGreen, "+ بیشتر|+ More",
-                           [&shop] { shop.SetActive(true); });
+    engine::Button& open = widgets::AddButton(
+        parts.scene, "ExtraLimitButton", parts.hud->safeAreaPanel->gameObject(),
+        {{0.5f, 1.0f}, narrow, {100.0f, 44.0f}}, colors::kGreen,
+        UiLibraryOf(parts).texts().Text("hud.more", "ExtraLimitButton"), [&shop] { shop.SetActive(true); });
     parts.bands->moving.push_back({open.gameObject().GetComponent<engine::RectTransform>(),
                                    {0.5f, 1.0f},
                                    narrow,
@@ -57,96 +64,55 @@ void AddExtraLimitButton(SceneParts& parts, engine::GameObject& shop) {
     parts.hud->ExtraLimitButton = &open.gameObject();
 }
 
-// The shop for extra moves or time: the HUD's extra-limit button opens it; it lays itself out
-// for the level when it opens.
-void AddExtraLimit(SceneParts& parts) {
-    engine::Scene& scene = parts.scene;
-    engine::GameObject& popup = widgets::AddPopup(scene, "ExtraLimit", *parts.hudCanvas, {420.0f, 380.0f});
-    AddExtraLimitButton(parts, popup);
-    auto& shop = popup.AddComponent<game::ExtraLimit>();
-    widgets::AddPopupTitle(scene, popup, "وقت یا حرکت بیشتر|More moves or time");
-    widgets::AddCloseButton(scene, "Close", popup, parts.persian, [&popup] { popup.SetActive(false); });
-
-    const Place offer{{0.5f, 0.5f}, {30.0f, 40.0f}, {200.0f, 64.0f}};
-    const Place icon{{0.5f, 0.5f}, {-110.0f, 40.0f}, {56.0f, 56.0f}};
-    shop.ExtraMove = &widgets::AddLabel(scene, "ExtraMove", popup, offer, "", 40, colors::kInk,
-                                        engine::TextAnchor::MiddleCenter, true)
-                          .gameObject();
-    shop.ExtraTime = &widgets::AddLabel(scene, "ExtraTime", popup, offer, "", 40, colors::kInk,
-                                        engine::TextAnchor::MiddleCenter, true)
-                          .gameObject();
-    shop.MoveIcon = &widgets::AddIcon(scene, "MoveIcon", popup, icon, "moves").gameObject();
-    shop.TimeIcon = &widgets::AddIcon(scene, "TimeIcon", popup, icon, "clock").gameObject();
-
-    engine::Button& buy =
-        widgets::AddButton(scene, "onClick", popup, {{0.5f, 0.0f}, {0.0f, 70.0f}, {240.0f, 80.0f}},
-                           colors::kGreen, "", [&shop] { shop.onClick(); });
-    widgets::AddIcon(scene, "CoinIcon", buy.gameObject(), {{0.5f, 0.5f}, {-50.0f, 0.0f}, {44.0f, 44.0f}},
-                     "coin");
-    shop.CoinCount = &widgets::AddLabel(scene, "CoinCount", buy.gameObject(),
-                                        {{0.5f, 0.5f}, {24.0f, 0.0f}, {110.0f, 60.0f}}, "", 34,
-                                        colors::kLight, engine::TextAnchor::MiddleCenter, true)
-                          .gameObject();
-    shop.PopUpNoCoin = &AddNoCoinPopup(parts);
+// The shop for extra moves or time lays itself out for the level when it opens.
+void WireExtraLimit(SceneParts& parts, const UiBuilder& builder) {
+    engine::GameObject* popup = builder.Panel("ExtraLimit");
+    if (popup == nullptr) {
+        return;
+    }
+    AddExtraLimitButton(parts, *popup);
+    auto& shop = popup->AddComponent<game::ExtraLimit>();
+    shop.ExtraMove = builder.Child("ExtraLimit", "ExtraMove");
+    shop.ExtraTime = builder.Child("ExtraLimit", "ExtraTime");
+    shop.MoveIcon = builder.Child("ExtraLimit", "MoveIcon");
+    shop.TimeIcon = builder.Child("ExtraLimit", "TimeIcon");
+    shop.CoinCount = builder.Child("ExtraLimit", "onClick/CoinCount");
+    if (engine::GameObject* noCoins = builder.Panel("PopUpNoCoin")) {
+        noCoins->AddComponent<game::noCoin>();
+        shop.PopUpNoCoin = noCoins;
+    }
 }
 
-void AddGiftPopup(SceneParts& parts) {
-    engine::Scene& scene = parts.scene;
-    game::GameUIController& hud = *parts.hud;
-    engine::GameObject& popup = widgets::AddPopup(scene, "GiftPopup", *parts.hudCanvas, {440.0f, 360.0f});
-    auto& handler = popup.AddComponent<game::GiftCodeHandler>();
-    widgets::AddPopupTitle(scene, popup, "کد هدیه|Gift code");
-    widgets::AddCloseButton(scene, "CloseGift", popup, parts.persian, [&hud] { hud.CloseGift(); });
-
-    engine::Image& field = widgets::AddPanel(scene, "CodeField", popup,
-                                             {{0.5f, 0.5f}, {0.0f, 30.0f}, {360.0f, 64.0f}}, colors::kLight);
-    auto& input = field.gameObject().AddComponent<game::MirelInputField>();
-    game::MirelText& typed =
-        widgets::AddLabel(scene, "Text", field.gameObject(), {{0.5f, 0.5f}, {0.0f, 0.0f}, {340.0f, 56.0f}},
-                          "", 30, colors::kInk);
-    input.SetTextComponent(&typed);
-    handler.ErrorMessage =
-        &widgets::AddLabel(scene, "ErrorMessage", popup, {{0.5f, 0.5f}, {0.0f, -30.0f}, {380.0f, 40.0f}}, "",
-                           22, colors::kRed)
-             .gameObject();
-    engine::GameObject& textElement = field.gameObject();
-    widgets::AddButton(scene, "onSubmitClick", popup, {{0.5f, 0.0f}, {0.0f, 60.0f}, {220.0f, 70.0f}},
-                       colors::kGreen, "ثبت|Submit",
-                       [&handler, &textElement] { handler.onSubmitClick(&textElement); });
-    hud.GiftPopup = &popup;
-}
-
-void AddCoinsAddedPopup(SceneParts& parts) {
-    engine::Scene& scene = parts.scene;
-    game::GameUIController& hud = *parts.hud;
-    engine::GameObject& popup = widgets::AddPopup(scene, "AddedCoin", *parts.hudCanvas, {380.0f, 300.0f});
-    widgets::AddPopupTitle(scene, popup, "سکه گرفتی!|Coins added!");
-    widgets::AddIcon(scene, "CoinIcon", popup, {{0.5f, 0.5f}, {0.0f, 10.0f}, {80.0f, 80.0f}}, "coin");
-    widgets::AddButton(scene, "closeRewardPopUp", popup, {{0.5f, 0.0f}, {0.0f, 50.0f}, {200.0f, 64.0f}},
-                       colors::kGreen, "عالی|Great", [&hud] { hud.closeRewardPopUp(); });
-    hud.AddedCoin = &popup;
-}
-
-void AddNoInternetPanel(SceneParts& parts) {
-    engine::Scene& scene = parts.scene;
-    engine::GameObject& popup = widgets::AddPopup(scene, "NoInternet", *parts.hudCanvas, {400.0f, 260.0f});
-    popup.AddComponent<engine::Animator>();
-    widgets::AddPopupTitle(scene, popup, "اینترنت وصل نیست|No connection");
-    widgets::AddLabel(scene, "Message", popup, {{0.5f, 0.5f}, {0.0f, -10.0f}, {360.0f, 60.0f}},
-                      "ویدیویی نیست، بعدا امتحان کن|No video now, try again later", 22, colors::kInk);
-    engine::GameObject& panel = popup;
-    widgets::AddButton(scene, "Close", popup, {{0.5f, 0.0f}, {0.0f, 50.0f}, {200.0f, 64.0f}}, colors::kBlue,
-                       "باشه|OK", [&panel] { panel.SetActive(false); });
-    parts.hud->NoInternet = &popup;
+void WireGiftPopup(game::GameUIController& hud, const UiBuilder& builder) {
+    engine::GameObject* popup = builder.Panel("GiftPopup");
+    engine::GameObject* field = builder.Child("GiftPopup", "CodeField");
+    if (popup == nullptr || field == nullptr) {
+        return;
+    }
+    auto& handler = popup->AddComponent<game::GiftCodeHandler>();
+    auto& input = field->AddComponent<game::MirelInputField>();
+    if (engine::GameObject* typed = builder.Child("GiftPopup", "CodeField/Text")) {
+        input.SetTextComponent(typed->GetComponent<game::MirelText>());
+    }
+    handler.ErrorMessage = builder.Child("GiftPopup", "ErrorMessage");
+    hud.GiftPopup = popup;
 }
 
 }  // namespace
 
 void BuildHudPopups(SceneParts& parts) {
-    AddExtraLimit(parts);
-    AddGiftPopup(parts);
-    AddCoinsAddedPopup(parts);
-    AddNoInternetPanel(parts);
+    game::GameUIController& hud = *parts.hud;
+    scene::UiHandlers handlers;
+    AddHandlers(handlers, hud);
+    UiBuilder builder(parts.scene, UiLibraryOf(parts), handlers, parts.persian);
+    builder.BuildPanelsOn("Canvas", *parts.hudCanvas);
+    WireExtraLimit(parts, builder);
+    WireGiftPopup(hud, builder);
+    hud.AddedCoin = builder.Panel("AddedCoin");
+    if (engine::GameObject* noInternet = builder.Panel("NoInternet")) {
+        noInternet->AddComponent<engine::Animator>();
+        hud.NoInternet = noInternet;
+    }
 }
 
 }  // namespace app

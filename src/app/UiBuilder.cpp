@@ -38,6 +38,14 @@ UiBuilder::UiBuilder(engine::Scene& scene, const scene::UiLibrary& library, cons
     : scene_(scene), library_(library), handlers_(handlers), persian_(persian) {}
 
 engine::GameObject* UiBuilder::BuildCanvas(const std::string& name) {
+    return BuildCanvas(name, true);
+}
+
+engine::GameObject* UiBuilder::BuildCanvasWithoutPanels(const std::string& name) {
+    return BuildCanvas(name, false);
+}
+
+engine::GameObject* UiBuilder::BuildCanvas(const std::string& name, bool withPanels) {
     const scene::UiCanvas* description = library_.descriptions().FindCanvas(name);
     if (description == nullptr) {
         engine::Log::Error(kLogSource, "no canvas \"" + name + "\" is described; its panels are left out");
@@ -48,14 +56,20 @@ engine::GameObject* UiBuilder::BuildCanvas(const std::string& name) {
     for (const scene::UiElement& element : description->elements) {
         BuildElement(element, object, object);
     }
-    for (const scene::UiPanel& panel : library_.descriptions().panels) {
-        if (panel.canvas == name) {
-            panels_[panel.name] = &MakePanel(panel, object);
-        }
+    if (withPanels) {
+        BuildPanelsOn(name, object);
     }
     // Disabled last: a disabled canvas still holds its elements for the game to show later.
     canvas.SetEnabled(description->enabled);
     return &object;
+}
+
+void UiBuilder::BuildPanelsOn(const std::string& name, engine::GameObject& canvas) {
+    for (const scene::UiPanel& panel : library_.descriptions().panels) {
+        if (panel.canvas == name) {
+            panels_[panel.name] = &MakePanel(panel, canvas);
+        }
+    }
 }
 
 engine::GameObject* UiBuilder::BuildPanel(const std::string& name, engine::GameObject& canvas) {

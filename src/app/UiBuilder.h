@@ -36,6 +36,11 @@ public:
     // it, in the descriptions' order (later ones draw over earlier ones). Nullptr, logged, when
     // no canvas has that name.
     engine::GameObject* BuildCanvas(const std::string& name);
+    // The canvas `name` with its own elements only, for a canvas whose code adds objects of its
+    // own before the panels described on it (the HUD); BuildPanelsOn then adds those.
+    engine::GameObject* BuildCanvasWithoutPanels(const std::string& name);
+    // Every panel described on the canvas `name`, on `canvas`, in the descriptions' order.
+    void BuildPanelsOn(const std::string& name, engine::GameObject& canvas);
     // The described panel `name` alone, on `canvas` whatever canvas it is described on (a test's
     // small scene); nullptr, logged, when no panel of that name is described.
     engine::GameObject* BuildPanel(const std::string& name, engine::GameObject& canvas);
@@ -45,6 +50,7 @@ public:
     engine::GameObject* Child(const std::string& panel, const std::string& path) const;
 
 private:
+    engine::GameObject* BuildCanvas(const std::string& name, bool withPanels);
     engine::GameObject& MakePanel(const scene::UiPanel& panel, engine::GameObject& canvas);
     void BuildElement(const scene::UiElement& element, engine::GameObject& parent, engine::GameObject& panel);
     std::string Text(const std::string& id, const std::string& where) const;
