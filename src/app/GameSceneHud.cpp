@@ -29,6 +29,7 @@
 #include "game/ui/settingpanel.h"
 #include "kit/UICanvasAbstract.h"
 #include "kit/UIController.h"
+#include "scene/UiLibrary.h"
 
 #include <array>
 #include <functional>
@@ -49,6 +50,11 @@ struct Sides {
     float end;     // anchor x of the reading end
     float inward;  // +1 when moving away from the start edge goes right
 };
+
+// A text of the interface texts table, by id.
+std::string Text(const SceneParts& parts, const char* id) {
+    return UiLibraryOf(parts).texts().Text(id, std::string("the HUD: ") + id);
+}
 
 Sides SidesFor(bool persian) {
     return persian ? Sides{1.0f, 0.0f, -1.0f} : Sides{0.0f, 1.0f, 1.0f};
@@ -176,10 +182,10 @@ void AddSideButtons(SceneParts& parts, game::GameUIController& hud) {
     const float lift = game::GameUIController::kShownPosition.y - kBottomRowY;
     engine::Button& replay = AddFieldButton(parts, "replayButton", "ReplayButton", lift,
                                             {{1.0f, 0.0f}, {0.0f, 0.0f}, BottomSlot(4).size}, colors::kBlue,
-                                            "تکرار|Replay", [&hud] { hud.ReplayButton(); });
+                                            Text(parts, "hud.replay"), [&hud] { hud.ReplayButton(); });
     engine::Button& skip = AddFieldButton(parts, "skipButton", "SkipButton", lift,
                                           {{0.0f, 0.0f}, {0.0f, 0.0f}, BottomSlot(0).size}, colors::kOrange,
-                                          "رد کردن|Skip", [&hud] { hud.SkipButton(); });
+                                          Text(parts, "hud.skip"), [&hud] { hud.SkipButton(); });
     for (auto [button, pivotX, hidden] :
          {std::tuple{&replay, 1.0f, game::GameUIController::kReplayHiddenPosition},
           std::tuple{&skip, 0.0f, game::GameUIController::kSkipHiddenPosition}}) {
@@ -229,33 +235,36 @@ void AddBottomButtons(SceneParts& parts, game::GameUIController& hud) {
     engine::Scene& scene = parts.scene;
     engine::GameObject& row = AddBottomRow(parts);
     const int giftSlot = parts.persian ? 3 : 1;
-    AddSlotButton(parts, row, "GiftButton", giftSlot, true, 1, colors::kRed, "هدیه|Gift",
+    AddSlotButton(parts, row, "GiftButton", giftSlot, true, 1, colors::kRed, Text(parts, "hud.gift"),
                   [&hud] { hud.GiftButton(); });
-    AddSlotButton(parts, row, "ShopButton", 4 - giftSlot, false, 1, colors::kBlue, "خرید|Shop",
+    AddSlotButton(parts, row, "ShopButton", 4 - giftSlot, false, 1, colors::kBlue, Text(parts, "hud.shop"),
                   [&hud] { hud.ShopButton(); });
 
     // Free coins in the middle; hidden (faded) until play starts, when the game fires its "Show".
     engine::Button& freeCoins = AddSlotButton(parts, row, "WatchVideo", 2, true, 2, colors::kGreen,
-                                              "سکه رایگان|Free coins", [&hud] { hud.WatchVideo(); });
+                                              Text(parts, "freeCoins"), [&hud] { hud.WatchVideo(); });
     freeCoins.gameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
     freeCoins.gameObject().AddComponent<engine::Animator>();
     widgets::AddIcon(scene, "VideoIcon", freeCoins.gameObject(),
                      {{0.0f, 1.0f}, {12.0f, -10.0f}, {22.0f, 22.0f}}, "video");
     hud.FreeCoinBtn = &freeCoins;
 
-    // The shop hint, just above the shop button, once a new environment can be unlocked.
+    // The shop hint, once a new environment can be unlocked: just above the shop button, as
+    // wide as a corner column so that it stays in the column on a wide canvas.
     const Sides sides = SidesFor(parts.persian);
-    const Place hintPlace{{sides.end, 0.0f}, {-sides.inward * 150.0f, 130.0f}, {240.0f, 70.0f}};
+    const Place hintPlace{{sides.end, 0.0f}, {-sides.inward * 150.0f, 130.0f}, {kColumnWidth, 70.0f}};
     engine::Image& hintPanel =
         widgets::AddPanel(scene, "EnvTuto", *parts.hudCanvas, hintPlace, colors::kPanel);
-    parts.bands->moving.push_back({hintPanel.rectTransform(),
-                                   hintPlace.anchor,
-                                   hintPlace.position,
-                                   hintPlace.anchor,
-                                   {hintPlace.position.x, kBottomRowY + 2.0f * kColumnStep}});
+    parts.bands->moving.push_back(
+        {hintPanel.rectTransform(),
+         hintPlace.anchor,
+         hintPlace.position,
+         hintPlace.anchor,
+         {-sides.inward * (kEdgeMargin + kColumnWidth / 2.0f), kBottomRowY + 2.0f * kColumnStep}});
+    parts.bands->overBottomBand.push_back(hintPanel.rectTransform());
     engine::GameObject& hint = hintPanel.gameObject();
-    widgets::AddButton(scene, "TutButton", hint, {{0.5f, 0.5f}, {0.0f, 0.0f}, {224.0f, 56.0f}},
-                       colors::kGreen, "محیط جدید!|New place!", [&hud] { hud.TutButton(); });
+    widgets::AddButton(scene, "TutButton", hint, {{0.5f, 0.5f}, {0.0f, 0.0f}, {kColumnWidth - 8.0f, 56.0f}},
+                       colors::kGreen, Text(parts, "hud.newPlace"), [&hud] { hud.TutButton(); });
     hint.SetActive(false);
     hud.EnvTuto = &hint;
 }
@@ -288,7 +297,7 @@ void AddSettings(SceneParts& parts, engine::GameObject& top) {
     widgets::AddButton(
         scene, "SettingButtonClick", holder,
         {{sides.start, 1.0f}, {sides.inward * (kEdgeMargin + 28.0f), kTopRowY}, {56.0f, 56.0f}},
-        colors::kPanelDark, "≡", [&panel] { panel.SettingButtonClick(); });
+        colors::kPanelDark, Text(parts, "settings.open"), [&panel] { panel.SettingButtonClick(); });
     engine::Image& drawerImage = widgets::AddPanel(
         scene, "settingItem", holder,
         {{sides.start, 1.0f}, {sides.inward * 118.0f, kTopRowY - 36.0f}, {200.0f, 140.0f}}, colors::kPanel);
@@ -300,10 +309,10 @@ void AddSettings(SceneParts& parts, engine::GameObject& top) {
     animator.MapTrigger(kit::UICanvasAbstract::kHideTrigger, std::string(engine::kDrawerCloseClip));
     const Vector2 size{180.0f, 52.0f};
     widgets::AddButton(scene, std::string(game::settingpanel::kLanguageButton), drawer,
-                       {{0.5f, 1.0f}, {0.0f, -38.0f}, size}, colors::kBlue, "زبان|Language",
+                       {{0.5f, 1.0f}, {0.0f, -38.0f}, size}, colors::kBlue, Text(parts, "settings.language"),
                        [controller] { controller->onLangClick(); });
     widgets::AddButton(scene, std::string(game::settingpanel::kExitButton), drawer,
-                       {{0.5f, 1.0f}, {0.0f, -100.0f}, size}, colors::kRed, "خروج|Exit",
+                       {{0.5f, 1.0f}, {0.0f, -100.0f}, size}, colors::kRed, Text(parts, "settings.exit"),
                        [controller] { controller->OnExitClick(); });
     panel.settingItem = &animator;
 }
