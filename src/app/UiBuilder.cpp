@@ -38,30 +38,38 @@ UiBuilder::UiBuilder(engine::Scene& scene, const scene::UiLibrary& library, cons
     : scene_(scene), library_(library), handlers_(handlers), persian_(persian) {}
 
 engine::GameObject* UiBuilder::BuildCanvas(const std::string& name) {
-    return BuildCanvas(name, true);
-}
-
-engine::GameObject* UiBuilder::BuildCanvasWithoutPanels(const std::string& name) {
-    return BuildCanvas(name, false);
-}
-
-engine::GameObject* UiBuilder::BuildCanvas(const std::string& name, bool withPanels) {
-    const scene::UiCanvas* description = library_.descriptions().FindCanvas(name);
+    const scene::UiCanvas* description = Canvas(name);
     if (description == nullptr) {
-        engine::Log::Error(kLogSource, "no canvas \"" + name + "\" is described; its panels are left out");
         return nullptr;
     }
     engine::Canvas& canvas = widgets::AddCanvas(scene_, name, description->sortingOrder);
     engine::GameObject& object = canvas.gameObject();
-    for (const scene::UiElement& element : description->elements) {
-        BuildElement(element, object, object);
-    }
-    if (withPanels) {
-        BuildPanelsOn(name, object);
-    }
+    BuildElementsOn(name, object);
+    BuildPanelsOn(name, object);
     // Disabled last: a disabled canvas still holds its elements for the game to show later.
     canvas.SetEnabled(description->enabled);
     return &object;
+}
+
+int UiBuilder::SortingOrder(const std::string& name) const {
+    const scene::UiCanvas* description = Canvas(name);
+    return description != nullptr ? description->sortingOrder : 0;
+}
+
+void UiBuilder::BuildElementsOn(const std::string& name, engine::GameObject& canvas) {
+    if (const scene::UiCanvas* description = Canvas(name)) {
+        for (const scene::UiElement& element : description->elements) {
+            BuildElement(element, canvas, canvas);
+        }
+    }
+}
+
+const scene::UiCanvas* UiBuilder::Canvas(const std::string& name) const {
+    const scene::UiCanvas* description = library_.descriptions().FindCanvas(name);
+    if (description == nullptr) {
+        engine::Log::Error(kLogSource, "no canvas \"" + name + "\" is described; its panels are left out");
+    }
+    return description;
 }
 
 void UiBuilder::BuildPanelsOn(const std::string& name, engine::GameObject& canvas) {
@@ -116,9 +124,14 @@ engine::GameObject& UiBuilder::MakePanel(const scene::UiPanel& panel, engine::Ga
 void UiBuilder::BuildElement(const scene::UiElement& element, engine::GameObject& parent,
                              engine::GameObject& panel) {
     widgets::Place place{element.anchor, element.position, element.size};
+    engine::Vector2 anchorMax = element.anchorMax.value_or(element.anchor);
+    engine::Vector2 pivot = element.pivot;
     if (element.mirror && persian_) {
-        place.anchor.x = 1.0f - place.anchor.x;
+        const float minX = 1.0f - anchorMax.x;
+        anchorMax.x = 1.0f - place.anchor.x;
+        place.anchor.x = minX;
         place.position.x = -place.position.x;
+        pivot.x = 1.0f - pivot.x;
     }
     const std::string text = element.text.empty() ? std::string() : Text(element.text, element.where);
     engine::GameObject* built = nullptr;
@@ -155,6 +168,9 @@ void UiBuilder::BuildElement(const scene::UiElement& element, engine::GameObject
             break;
         }
     }
+    auto* rect = built->GetComponent<engine::RectTransform>();
+    rect->SetAnchors(place.anchor, anchorMax);
+    rect->SetPivot(pivot);
     for (const scene::UiElement& child : element.children) {
         BuildElement(child, *built, panel);
     }

@@ -21,6 +21,7 @@ class Scene;
 namespace scene {
 class UiHandlers;
 class UiLibrary;
+struct UiCanvas;
 struct UiElement;
 struct UiPanel;
 }  // namespace scene
@@ -36,10 +37,11 @@ public:
     // it, in the descriptions' order (later ones draw over earlier ones). Nullptr, logged, when
     // no canvas has that name.
     engine::GameObject* BuildCanvas(const std::string& name);
-    // The canvas `name` with its own elements only, for a canvas whose code adds objects of its
-    // own before the panels described on it (the HUD); BuildPanelsOn then adds those.
-    engine::GameObject* BuildCanvasWithoutPanels(const std::string& name);
-    // Every panel described on the canvas `name`, on `canvas`, in the descriptions' order.
+    // For a canvas that the scene's code makes, adding objects of its own between the described
+    // ones (the HUD, the store): the sorting order described for `name` (0, logged, when none),
+    // the canvas's own elements, and its panels, each on `canvas`, in the descriptions' order.
+    int SortingOrder(const std::string& name) const;
+    void BuildElementsOn(const std::string& name, engine::GameObject& canvas);
     void BuildPanelsOn(const std::string& name, engine::GameObject& canvas);
     // The described panel `name` alone, on `canvas` whatever canvas it is described on (a test's
     // small scene); nullptr, logged, when no panel of that name is described.
@@ -50,7 +52,7 @@ public:
     engine::GameObject* Child(const std::string& panel, const std::string& path) const;
 
 private:
-    engine::GameObject* BuildCanvas(const std::string& name, bool withPanels);
+    const scene::UiCanvas* Canvas(const std::string& name) const;
     engine::GameObject& MakePanel(const scene::UiPanel& panel, engine::GameObject& canvas);
     void BuildElement(const scene::UiElement& element, engine::GameObject& parent, engine::GameObject& panel);
     std::string Text(const std::string& id, const std::string& where) const;

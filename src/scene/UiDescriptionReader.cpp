@@ -139,7 +139,7 @@ private:
 
     UiElement Element(const Json& object, const std::string& path) {
         WarnUnknown(Where(path), object,
-                    {"type", "name", "anchor", "position", "size", "mirror", "color", "text", "fontSize",
+                    {"type", "name", "anchor", "anchorMax", "pivot", "position", "size", "mirror", "color", "text", "fontSize",
                      "bold", "icon", "handler", "children"});
         UiElement element;
         element.kind = ElementKind(json::RequiredString(object, "type"));
@@ -147,6 +147,10 @@ private:
         element.anchor = json::OptionalVector(object, "anchor", element.anchor);
         element.position = json::OptionalVector(object, "position", element.position);
         element.size = json::RequiredVector(object, "size");
+        if (object.contains("anchorMax")) {
+            element.anchorMax = json::RequiredVector(object, "anchorMax");
+        }
+        element.pivot = json::OptionalVector(object, "pivot", element.pivot);
         element.mirror = json::OptionalBool(object, "mirror", false);
         element.color = json::OptionalString(object, "color");
         element.text = json::OptionalString(object, "text");

@@ -4,6 +4,7 @@
 // scene objects; the state report, the self-playing bot and the tests read the same lists, so a
 // panel's name is written once.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,11 @@ struct UiElement {
     engine::Vector2 anchor{0.5f};
     engine::Vector2 position{0.0f};
     engine::Vector2 size{100.0f};
-    // Persian reads from the right: a mirrored element swaps sides (anchor and position in x).
+    // Set: the element spans its parent from `anchor` to `anchorMax`, `size` added to that span
+    // (negative: inset) and `position` moving its pivot.
+    std::optional<engine::Vector2> anchorMax;
+    engine::Vector2 pivot{0.5f};
+    // Persian reads from the right: a mirrored element swaps sides (anchors, pivot and position in x).
     bool mirror = false;
     std::string color;  // a colour of the look, by name (panels, labels, buttons)
     std::string text;   // an id of the texts table; empty: no text yet (the game writes it)

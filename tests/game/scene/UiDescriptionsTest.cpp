@@ -54,6 +54,8 @@ TEST(UiDescriptions, AFaultyElementIsLoggedWithFileAndMemberAndLeftOut) {
          R"("fontSize" must be a whole)"},
         {R"({"type": "group", "name": "G", "size": [1, 2], "children": [{"type": "label", "name": "X"}]})",
          R"((G).children[0] (X): member "size" is missing)"},
+        {R"({"type": "group", "name": "G", "size": [1, 2], "anchorMax": 1})", R"((G): member "anchorMax" must be two numbers)"},
+        {R"({"type": "group", "name": "G", "size": [1, 2], "pivot": [0, "top"]})", R"((G): member "pivot" must be two numbers)"},
         {R"(7)", R"(elements[0]: must be an object)"},
     };
     for (const auto& c : cases) {
@@ -206,6 +208,24 @@ TEST_F(UiBuilderTest, PersianMirrorsOnlyTheElementsThatAskForIt) {
     EXPECT_EQ(yes.anchoredPosition().y, 5.0f);
     EXPECT_EQ(same.anchorMin().x, 0.0f);
     EXPECT_EQ(same.anchoredPosition().x, 40.0f);
+}
+
+// A band along the start edge: its anchors, pivot and position all swap sides in Persian, so
+// it covers the same strip of the other edge.
+TEST_F(UiBuilderTest, AStretchedElementSpansItsParentAndMirrorsWhole) {
+    const char* elements =
+        R"({"type": "group", "name": "Band", "anchor": [0, 0], "anchorMax": [0.25, 1], "pivot": [0, 0.5],
+            "position": [10, 0], "size": [-20, -40], "mirror": true})";
+    for (const bool persian : {false, true}) {
+        app::UiBuilder& builder = Build(elements, persian);
+        const engine::RectTransform& band = *builder.Child("P", "Band")->GetComponent<engine::RectTransform>();
+        EXPECT_EQ(band.size(), engine::Vector2(80.0f, 260.0f)) << persian;
+        const engine::Rect rect = band.CanvasRect();
+        const engine::Rect card = builder.Panel("P")->GetComponent<engine::RectTransform>()->CanvasRect();
+        const float fromStart = persian ? card.max().x - rect.max().x : rect.min.x - card.min.x;
+        EXPECT_FLOAT_EQ(fromStart, 10.0f) << persian;
+        runtime_.scenes().Shutdown();
+    }
 }
 
 TEST_F(UiBuilderTest, AMissingCanvasPanelOrColourIsLoggedNotACrash) {
