@@ -35,7 +35,8 @@ void AddHandlers(scene::UiHandlers& handlers, game::GameUIController& hud) {
     handlers.Add("noCoin.onclose", UiHandlers::OnPanel(&game::noCoin::onclose, "noCoin"));
     handlers.Add("ExtraLimit.onClick", UiHandlers::OnPanel(&game::ExtraLimit::onClick, "ExtraLimit"));
     handlers.Add("GameUIController.CloseGift", [&hud](engine::GameObject&) { hud.CloseGift(); });
-    handlers.Add("GameUIController.closeRewardPopUp", [&hud](engine::GameObject&) { hud.closeRewardPopUp(); });
+    handlers.Add("GameUIController.closeRewardPopUp",
+                 [&hud](engine::GameObject&) { hud.closeRewardPopUp(); });
     handlers.Add("GiftCodeHandler.onSubmitClick", [](engine::GameObject& panel) {
         auto* gift = panel.GetComponent<game::GiftCodeHandler>();
         engine::Transform* field = panel.transform().Find("CodeField");

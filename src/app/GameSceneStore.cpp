@@ -3,8 +3,6 @@
 // assets/ui/game.json) and, on the topmost canvas, the coins that rain on a win and fly to the
 // HUD's counter, and the currency cloud of coins won by a video.
 
-#include <utility>
-
 #include "app/GameSceneParts.h"
 #include "app/SceneWidgets.h"
 #include "app/UiBuilder.h"
@@ -35,18 +33,17 @@ constexpr engine::Color kStoreBackground{0.13f, 0.17f, 0.26f, 1.0f};
 
 void AddStoreHandlers(scene::UiHandlers& handlers, kit::StoreUIController& store) {
     using Store = kit::StoreUIController;
-    for (const auto& [name, method] : {
-             std::pair{"StoreUIController.CloseStore", &Store::CloseStore},
-             std::pair{"StoreUIController.ShowCarSkins", &Store::ShowCarSkins},
-             std::pair{"StoreUIController.ShowEnvironmentSkins", &Store::ShowEnvironmentSkins},
-             std::pair{"StoreUIController.ShowPreviousPage", &Store::ShowPreviousPage},
-             std::pair{"StoreUIController.ShowNextPage", &Store::ShowNextPage},
-             std::pair{"StoreUIController.GetCoinsForAds", &Store::GetCoinsForAds},
-             std::pair{"StoreUIController.onSpinnerButtonClick", &Store::onSpinnerButtonClick},
-             std::pair{"StoreUIController.CloseNoCoinsPopup", &Store::CloseNoCoinsPopup},
-         }) {
-        handlers.Add(name, [&store, method = method](engine::GameObject&) { (store.*method)(); });
-    }
+    handlers.AddMethods<Store>(store,
+                               {
+                                   {"StoreUIController.CloseStore", &Store::CloseStore},
+                                   {"StoreUIController.ShowCarSkins", &Store::ShowCarSkins},
+                                   {"StoreUIController.ShowEnvironmentSkins", &Store::ShowEnvironmentSkins},
+                                   {"StoreUIController.ShowPreviousPage", &Store::ShowPreviousPage},
+                                   {"StoreUIController.ShowNextPage", &Store::ShowNextPage},
+                                   {"StoreUIController.GetCoinsForAds", &Store::GetCoinsForAds},
+                                   {"StoreUIController.onSpinnerButtonClick", &Store::onSpinnerButtonClick},
+                                   {"StoreUIController.CloseNoCoinsPopup", &Store::CloseNoCoinsPopup},
+                               });
 }
 
 engine::RectTransform* RectOf(engine::GameObject* object) {

@@ -171,6 +171,14 @@ void UiBuilder::BuildElement(const scene::UiElement& element, engine::GameObject
     auto* rect = built->GetComponent<engine::RectTransform>();
     rect->SetAnchors(place.anchor, anchorMax);
     rect->SetPivot(pivot);
+    if (element.wide.has_value()) {
+        scene::UiPlacement wide = *element.wide;
+        if (element.mirror && persian_) {
+            wide.anchor.x = 1.0f - wide.anchor.x;
+            wide.position.x = -wide.position.x;
+        }
+        widePlacements_.push_back({rect, place.anchor, place.position, wide.anchor, wide.position});
+    }
     for (const scene::UiElement& child : element.children) {
         BuildElement(child, *built, panel);
     }

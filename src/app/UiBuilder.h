@@ -11,8 +11,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
+#include "game/ui/HudBands.h"
 
 namespace engine {
 class GameObject;
@@ -46,6 +48,8 @@ public:
     // The described panel `name` alone, on `canvas` whatever canvas it is described on (a test's
     // small scene); nullptr, logged, when no panel of that name is described.
     engine::GameObject* BuildPanel(const std::string& name, engine::GameObject& canvas);
+    // The elements built so far that stand elsewhere on a wide canvas, with both placements.
+    const std::vector<game::HudBands::Placement>& widePlacements() const { return widePlacements_; }
     // A panel built so far; nullptr, logged, when it was not built.
     engine::GameObject* Panel(const std::string& name) const;
     // The object at `path` below a built panel ("GetMove"); nullptr, logged, when missing.
@@ -65,6 +69,7 @@ private:
     const scene::UiHandlers& handlers_;
     bool persian_;
     std::map<std::string, engine::GameObject*> panels_;
+    std::vector<game::HudBands::Placement> widePlacements_;
 };
 
 }  // namespace app

@@ -14,6 +14,12 @@ namespace scene {
 
 enum class UiElementKind { Group, Panel, Label, Icon, Button };
 
+// A point of the parent (fractions of its rectangle) and the element's position from it.
+struct UiPlacement {
+    engine::Vector2 anchor{0.5f};
+    engine::Vector2 position{0.0f};
+};
+
 struct UiElement {
     UiElementKind kind = UiElementKind::Group;
     std::string name;
@@ -25,6 +31,8 @@ struct UiElement {
     // (negative: inset) and `position` moving its pivot.
     std::optional<engine::Vector2> anchorMax;
     engine::Vector2 pivot{0.5f};
+    // Set: where the element stands on a wide canvas instead (the HUD's landscape arrangement).
+    std::optional<UiPlacement> wide;
     // Persian reads from the right: a mirrored element swaps sides (anchors, pivot and position in x).
     bool mirror = false;
     std::string color;  // a colour of the look, by name (panels, labels, buttons)

@@ -54,8 +54,14 @@ TEST(UiDescriptions, AFaultyElementIsLoggedWithFileAndMemberAndLeftOut) {
          R"("fontSize" must be a whole)"},
         {R"({"type": "group", "name": "G", "size": [1, 2], "children": [{"type": "label", "name": "X"}]})",
          R"((G).children[0] (X): member "size" is missing)"},
-        {R"({"type": "group", "name": "G", "size": [1, 2], "anchorMax": 1})", R"((G): member "anchorMax" must be two numbers)"},
-        {R"({"type": "group", "name": "G", "size": [1, 2], "pivot": [0, "top"]})", R"((G): member "pivot" must be two numbers)"},
+        {R"({"type": "group", "name": "G", "size": [1, 2], "anchorMax": 1})",
+         R"((G): member "anchorMax" must be two numbers)"},
+        {R"({"type": "group", "name": "G", "size": [1, 2], "pivot": [0, "top"]})",
+         R"((G): member "pivot" must be two numbers)"},
+        {R"({"type": "group", "name": "G", "size": [1, 2], "wide": [0, 1]})",
+         R"((G): member "wide" must be an object)"},
+        {R"({"type": "group", "name": "G", "size": [1, 2], "wide": {"anchor": [0, 1]}})",
+         R"((G): member "position" is missing)"},
         {R"(7)", R"(elements[0]: must be an object)"},
     };
     for (const auto& c : cases) {
@@ -218,7 +224,8 @@ TEST_F(UiBuilderTest, AStretchedElementSpansItsParentAndMirrorsWhole) {
             "position": [10, 0], "size": [-20, -40], "mirror": true})";
     for (const bool persian : {false, true}) {
         app::UiBuilder& builder = Build(elements, persian);
-        const engine::RectTransform& band = *builder.Child("P", "Band")->GetComponent<engine::RectTransform>();
+        const engine::RectTransform& band =
+            *builder.Child("P", "Band")->GetComponent<engine::RectTransform>();
         EXPECT_EQ(band.size(), engine::Vector2(80.0f, 260.0f)) << persian;
         const engine::Rect rect = band.CanvasRect();
         const engine::Rect card = builder.Panel("P")->GetComponent<engine::RectTransform>()->CanvasRect();

@@ -328,9 +328,9 @@ TEST_P(WindowLayout, TheOpenStoreKeepsItsCardsClearOfItsControls) {
     engine::GameObject* store = scene().Find("StoreCanvas");
     ASSERT_NE(store, nullptr);
     std::vector<std::pair<std::string, engine::Rect>> controls;
-    for (const char* path : {"Header/CloseStore", "Header/Title", "Header/CoinsPanel", "ShowCarSkins",
-                             "ShowEnvironmentSkins", "ShowPreviousPage", "ShowNextPage", "GetCoinsForAds",
-                             "onSpinnerButtonClick"}) {
+    for (const char* path :
+         {"Header/CloseStore", "Header/Title", "Header/CoinsPanel", "ShowCarSkins", "ShowEnvironmentSkins",
+          "ShowPreviousPage", "ShowNextPage", "GetCoinsForAds", "onSpinnerButtonClick"}) {
         const engine::Transform* found = store->transform().Find(path);
         ASSERT_NE(found, nullptr) << path;
         if (found->gameObject().activeInHierarchy()) {
@@ -338,16 +338,18 @@ TEST_P(WindowLayout, TheOpenStoreKeepsItsCardsClearOfItsControls) {
         }
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        EXPECT_TRUE(Inside(controls[i].second, screen())) << controls[i].first << " " << Describe(controls[i].second);
+        EXPECT_TRUE(Inside(controls[i].second, screen()))
+            << controls[i].first << " " << Describe(controls[i].second);
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             EXPECT_FALSE(Overlap(controls[i].second, controls[j].second))
-                << controls[i].first << " " << Describe(controls[i].second) << " overlaps " << controls[j].first
-                << " " << Describe(controls[j].second);
+                << controls[i].first << " " << Describe(controls[i].second) << " overlaps "
+                << controls[j].first << " " << Describe(controls[j].second);
         }
     }
     for (const char* tab : {"ShowCarSkins", "ShowEnvironmentSkins"}) {
         Play(std::string("click ") + tab + "\nadvance 0.2");
-        const char* content = std::string(tab) == "ShowCarSkins" ? "carSkinsContent" : "environmentSkinsContent";
+        const char* content =
+            std::string(tab) == "ShowCarSkins" ? "carSkinsContent" : "environmentSkinsContent";
         int cards = 0;
         for (const engine::Transform* card : store->transform().Find(content)->Children()) {
             if (!card->gameObject().activeInHierarchy()) {
