@@ -1,7 +1,6 @@
 #include "app/HeadlessGame.h"
 
 #include "app/Autoplay.h"
-#include "app/GameScene.h"
 #include "app/GameSession.h"
 #include "app/HeadlessApplication.h"
 #include "app/HeadlessUrlOpener.h"
@@ -11,6 +10,7 @@
 #include "game/core/GameController.h"
 #include "game/core/SaveKeys.h"
 #include "platform/SaveDataStore.h"
+#include "scene/GameScene.h"
 
 #include <cstdio>
 #include <optional>
@@ -71,8 +71,8 @@ void StartGameScene(GameSession& session, const std::string& lang) {
             game::SaveKeys::kLanguage,
             lang == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English);
     }
-    RegisterGameScene(session);
-    session.runtime().scenes().LoadScene(kGameSceneName);
+    scene::RegisterGameScene(session.sceneContext());
+    session.runtime().scenes().LoadScene(scene::kGameSceneName);
 }
 
 SessionOptions SessionOptionsOf(const CommandLine& line) {

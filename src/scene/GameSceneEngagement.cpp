@@ -2,9 +2,6 @@
 // the rating popup with its star row, the follow-us popup and the house ad; and the donation
 // button in the HUD. Each starts closed.
 
-#include "app/GameSceneParts.h"
-#include "app/SceneWidgets.h"
-#include "app/UiBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Animator.h"
@@ -14,15 +11,17 @@
 #include "game/engagement/RateHelper.h"
 #include "game/engagement/spinner.h"
 #include "game/ui/InstaPopUp.h"
+#include "scene/GameSceneParts.h"
+#include "scene/SceneWidgets.h"
+#include "scene/UiBuilder.h"
 #include "scene/UiHandlers.h"
 #include "scene/UiLibrary.h"
 
-namespace app {
+namespace scene {
 
 namespace {
 
-void AddHandlers(scene::UiHandlers& handlers, game::spinner& wheel, game::AppodealIntrestitialManager& ads) {
-    using scene::UiHandlers;
+void AddHandlers(UiHandlers& handlers, game::spinner& wheel, game::AppodealIntrestitialManager& ads) {
     handlers.Add("spinner.onSpinClick", [&wheel](engine::GameObject&) { wheel.onSpinClick(); });
     handlers.Add("spinner.onClose", [&wheel](engine::GameObject& panel) {
         wheel.onClose();
@@ -76,7 +75,7 @@ void BuildEngagementPopups(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
     auto& wheel = scene.CreateGameObject("spinner").AddComponent<game::spinner>();
     auto& ads = *scene.FindObjectOfType<game::AppodealIntrestitialManager>(true);
-    scene::UiHandlers handlers;
+    UiHandlers handlers;
     AddHandlers(handlers, wheel, ads);
     UiBuilder builder(scene, UiLibraryOf(parts), handlers, parts.persian);
     builder.BuildCanvas("EngagementCanvas");
@@ -84,4 +83,4 @@ void BuildEngagementPopups(SceneParts& parts) {
     AddDonateButton(parts, ads);
 }
 
-}  // namespace app
+}  // namespace scene

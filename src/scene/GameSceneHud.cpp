@@ -9,10 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "app/GameSceneObjects.h"
-#include "app/GameSceneParts.h"
-#include "app/SceneWidgets.h"
-#include "app/UiBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -33,10 +29,14 @@
 #include "game/ui/settingpanel.h"
 #include "kit/UICanvasAbstract.h"
 #include "kit/UIController.h"
+#include "scene/GameSceneObjects.h"
+#include "scene/GameSceneParts.h"
+#include "scene/SceneWidgets.h"
+#include "scene/UiBuilder.h"
 #include "scene/UiHandlers.h"
 #include "scene/UiLibrary.h"
 
-namespace app {
+namespace scene {
 
 namespace {
 
@@ -47,7 +47,7 @@ constexpr float kWideTopBand = 90.0f;
 constexpr float kEdgeMargin = 10.0f;
 constexpr float kColumnWidth = 124.0f;
 
-void AddHandlers(scene::UiHandlers& handlers, game::GameUIController& hud, game::GameController* controller,
+void AddHandlers(UiHandlers& handlers, game::GameUIController& hud, game::GameController* controller,
                  const std::shared_ptr<game::settingpanel*>& settings) {
     using Hud = game::GameUIController;
     handlers.AddMethods<Hud>(hud, {
@@ -199,7 +199,7 @@ void WireBands(game::HudBands& bands, const HudObjects& find, const game::GameUI
 }  // namespace
 
 void BuildHud(SceneParts& parts) {
-    scene::UiHandlers handlers;
+    UiHandlers handlers;
     UiBuilder builder(parts.scene, UiLibraryOf(parts), handlers, parts.persian);
     engine::Canvas& canvas = widgets::AddCanvas(parts.scene, "Canvas", builder.SortingOrder("Canvas"));
     engine::GameObject& object = canvas.gameObject();
@@ -221,4 +221,4 @@ void BuildHud(SceneParts& parts) {
     BuildHudPopups(parts);
 }
 
-}  // namespace app
+}  // namespace scene

@@ -4,9 +4,6 @@
 // handlers their buttons name, the components' fields, and the extra-limit button, which moves
 // with the HUD's arrangement.
 
-#include "app/GameSceneParts.h"
-#include "app/SceneWidgets.h"
-#include "app/UiBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Animator.h"
@@ -19,18 +16,20 @@
 #include "game/ui/HudBands.h"
 #include "game/ui/MirelInputField.h"
 #include "game/ui/MirelText.h"
+#include "scene/GameSceneParts.h"
+#include "scene/SceneWidgets.h"
+#include "scene/UiBuilder.h"
 #include "scene/UiHandlers.h"
 #include "scene/UiLibrary.h"
 
-namespace app {
+namespace scene {
 
 using engine::Vector2;
 namespace colors = widgets::colors;
 
 namespace {
 
-void AddHandlers(scene::UiHandlers& handlers, game::GameUIController& hud) {
-    using scene::UiHandlers;
+void AddHandlers(UiHandlers& handlers, game::GameUIController& hud) {
     handlers.Add("popup.Close", [](engine::GameObject& panel) { panel.SetActive(false); });
     handlers.Add("noCoin.onclose", UiHandlers::OnPanel(&game::noCoin::onclose, "noCoin"));
     handlers.Add("ExtraLimit.onClick", UiHandlers::OnPanel(&game::ExtraLimit::onClick, "ExtraLimit"));
@@ -103,7 +102,7 @@ void WireGiftPopup(game::GameUIController& hud, const UiBuilder& builder) {
 
 void BuildHudPopups(SceneParts& parts) {
     game::GameUIController& hud = *parts.hud;
-    scene::UiHandlers handlers;
+    UiHandlers handlers;
     AddHandlers(handlers, hud);
     UiBuilder builder(parts.scene, UiLibraryOf(parts), handlers, parts.persian);
     builder.BuildPanelsOn("Canvas", *parts.hudCanvas);
@@ -116,4 +115,4 @@ void BuildHudPopups(SceneParts& parts) {
     }
 }
 
-}  // namespace app
+}  // namespace scene

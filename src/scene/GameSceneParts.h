@@ -13,12 +13,10 @@ class HudBands;
 }  // namespace game
 
 namespace scene {
+
 class UiLibrary;
-}
 
-namespace app {
-
-class GameSession;
+struct GameSceneContext;
 
 // Rows of the HUD's top band, from its top edge, shared by the HUD and its popups' button.
 namespace hud {
@@ -34,16 +32,16 @@ inline constexpr float kExtraBesideLimit = 135.0f;
 
 struct SceneParts {
     engine::Scene& scene;
-    GameSession& session;
+    const GameSceneContext& context;
     game::GameController* gameController = nullptr;
     engine::GameObject* hudCanvas = nullptr;
     game::GameUIController* hud = nullptr;
     game::HudBands* bands = nullptr;  // the HUD's elements that move between its two arrangements
-    bool persian = true;  // the language the scene is built in: texts and mirroring follow it
+    bool persian = true;              // the language the scene is built in: texts and mirroring follow it
 };
 
 // The interface descriptions and texts the scene is built from (a runtime service).
-const scene::UiLibrary& UiLibraryOf(const SceneParts& parts);
+const UiLibrary& UiLibraryOf(const SceneParts& parts);
 
 // The camera, the game's components and the kit's environment, pools and sounds.
 void BuildWorld(SceneParts& parts);
@@ -58,4 +56,4 @@ void BuildEngagementPopups(SceneParts& parts);
 // The skin store's screen, and the coins that rain and fly to the counters.
 void BuildStore(SceneParts& parts);
 
-}  // namespace app
+}  // namespace scene

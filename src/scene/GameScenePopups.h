@@ -3,7 +3,7 @@
 // builds from their descriptions: the handlers their buttons name and the fields that point at
 // them. The scene and the HUD tests' small scene share them, so both build these popups alike.
 //
-//     scene::UiHandlers handlers;
+//     UiHandlers handlers;
 //     AddLosePopupHandlers(handlers, lose);
 //     AddDialogHandlers(handlers);
 //     UiBuilder builder(scene, library, handlers, persian);
@@ -18,17 +18,17 @@ namespace scene {
 class UiHandlers;
 }
 
-namespace app {
+namespace scene {
 
 class UiBuilder;
 
-void AddLosePopupHandlers(scene::UiHandlers& handlers, game::LoseEvent& lose);
+void AddLosePopupHandlers(UiHandlers& handlers, game::LoseEvent& lose);
 // The dialogs' own components, which WireDialogs puts on them, answer their buttons.
-void AddDialogHandlers(scene::UiHandlers& handlers);
+void AddDialogHandlers(UiHandlers& handlers);
 
 // Points the lose event at its popup and its two offers.
 void WireLosePopup(const UiBuilder& builder, game::LoseEvent& lose);
 // Gives the language and exit popups their components and hands them to the game controller.
 void WireDialogs(const UiBuilder& builder, game::GameController& controller);
 
-}  // namespace app
+}  // namespace scene

@@ -3,9 +3,6 @@
 // assets/ui/game.json) and, on the topmost canvas, the coins that rain on a win and fly to the
 // HUD's counter, and the currency cloud of coins won by a video.
 
-#include "app/GameSceneParts.h"
-#include "app/SceneWidgets.h"
-#include "app/UiBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -22,16 +19,19 @@
 #include "kit/CoinsRain.h"
 #include "kit/CurrencyCloudController.h"
 #include "kit/StoreUIController.h"
+#include "scene/GameSceneParts.h"
+#include "scene/SceneWidgets.h"
+#include "scene/UiBuilder.h"
 #include "scene/UiHandlers.h"
 
-namespace app {
+namespace scene {
 
 namespace {
 
 // Opaque: the HUD (its coin counter above all) must not show through beside the store's own.
 constexpr engine::Color kStoreBackground{0.13f, 0.17f, 0.26f, 1.0f};
 
-void AddStoreHandlers(scene::UiHandlers& handlers, kit::StoreUIController& store) {
+void AddStoreHandlers(UiHandlers& handlers, kit::StoreUIController& store) {
     using Store = kit::StoreUIController;
     handlers.AddMethods<Store>(store,
                                {
@@ -93,7 +93,7 @@ void WireStore(kit::StoreUIController& store, engine::GameObject& screen) {
 
 void AddStoreScreen(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
-    scene::UiHandlers handlers;
+    UiHandlers handlers;
     UiBuilder builder(scene, UiLibraryOf(parts), handlers, parts.persian);
     engine::Canvas& canvas = widgets::AddCanvas(scene, "StoreCanvas", builder.SortingOrder("StoreCanvas"));
     engine::GameObject& screen = canvas.gameObject();
@@ -140,4 +140,4 @@ void BuildStore(SceneParts& parts) {
     AddFlyingCoins(parts);
 }
 
-}  // namespace app
+}  // namespace scene

@@ -28,12 +28,11 @@ struct UiElement;
 struct UiPanel;
 }  // namespace scene
 
-namespace app {
+namespace scene {
 
 class UiBuilder {
 public:
-    UiBuilder(engine::Scene& scene, const scene::UiLibrary& library, const scene::UiHandlers& handlers,
-              bool persian);
+    UiBuilder(engine::Scene& scene, const UiLibrary& library, const UiHandlers& handlers, bool persian);
 
     // The canvas `name` at the scene's root with its own elements, then every panel described on
     // it, in the descriptions' order (later ones draw over earlier ones). Nullptr, logged, when
@@ -56,20 +55,20 @@ public:
     engine::GameObject* Child(const std::string& panel, const std::string& path) const;
 
 private:
-    const scene::UiCanvas* Canvas(const std::string& name) const;
-    engine::GameObject& MakePanel(const scene::UiPanel& panel, engine::GameObject& canvas);
-    void BuildElement(const scene::UiElement& element, engine::GameObject& parent, engine::GameObject& panel);
+    const UiCanvas* Canvas(const std::string& name) const;
+    engine::GameObject& MakePanel(const UiPanel& panel, engine::GameObject& canvas);
+    void BuildElement(const UiElement& element, engine::GameObject& parent, engine::GameObject& panel);
     std::string Text(const std::string& id, const std::string& where) const;
     // The look's colour of that name; `fallback` when no colour is named.
     engine::Color ColorOf(const std::string& name, const std::string& where,
                           const engine::Color& fallback) const;
 
     engine::Scene& scene_;
-    const scene::UiLibrary& library_;
-    const scene::UiHandlers& handlers_;
+    const UiLibrary& library_;
+    const UiHandlers& handlers_;
     bool persian_;
     std::map<std::string, engine::GameObject*> panels_;
     std::vector<game::HudBands::Placement> widePlacements_;
 };
 
-}  // namespace app
+}  // namespace scene

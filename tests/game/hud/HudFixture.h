@@ -17,8 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameScenePopups.h"
-#include "app/UiBuilder.h"
 #include "doubles/InMemoryPreferencesStore.h"
 #include "doubles/InMemorySaveDataStore.h"
 #include "engine/GameObject.h"
@@ -57,6 +55,8 @@
 #include "kit/PrefsSettings.h"
 #include "kit/UIController.h"
 #include "platform/LanguageType.h"
+#include "scene/GameScenePopups.h"
+#include "scene/UiBuilder.h"
 #include "scene/UiHandlers.h"
 #include "scene/UiLibrary.h"
 
@@ -212,15 +212,15 @@ private:
         // builds them from.
         lose = &scene.CreateGameObject("LoseEvent").AddComponent<LoseEvent>();
         scene::UiHandlers handlers;
-        app::AddLosePopupHandlers(handlers, *lose);
-        app::AddDialogHandlers(handlers);
-        app::UiBuilder popups(scene, ui_, handlers,
-                              controller->Language() == platform::LanguageType::Persian);
+        scene::AddLosePopupHandlers(handlers, *lose);
+        scene::AddDialogHandlers(handlers);
+        scene::UiBuilder popups(scene, ui_, handlers,
+                                controller->Language() == platform::LanguageType::Persian);
         for (const char* popup : {"LoseObject", "PopUpLanguage", "ExitPopUp"}) {
             popups.BuildPanel(popup, canvas);
         }
-        app::WireLosePopup(popups, *lose);
-        app::WireDialogs(popups, *controller);
+        scene::WireLosePopup(popups, *lose);
+        scene::WireDialogs(popups, *controller);
         languagePopup = controller->PopUpLanguage->GetComponent<langSetting>();
         exitPopup = controller->ExitPopUp->GetComponent<ExitPopUp>();
 

@@ -1,11 +1,10 @@
-#include "app/GameScene.h"
+#include "scene/GameScene.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/OpenPanels.h"
 #include "app/ScriptedGameFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -42,11 +41,17 @@
 #include "kit/StoreController.h"
 #include "kit/StoreUIController.h"
 #include "kit/UIController.h"
+#include "scene/OpenPanels.h"
 #include "scene/UiLibrary.h"
 
 namespace app {
 namespace {
 
+using scene::kHeadlessScreenHeight;
+using scene::kHeadlessScreenWidth;
+using scene::OpenPanel;
+using scene::OpenPanels;
+using scene::TopmostAnswerable;
 using testing::ScriptedGame;
 
 template <class T>

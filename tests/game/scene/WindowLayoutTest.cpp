@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameScene.h"
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "app/SceneState.h"
@@ -34,6 +33,7 @@
 #include "kit/CameraController.h"
 #include "kit/LotGeometry.h"
 #include "kit/PrefsSettings.h"
+#include "scene/GameScene.h"
 #include "scene/UiLibrary.h"
 #include "services/TempDirectory.h"
 
