@@ -17,6 +17,7 @@
 #include "game/ui/MirelInputField.h"
 #include "game/ui/MirelText.h"
 #include "scene/GameSceneParts.h"
+#include "scene/GameScenePopups.h"
 #include "scene/SceneWidgets.h"
 #include "scene/UiBuilder.h"
 #include "scene/UiHandlers.h"
@@ -27,9 +28,7 @@ namespace scene {
 using engine::Vector2;
 namespace colors = widgets::colors;
 
-namespace {
-
-void AddHandlers(UiHandlers& handlers, game::GameUIController& hud) {
+void AddHudPopupHandlers(UiHandlers& handlers, game::GameUIController& hud) {
     handlers.Add("popup.Close", [](engine::GameObject& panel) { panel.SetActive(false); });
     handlers.Add("noCoin.onclose", UiHandlers::OnPanel(&game::noCoin::onclose, "noCoin"));
     handlers.Add("ExtraLimit.onClick", UiHandlers::OnPanel(&game::ExtraLimit::onClick, "ExtraLimit"));
@@ -44,6 +43,45 @@ void AddHandlers(UiHandlers& handlers, game::GameUIController& hud) {
         }
     });
 }
+
+game::ExtraLimit* WireExtraLimitShop(const UiBuilder& builder) {
+    engine::GameObject* popup = builder.Panel("ExtraLimit");
+    if (popup == nullptr) {
+        return nullptr;
+    }
+    auto& shop = popup->AddComponent<game::ExtraLimit>();
+    shop.ExtraMove = builder.Child("ExtraLimit", "ExtraMove");
+    shop.ExtraTime = builder.Child("ExtraLimit", "ExtraTime");
+    shop.MoveIcon = builder.Child("ExtraLimit", "MoveIcon");
+    shop.TimeIcon = builder.Child("ExtraLimit", "TimeIcon");
+    shop.CoinCount = builder.Child("ExtraLimit", "onClick/CoinCount");
+    if (engine::GameObject* noCoins = builder.Panel("PopUpNoCoin")) {
+        noCoins->AddComponent<game::noCoin>();
+        shop.PopUpNoCoin = noCoins;
+    }
+    return &shop;
+}
+
+void WireHudPopups(const UiBuilder& builder, game::GameUIController& hud) {
+    if (engine::GameObject* popup = builder.Panel("GiftPopup")) {
+        auto& handler = popup->AddComponent<game::GiftCodeHandler>();
+        if (engine::GameObject* field = builder.Child("GiftPopup", "CodeField")) {
+            auto& input = field->AddComponent<game::MirelInputField>();
+            if (engine::GameObject* typed = builder.Child("GiftPopup", "CodeField/Text")) {
+                input.SetTextComponent(typed->GetComponent<game::MirelText>());
+            }
+        }
+        handler.ErrorMessage = builder.Child("GiftPopup", "ErrorMessage");
+        hud.GiftPopup = popup;
+    }
+    hud.AddedCoin = builder.Panel("AddedCoin");
+    if (engine::GameObject* noInternet = builder.Panel("NoInternet")) {
+        noInternet->AddComponent<engine::Animator>();
+        hud.NoInternet = noInternet;
+    }
+}
+
+namespace {
 
 // The button beside the limit panel, on its reading end: it only opens the shop. It stands in
 // the top band, which comes before every popup on the canvas, so the popups' backdrops dim it;
@@ -64,55 +102,19 @@ void AddExtraLimitButton(SceneParts& parts, engine::GameObject& shop) {
     parts.hud->ExtraLimitButton = &open.gameObject();
 }
 
-// The shop for extra moves or time lays itself out for the level when it opens.
-void WireExtraLimit(SceneParts& parts, const UiBuilder& builder) {
-    engine::GameObject* popup = builder.Panel("ExtraLimit");
-    if (popup == nullptr) {
-        return;
-    }
-    AddExtraLimitButton(parts, *popup);
-    auto& shop = popup->AddComponent<game::ExtraLimit>();
-    shop.ExtraMove = builder.Child("ExtraLimit", "ExtraMove");
-    shop.ExtraTime = builder.Child("ExtraLimit", "ExtraTime");
-    shop.MoveIcon = builder.Child("ExtraLimit", "MoveIcon");
-    shop.TimeIcon = builder.Child("ExtraLimit", "TimeIcon");
-    shop.CoinCount = builder.Child("ExtraLimit", "onClick/CoinCount");
-    if (engine::GameObject* noCoins = builder.Panel("PopUpNoCoin")) {
-        noCoins->AddComponent<game::noCoin>();
-        shop.PopUpNoCoin = noCoins;
-    }
-}
-
-void WireGiftPopup(game::GameUIController& hud, const UiBuilder& builder) {
-    engine::GameObject* popup = builder.Panel("GiftPopup");
-    engine::GameObject* field = builder.Child("GiftPopup", "CodeField");
-    if (popup == nullptr || field == nullptr) {
-        return;
-    }
-    auto& handler = popup->AddComponent<game::GiftCodeHandler>();
-    auto& input = field->AddComponent<game::MirelInputField>();
-    if (engine::GameObject* typed = builder.Child("GiftPopup", "CodeField/Text")) {
-        input.SetTextComponent(typed->GetComponent<game::MirelText>());
-    }
-    handler.ErrorMessage = builder.Child("GiftPopup", "ErrorMessage");
-    hud.GiftPopup = popup;
-}
-
 }  // namespace
 
 void BuildHudPopups(SceneParts& parts) {
     game::GameUIController& hud = *parts.hud;
     UiHandlers handlers;
-    AddHandlers(handlers, hud);
+    AddHudPopupHandlers(handlers, hud);
     UiBuilder builder(parts.scene, UiLibraryOf(parts), handlers, parts.persian);
     builder.BuildPanelsOn("Canvas", *parts.hudCanvas);
-    WireExtraLimit(parts, builder);
-    WireGiftPopup(hud, builder);
-    hud.AddedCoin = builder.Panel("AddedCoin");
-    if (engine::GameObject* noInternet = builder.Panel("NoInternet")) {
-        noInternet->AddComponent<engine::Animator>();
-        hud.NoInternet = noInternet;
+    // The shop for extra moves or time lays itself out for the level when it opens.
+    if (game::ExtraLimit* shop = WireExtraLimitShop(builder)) {
+        AddExtraLimitButton(parts, shop->gameObject());
     }
+    WireHudPopups(builder, hud);
 }
 
 }  // namespace scene
