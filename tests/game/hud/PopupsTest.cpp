@@ -14,7 +14,7 @@ using platform::LanguageType;
 class PopupsTest : public testing::HudFixture {
 protected:
     bool LangSettingSaved() const {
-        return saveData_.LoadBool(SaveKeys::kLangSetting.name, SaveKeys::kLangSetting.defaultValue);
+        return saveData_.Load(SaveKeys::kLangSetting);
     }
 };
 
