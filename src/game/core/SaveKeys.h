@@ -52,7 +52,7 @@ struct SaveKeys {
     static constexpr SaveKey<int> kRemoveAds{"remove_ads", 0};
 
     // Every key above by name, in the order above.
-    static constexpr std::array<StoredKeyName, 14> kAll{{
+    static constexpr auto kAll = std::to_array<StoredKeyName>({
         {kLanguage.name, StoreKind::SaveData},
         {kLangSetting.name, StoreKind::SaveData},
         {kFirstLunch.name, StoreKind::SaveData},
@@ -67,7 +67,7 @@ struct SaveKeys {
         {kRated.name, StoreKind::SaveData},
         {kInsta.name, StoreKind::SaveData},
         {kRemoveAds.name, StoreKind::Preferences},
-    }};
+    });
 };
 
 }  // namespace game
