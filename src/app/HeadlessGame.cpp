@@ -67,9 +67,9 @@ void InstallHeadlessHost(GameSession& session) {
 
 void StartGameScene(GameSession& session, const std::string& lang) {
     if (!lang.empty()) {
-        session.services().saveData.SaveLanguage(
-            game::SaveKeys::kLanguage,
-            lang == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English);
+        const auto language =
+            lang == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English;
+        session.services().saveData.Save(game::SaveKeys::kLanguage, language);
     }
     RegisterGameScene(session);
     session.runtime().scenes().LoadScene(kGameSceneName);

@@ -63,12 +63,11 @@ void LevelController::ResetStatics() {
 }
 
 bool LevelController::IsActiveProgress() {
-    return GameController::Services().saveData.LoadBool(SaveKeys::kIsActiveProgress.name,
-                                                        SaveKeys::kIsActiveProgress.defaultValue);
+    return GameController::Services().saveData.Load(SaveKeys::kIsActiveProgress);
 }
 
 void LevelController::SetIsActiveProgress(bool value) {
-    GameController::Services().saveData.SaveBool(SaveKeys::kIsActiveProgress.name, value);
+    GameController::Services().saveData.Save(SaveKeys::kIsActiveProgress, value);
 }
 
 // [SECTION] Set-up
@@ -92,7 +91,7 @@ void LevelController::Init() {
 }
 
 void LevelController::InitLevelWithLogo(const kit::Level& level) {
-    ArmLevel(level);
+    SetUpLevel(level);
     SetLimitDisplay();
     if (Environment != nullptr) {
         Environment->Init(level, true);
@@ -103,7 +102,7 @@ void LevelController::InitLevelWithLogo(const kit::Level& level) {
 }
 
 void LevelController::InitLevel(const kit::Level& level) {
-    ArmLevel(level);
+    SetUpLevel(level);
     SetLimitDisplay();
     if (Environment != nullptr) {
         Environment->Init(level, false);
@@ -118,7 +117,7 @@ void LevelController::InitLevel(const kit::Level& level) {
 
 void LevelController::InitLevelWithTransition(const kit::Level& level) {
     SetBoardInput(false);
-    ArmLevel(level);
+    SetUpLevel(level);
     if (Environment != nullptr) {
         Environment->WinPanel().HideWinCanvas();
         Environment->NewLevelTransition(level);
@@ -194,8 +193,7 @@ void LevelController::MovableFinished(kit::MovableController& car) {
         if (auto* audio = kit::GameAudioController::Find(instance->scene()); audio != nullptr) {
             audio->PlayWin();
         }
-        GameController::FinishLevel();
-        FinishLevel();
+        EndLevel(LevelEnd::LastCarLeft);
     } else if (instance->MoveLimit && instance->MoveCount == 0 && LevelObjectsSpawner::InMapCars() > 0) {
         if (Environment != nullptr && CurrentLevel != nullptr) {
             Environment->ShowLosePanel(*CurrentLevel);
@@ -203,12 +201,22 @@ void LevelController::MovableFinished(kit::MovableController& car) {
     }
 }
 
-void LevelController::FinishLevel() {
+void LevelController::EndLevel(LevelEnd end) {
     if (levelFinished_) {
-        engine::Log::Warning(kLogSource, "the level is already finished: the win is not shown again");
+        engine::Log::Warning(kLogSource, "the level is already finished: it is not finished again");
         return;
     }
     levelFinished_ = true;
+    if (end == LevelEnd::LastCarLeft) {
+        GameController::FinishLevel();
+        FinishLevel();
+    } else {
+        FinishLevel();
+        GameController::FinishLevel();
+    }
+}
+
+void LevelController::FinishLevel() {
     SetBoardInput(false);
     if (instance != nullptr) {
         instance->StartRoutine(LevelObjectsSpawner::HideBounceObstacles());
@@ -368,9 +376,13 @@ void LevelController::OnDestroy() {
 
 // [SECTION] Internals
 
+void LevelController::SetUpLevel(const kit::Level& level) {
+    levelFinished_ = false;
+    ArmLevel(level);
+}
+
 void LevelController::ArmLevel(const kit::Level& level) {
     CurrentLevel = &level;
-    levelFinished_ = false;
     ++setUps_;
     if (instance == nullptr) {
         return;

@@ -8,9 +8,11 @@
 // The operations are class-wide and reach the one component through `instance`, which is set in
 // Awake so that the game controller's start-up (its first frame) finds it.
 //
-// A level is finished once. A skip finishes the level while its cars are still being hidden, and
-// a car that was already driving off may reach the end of its road afterwards and leave the list
-// empty: that report is taken (the car leaves the list) but it is no second win.
+// A level is finished once, through EndLevel: the one record of it is IsLevelFinished, cleared only
+// when a level is set up (a replay does not clear it). A skip finishes the level while its cars
+// are still being hidden, and a car that was already driving off may reach the end of its road
+// afterwards and leave the list empty: that report is taken (the car leaves the list) but it is no
+// second win, and no second count of the level.
 
 #include <map>
 
@@ -77,6 +79,14 @@ public:
 
     // [Play]
     static void MovableFinished(kit::MovableController& car);
+    // How a level ended. After the last car the game controller's bookkeeping runs first, then the
+    // win screen; a skip shows the win screen first, so its prompts see the level number before
+    // the bookkeeping advances it.
+    enum class LevelEnd { LastCarLeft, Skipped };
+    // Finishes the level being played, both halves in the order `end` needs, unless it has been
+    // finished since its set-up (then only a warning).
+    static void EndLevel(LevelEnd end);
+    // The win screen half of a finish: win panel, coins, prompts, progress bar, backend mirror.
     static void FinishLevel();
     static void ReplayLevel();
     static engine::Vector3 GetFinishPosition(const engine::GameObject& road);
@@ -112,6 +122,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A new level: armed and not finished.
+    static void SetUpLevel(const kit::Level& level);
     static void ArmLevel(const kit::Level& level);
     static void SetBoardInput(bool enabled);
     static void BounceIn();

@@ -145,12 +145,12 @@ int Sound::LoadIndex(const SaveKey<std::int32_t>& key) const {
         }
         return key.defaultValue;
     }
-    return saveData->LoadInt(key.name, key.defaultValue);
+    return saveData->Load(key);
 }
 
 void Sound::SaveIndex(const SaveKey<std::int32_t>& key, int value) {
     if (saveData != nullptr) {
-        saveData->SaveInt(key.name, value);
+        saveData->Save(key, value);
     }
 }
 

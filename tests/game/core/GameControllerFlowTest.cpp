@@ -20,7 +20,7 @@ TEST_F(GameControllerFlow, FirstLaunchAsksForTheLanguageUntilOneIsPicked) {
 }
 
 TEST_F(GameControllerFlow, LanguagePickedOnAnEarlierLaunchOpensNoPopup) {
-    saveData_.SaveBool(SaveKeys::kLangSetting.name, true);
+    saveData_.Save(SaveKeys::kLangSetting, true);
     Load(OneCarLevels(2));
     EXPECT_FALSE(languagePopup->activeSelf());
 }
