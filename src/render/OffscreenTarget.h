@@ -23,10 +23,15 @@ public:
     // The drawn frame, rows from the top down; leaves the default framebuffer bound.
     Image Read() const;
 
+    // Shows the drawn frame in the window's own framebuffer of `windowSize` pixels, scaled to
+    // fill it; leaves the default framebuffer bound.
+    void Present(glm::ivec2 windowSize) const;
+
     glm::ivec2 Size() const { return size_; }
 
 private:
     OffscreenTarget() = default;
+    void Resolve() const;
 
     glm::ivec2 size_{0};
     unsigned drawFramebuffer_ = 0;  // multisampled, or the resolve target itself

@@ -90,7 +90,11 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
         engine::Log::Info(kSource, std::string("OpenGL ") +
                                        reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                                        reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-        return std::unique_ptr<Window>(new Window(window, context, granted, vsync));
+        const float renderScale = config.renderScale > 0.0f ? config.renderScale : 1.0f;
+        if (renderScale != 1.0f) {
+            engine::Log::Info(kSource, "drawing at " + std::to_string(renderScale) + " pixels per window pixel");
+        }
+        return std::unique_ptr<Window>(new Window(window, context, granted, vsync, renderScale));
     }
     engine::Log::Error(kSource, "cannot open the game window");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -104,9 +108,20 @@ Window::~Window() {
 }
 
 glm::ivec2 Window::DrawableSize() const {
+    return glm::max(glm::ivec2(glm::round(glm::vec2(FramebufferSize()) * renderScale_)), glm::ivec2(1));
+}
+
+glm::ivec2 Window::FramebufferSize() const {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {width, height};
+}
+
+glm::ivec2 Window::PointSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
     return {width, height};
 }
 
@@ -122,9 +137,9 @@ void Window::SetVsync(bool on) {
 }
 
 glm::vec2 Window::ToScreenPoint(float sdlX, float sdlY) const {
-    int pointsW = 0;
-    int pointsH = 0;
-    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    const glm::ivec2 points = PointSize();
+    const int pointsW = points.x;
+    const int pointsH = points.y;
     const glm::ivec2 pixels = DrawableSize();
     const float scaleX = pointsW > 0 ? static_cast<float>(pixels.x) / static_cast<float>(pointsW) : 1.0f;
     const float scaleY = pointsH > 0 ? static_cast<float>(pixels.y) / static_cast<float>(pointsH) : 1.0f;

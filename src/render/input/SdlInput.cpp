@@ -65,6 +65,10 @@ SdlEventOutcome SdlInput::Handle(const SDL_Event& event) {
                 case SDLK_KP_ENTER:
                     input_.InjectKey(engine::Key::Return);
                     break;
+                case SDLK_F9:
+                    return event.key.repeat == 0 ? SdlEventOutcome::PrintState : SdlEventOutcome::None;
+                case SDLK_F10:
+                    return event.key.repeat == 0 ? SdlEventOutcome::ToggleDeveloperPanel : SdlEventOutcome::None;
                 default:
                     break;
             }
@@ -88,8 +92,6 @@ SdlEventOutcome SdlInput::Handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_RESTORED:
                     SetPaused(false);
                     break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    return SdlEventOutcome::Resized;
                 default:
                     break;
             }
