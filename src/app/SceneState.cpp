@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/TutorialController.h"
@@ -295,6 +296,8 @@ std::string StateReporter::Line() {
     state["hud"] = HudOnScreen(screen);
     state["lot"] = LotOnScreen(camera, screen);
     state["tutorialPointer"] = TutorialPointer(screen);
+    const auto* events = runtime.services().Get<engine::EventSystem>();
+    state["lastClicked"] = events != nullptr ? events->lastClicked() : "";
 
     Json log = Json::array();
     for (const engine::LogLine& line : log_.Lines()) {
