@@ -1,5 +1,6 @@
 #include "app/SceneState.h"
 
+#include "app/Finger.h"
 #include "app/GameSceneObjects.h"
 #include "app/GameSession.h"
 #include "engine/GameObject.h"
@@ -17,12 +18,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/TutorialController.h"
 #include "game/ui/GameUIController.h"
 #include "kit/Level.h"
 #include "kit/MovableController.h"
+#include "kit/ObstacleController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -148,7 +151,13 @@ int PlacementIndex(const kit::Level& level, const kit::MovableController& car) {
 
 // The spawner's cars in its order: `index` is what swipe-car takes, `placement` the car's index in
 // the level's own list (steady while others leave).
-Json CarsOnScreen(const engine::Camera* camera, const engine::ScreenMetrics& metrics) {
+Json Point(const engine::Vector2& screen, const engine::ScreenMetrics& metrics) {
+    const engine::Vector2 window = metrics.ToWindowPoint(screen);
+    return {{"screen", {Tenths(screen.x), Tenths(screen.y)}}, {"window", {Tenths(window.x), Tenths(window.y)}}};
+}
+
+Json CarsOnScreen(GameSession& session, const engine::Camera* camera, const engine::ScreenMetrics& metrics) {
+    const Finger finger(session);
     Json cars = Json::array();
     const kit::Level* level = game::LevelController::CurrentLevel;
     const auto& movables = game::LevelObjectsSpawner::movables;
@@ -167,10 +176,28 @@ Json CarsOnScreen(const engine::Camera* camera, const engine::ScreenMetrics& met
             if (const auto rect = Projected(*camera, box->bounds())) {
                 entry.update(Placement(*rect, metrics));
             }
+            if (const auto press = finger.PressPointOn(*car)) {
+                entry["pressPoint"] = Point(*press, metrics);
+            }
         }
         cars.push_back(std::move(entry));
     }
     return cars;
+}
+
+Json ObstacleCells() {
+    Json cells = Json::array();
+    const kit::Level* level = game::LevelController::CurrentLevel;
+    for (const auto& ref : game::LevelObjectsSpawner::obstacles) {
+        const kit::ObstacleController* obstacle = ref.Get();
+        const auto* box = obstacle != nullptr ? obstacle->gameObject().GetComponent<engine::Collider>() : nullptr;
+        if (box != nullptr && level != nullptr && obstacle->gameObject().activeInHierarchy()) {
+            for (const Json& cell : Cells(box->bounds(), level->Size().y)) {
+                cells.push_back(cell);
+            }
+        }
+    }
+    return cells;
 }
 
 bool Shown(const engine::GameObject& object) {
@@ -201,8 +228,9 @@ Json ButtonsOnScreen(const engine::Scene& scene, const engine::ScreenMetrics& me
     return buttons;
 }
 
-// The HUD's own pieces, for checking that none covers another or the lot: the children of its
-// canvas that are shown, and for a holder of no size of its own (a slide's frame), its children.
+// The HUD's pieces as the eye sees them, for checking that none covers another or the lot: each
+// shown element that draws something (an image or a label), and inside an element that draws
+// nothing (a band, a slide's holder), the elements it holds.
 void AddHudPieces(const engine::Transform& parent, const engine::ScreenMetrics& metrics, Json& hud) {
     for (const engine::Transform* child : parent.Children()) {
         const engine::GameObject& object = child->gameObject();
@@ -210,8 +238,10 @@ void AddHudPieces(const engine::Transform& parent, const engine::ScreenMetrics& 
         if (rect == nullptr || !Shown(object)) {
             continue;
         }
+        const engine::Graphic* graphic = object.GetComponent<engine::Graphic>();
         const engine::Rect screen = rect->ScreenRect();
-        if (screen.size.x <= 0.0f || screen.size.y <= 0.0f) {
+        if (graphic == nullptr || !graphic->isActiveAndEnabled() || graphic->DisplayColor().a <= 0.0f ||
+            screen.size.x <= 0.0f || screen.size.y <= 0.0f) {
             AddHudPieces(*child, metrics, hud);
             continue;
         }
@@ -291,7 +321,8 @@ std::string StateReporter::Line() {
                                                                   : engine::ScreenMetrics();
     const engine::Camera* camera = engine::Camera::Main(scene);
     state["screen"] = {{"size", {screen.width(), screen.height()}}, {"pixelsPerPoint", screen.pixelsPerPoint()}};
-    state["carsOnScreen"] = CarsOnScreen(camera, screen);
+    state["carsOnScreen"] = CarsOnScreen(session_, camera, screen);
+    state["obstacleCells"] = ObstacleCells();
     state["buttons"] = ButtonsOnScreen(scene, screen);
     state["hud"] = HudOnScreen(screen);
     state["lot"] = LotOnScreen(camera, screen);

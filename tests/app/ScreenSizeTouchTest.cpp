@@ -27,6 +27,7 @@
 #include "engine/GameObject.h"
 #include "engine/input/ScreenMetrics.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/EventSystem.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "kit/MovableController.h"
@@ -117,16 +118,6 @@ std::map<int, Json> CellsByPlacement(const Json& state) {
     return cells;
 }
 
-bool UnderTheHud(const Json& state, const engine::Vector2& point) {
-    for (const Json& piece : state["hud"]) {
-        const auto rect = piece["screenRect"].get<std::vector<float>>();
-        if (point.x >= rect[0] && point.x < rect[0] + rect[2] && point.y >= rect[1] && point.y < rect[1] + rect[3]) {
-            return true;
-        }
-    }
-    return false;
-}
-
 struct ScreenSize {
     int width;
     int height;
@@ -143,18 +134,19 @@ TEST_P(ScreenSizeTouch, ASwipeWhereACarIsDrawnMovesThatCarAndNoOther) {
     ASSERT_EQ(before[0]["level"]["size"], Json::array({6, 7}));
 
     // A car that can drive at least a cell, pressed at the middle of its roof as drawn. The
-    // HUD's layout is not under test here: cars under a HUD piece are passed over.
+    // HUD's layout is not under test here: cars under the interface are passed over.
     const kit::Level& level = *game::LevelController::CurrentLevel;
     const app::AutoplayBoard live = app::ReadLiveBoard(level, game::LevelObjectsSpawner::movables);
     ASSERT_EQ(live.error, "");
     const engine::Camera& camera = *engine::Camera::Main(game.runtime().scene());
     const engine::ScreenMetrics& screen = *game.runtime().services().Get<engine::ScreenMetrics>();
+    const engine::EventSystem& events = *game.runtime().services().Get<engine::EventSystem>();
     std::optional<solver::Move> move;
     engine::Vector2 press{0.0f};
     for (int index = 0; index < static_cast<int>(live.cars.size()) && !move; ++index) {
         const engine::Bounds box = live.cars[static_cast<size_t>(index)]->gameObject().GetComponent<engine::Collider>()->bounds();
         press = DrawnAt(camera, screen, {box.Center().x, box.max.y, box.Center().z});
-        if (UnderTheHud(before[0], press)) {
+        if (events.IsPointerOverUI(press)) {
             continue;
         }
         for (solver::Direction way : {solver::Direction::Forward, solver::Direction::Backward}) {
