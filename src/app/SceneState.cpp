@@ -158,6 +158,7 @@ Json Point(const engine::Vector2& screen, const engine::ScreenMetrics& metrics) 
 
 Json CarsOnScreen(GameSession& session, const engine::Camera* camera, const engine::ScreenMetrics& metrics) {
     const Finger finger(session);
+    const auto* events = session.runtime().services().Get<engine::EventSystem>();
     Json cars = Json::array();
     const kit::Level* level = game::LevelController::CurrentLevel;
     const auto& movables = game::LevelObjectsSpawner::movables;
@@ -178,6 +179,8 @@ Json CarsOnScreen(GameSession& session, const engine::Camera* camera, const engi
             }
             if (const auto press = finger.PressPointOn(*car)) {
                 entry["pressPoint"] = Point(*press, metrics);
+                // A press there that the interface takes never reaches the car.
+                entry["underInterface"] = events != nullptr && events->IsPointerOverUI(*press);
             }
         }
         cars.push_back(std::move(entry));
