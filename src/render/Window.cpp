@@ -59,8 +59,11 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
     const glm::ivec2 size = FittedSize(config);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    // Multisampling is asked for first and dropped when the driver has no such visual.
-    for (int samples : {config.multisample ? 4 : 0, 0}) {
+    // Multisampling is asked for first and dropped when the driver has no such visual. At a
+    // render scale the frame is multisampled offscreen and scaled into the window, and a scaling
+    // copy cannot write into a multisampled framebuffer.
+    const bool scaled = config.renderScale != 1.0f;
+    for (int samples : {config.multisample && !scaled ? 4 : 0, 0}) {
         SetContextAttributes(samples);
         SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                               SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);

@@ -154,6 +154,9 @@ struct Host {
 // scaled drawable that is then shown scaled to the window.
 class FrameTarget {
 public:
+    // The window itself has none at a render scale (Window.h).
+    static constexpr int kScaledSamples = 4;
+
     explicit FrameTarget(const render::Window& window) : window_(window) {}
 
     // Binds the target for a frame of the window's drawable size; false when the driver cannot
@@ -165,7 +168,7 @@ public:
             return true;
         }
         if (!scaled_ || scaled_->Size() != size) {
-            scaled_ = render::OffscreenTarget::Create(size, window_.Samples());
+            scaled_ = render::OffscreenTarget::Create(size, kScaledSamples);
         }
         if (!scaled_) {
             return false;
