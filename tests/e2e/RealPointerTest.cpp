@@ -230,6 +230,9 @@ TEST_P(RealPointer, TheTutorialsHandLiesOverItsCarAndItsSwipesMoveTheirCars) {
         });
         EXPECT_GE(best, 0.5) << "the hand never lay over car " << placement;
         DragMovesOnlyThatCar(state, placement, Step(step["direction"].get<std::string>()));
+        if (HasFailure()) {
+            return;  // the later steps wait for this one
+        }
         // The next step's car takes touches once this step's hand has faded.
         std::this_thread::sleep_for(std::chrono::milliseconds(700));
         state = *game_->State();
