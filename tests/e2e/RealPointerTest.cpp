@@ -112,9 +112,11 @@ WindowPoint Step(const std::string& direction) {
     return {0, 1};
 }
 
-class RealPointer : public ::testing::TestWithParam<WindowCase> {
+// The window on a display of its own, for one case.
+class WindowFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void Begin(const WindowCase& windowCase) {
+        case_ = windowCase;
         if (const std::string missing = e2e::MissingXTools(); !missing.empty()) {
             GTEST_SKIP() << missing;
         }
@@ -124,7 +126,7 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         std::string why;
-        display_ = e2e::VirtualDisplay::Start(GetParam().screenWidth, GetParam().screenHeight, why);
+        display_ = e2e::VirtualDisplay::Start(case_.screenWidth, case_.screenHeight, why);
         if (!display_) {
             GTEST_SKIP() << why;
         }
@@ -139,7 +141,7 @@ protected:
 
     // zelbar in a window after `prelude` (played on undrawn frames), with its first state.
     Json Open(const std::string& prelude, bool developer) {
-        const WindowCase& c = GetParam();
+        const WindowCase& c = case_;
         std::ofstream(dir_ / "prelude.txt") << prelude;
         std::vector<std::string> arguments{"--data-dir", (dir_ / "data").string(), "--seed", "7",
                                            "--script", (dir_ / "prelude.txt").string(), "--render-scale", c.renderScale};
@@ -198,9 +200,50 @@ protected:
         return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     }
 
+    // A car that has somewhere to go and that the interface does not cover, with the way to
+    // go as a unit step in window units; nothing when there is none.
+    static std::optional<std::pair<int, WindowPoint>> MovableCar(const Json& state) {
+        const Json& size = state["level"]["size"];
+        const int columns = size[0].get<int>();
+        const int rows = size[1].get<int>();
+        std::vector<std::vector<bool>> taken(static_cast<size_t>(columns), std::vector<bool>(static_cast<size_t>(rows)));
+        auto mark = [&](const Json& cell) { taken[cell[0].get<size_t>()][cell[1].get<size_t>()] = true; };
+        for (const Json& cell : state["obstacleCells"]) mark(cell);
+        for (const Json& car : state["carsOnScreen"]) {
+            if (!car["leaving"].get<bool>()) {
+                for (const Json& cell : car["cells"]) mark(cell);
+            }
+        }
+        auto free = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= columns || y >= rows || !taken[static_cast<size_t>(x)][static_cast<size_t>(y)];
+        };
+        for (const Json& car : state["carsOnScreen"]) {
+            if (car["leaving"].get<bool>() || !car.contains("pressPoint") || car["underInterface"].get<bool>()) {
+                continue;
+            }
+            const Json& first = car["cells"].front();
+            const Json& last = car["cells"].back();
+            const bool across = first[1] == last[1];
+            const int x0 = first[0].get<int>(), y0 = first[1].get<int>(), x1 = last[0].get<int>(), y1 = last[1].get<int>();
+            if (across ? free(x1 + 1, y1) : free(x1, y1 + 1)) {
+                return {{car["placement"].get<int>(), across ? WindowPoint{1, 0} : WindowPoint{0, 1}}};
+            }
+            if (across ? free(x0 - 1, y0) : free(x0, y0 - 1)) {
+                return {{car["placement"].get<int>(), across ? WindowPoint{-1, 0} : WindowPoint{0, -1}}};
+            }
+        }
+        return std::nullopt;
+    }
+
+    WindowCase case_{};
     fs::path dir_;
     std::unique_ptr<e2e::VirtualDisplay> display_;
     std::unique_ptr<e2e::WindowGame> game_;
+};
+
+class RealPointer : public WindowFixture, public ::testing::WithParamInterface<WindowCase> {
+protected:
+    void SetUp() override { Begin(GetParam()); }
 };
 
 TEST_P(RealPointer, TheTutorialsHandLiesOverItsCarAndItsSwipesMoveTheirCars) {
@@ -246,50 +289,17 @@ TEST_P(RealPointer, DragsOnNamedCarsMoveThoseCarsAndClicksHitTheBottomRow) {
 
     // Three cars that have somewhere to go and that no part of the interface covers.
     int dragged = 0;
-    int covered = 0;
-    for (int attempt = 0; attempt < 8 && dragged < 3; ++attempt) {
-        const Json& size = state["level"]["size"];
-        const int columns = size[0].get<int>();
-        const int rows = size[1].get<int>();
-        std::vector<std::vector<bool>> taken(static_cast<size_t>(columns), std::vector<bool>(static_cast<size_t>(rows)));
-        auto mark = [&](const Json& cell) {
-            taken[cell[0].get<size_t>()][cell[1].get<size_t>()] = true;
-        };
-        for (const Json& cell : state["obstacleCells"]) mark(cell);
-        for (const Json& car : state["carsOnScreen"]) {
-            if (!car["leaving"].get<bool>()) {
-                for (const Json& cell : car["cells"]) mark(cell);
-            }
-        }
-        auto free = [&](int x, int y) {
-            return x < 0 || y < 0 || x >= columns || y >= rows || !taken[static_cast<size_t>(x)][static_cast<size_t>(y)];
-        };
-        std::optional<std::pair<int, WindowPoint>> pick;
-        for (const Json& car : state["carsOnScreen"]) {
-            if (car["leaving"].get<bool>() || !car.contains("pressPoint") || pick) {
-                continue;
-            }
-            if (car["underInterface"].get<bool>()) {
-                ++covered;
-                continue;
-            }
-            const Json& cells = car["cells"];
-            const Json& first = cells.front();
-            const Json& last = cells.back();
-            const bool across = first[1] == last[1];
-            const int x0 = first[0].get<int>(), y0 = first[1].get<int>(), x1 = last[0].get<int>(), y1 = last[1].get<int>();
-            if (across ? free(x1 + 1, y1) : free(x1, y1 + 1)) {
-                pick = {{car["placement"].get<int>(), across ? WindowPoint{1, 0} : WindowPoint{0, 1}}};
-            } else if (across ? free(x0 - 1, y0) : free(x0, y0 - 1)) {
-                pick = {{car["placement"].get<int>(), across ? WindowPoint{-1, 0} : WindowPoint{0, -1}}};
-            }
-        }
+    for (; dragged < 3; ++dragged) {
+        const auto pick = MovableCar(state);
         if (!pick) {
             break;
         }
         DragMovesOnlyThatCar(state, pick->first, pick->second);
-        ++dragged;
         state = game_->StateWhen(3.0, [](const Json& now) { return !AnyCarMoving(now); });
+    }
+    int covered = 0;
+    for (const Json& car : state["carsOnScreen"]) {
+        covered += car.value("underInterface", false) ? 1 : 0;
     }
     EXPECT_EQ(dragged, 3) << "only " << dragged << " cars could be dragged; " << covered
                           << " were under the interface";
@@ -334,6 +344,27 @@ TEST_P(RealPointer, DragsOnNamedCarsMoveThoseCarsAndClicksHitTheBottomRow) {
             break;
         }
     }
+}
+
+// The window made smaller and landscape while a level is played: the game follows the new
+// drawable, and a drag lands on its car again.
+class ResizedWindow : public WindowFixture {
+protected:
+    void SetUp() override { Begin({"resized", 1200, 1100, "540x960", "1", 540, 960}); }
+};
+
+TEST_F(ResizedWindow, DragsLandOnTheirCarsAfterTheWindowIsResized) {
+    Json state = Open(std::string(kToLevelOne) + kToLevel31 + kStart, true);
+    ASSERT_FALSE(state.is_null());
+    game_->Resize(800, 600);
+    state = game_->StateWhen(4.0, [](const Json& now) { return now["screen"]["size"] == Json::array({800, 600}); });
+    ASSERT_EQ(state["screen"]["size"], Json::array({800, 600}));
+    // The camera frames the lot again for the new shape before the drag.
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    state = *game_->State();
+    const auto pick = MovableCar(state);
+    ASSERT_TRUE(pick) << "no car to drag";
+    DragMovesOnlyThatCar(state, pick->first, pick->second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RealPointer, ::testing::ValuesIn(kCases),

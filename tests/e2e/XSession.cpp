@@ -228,4 +228,8 @@ void WindowGame::Key(const std::string& key) {
     Xdotool("windowfocus --sync " + window_ + " key " + key);
 }
 
+void WindowGame::Resize(int width, int height) {
+    Xdotool("windowsize " + window_ + " " + std::to_string(width) + " " + std::to_string(height));
+}
+
 }  // namespace e2e

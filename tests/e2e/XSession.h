@@ -63,6 +63,8 @@ public:
     void Drag(WindowPoint from, WindowPoint to);
     void Click(WindowPoint at);
     void Key(const std::string& key);
+    // As a player dragging the window's edge would.
+    void Resize(int width, int height);
 
     // The state lines until `done` holds for one, or `seconds` have passed (then the last).
     nlohmann::json StateWhen(double seconds, const std::function<bool(const nlohmann::json&)>& done);
