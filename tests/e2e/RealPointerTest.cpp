@@ -167,6 +167,7 @@ protected:
         EXPECT_NEAR(screen["size"][0].get<double>() / perPoint, c.expectWidth, 1.0);
         EXPECT_NEAR(screen["size"][1].get<double>() / perPoint, c.expectHeight, 1.0);
         EXPECT_DOUBLE_EQ(perPoint, std::stod(c.renderScale));
+        EXPECT_GT(game_->ColoursShown(), 16) << "the window shows no picture";
         return *state;
     }
 

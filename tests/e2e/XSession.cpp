@@ -6,9 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <thread>
 
 namespace e2e {
@@ -226,6 +230,29 @@ void WindowGame::Click(WindowPoint at) {
 
 void WindowGame::Key(const std::string& key) {
     Xdotool("windowfocus --sync " + window_ + " key " + key);
+}
+
+int WindowGame::ColoursShown() const {
+    Display* x = XOpenDisplay(display_.name().c_str());
+    if (x == nullptr) {
+        return 0;
+    }
+    const Window window = std::strtoul(window_.c_str(), nullptr, 10);
+    XWindowAttributes attributes{};
+    std::set<unsigned long> colours;
+    if (XGetWindowAttributes(x, window, &attributes) != 0) {
+        if (XImage* image = XGetImage(x, window, 0, 0, static_cast<unsigned>(attributes.width),
+                                      static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap)) {
+            for (int y = 0; y < attributes.height; y += 4) {
+                for (int column = 0; column < attributes.width; column += 4) {
+                    colours.insert(XGetPixel(image, column, y));
+                }
+            }
+            XDestroyImage(image);
+        }
+    }
+    XCloseDisplay(x);
+    return static_cast<int>(colours.size());
 }
 
 void WindowGame::Resize(int width, int height) {

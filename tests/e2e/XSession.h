@@ -65,6 +65,9 @@ public:
     void Key(const std::string& key);
     // As a player dragging the window's edge would.
     void Resize(int width, int height);
+    // How many distinct colours the window shows now, as the X server has it (0 when it cannot
+    // be read): a window that presents no frame shows one.
+    int ColoursShown() const;
 
     // The state lines until `done` holds for one, or `seconds` have passed (then the last).
     nlohmann::json StateWhen(double seconds, const std::function<bool(const nlohmann::json&)>& done);
