@@ -167,7 +167,12 @@ protected:
         EXPECT_NEAR(screen["size"][0].get<double>() / perPoint, c.expectWidth, 1.0);
         EXPECT_NEAR(screen["size"][1].get<double>() / perPoint, c.expectHeight, 1.0);
         EXPECT_DOUBLE_EQ(perPoint, std::stod(c.renderScale));
-        EXPECT_GT(game_->ColoursShown(), 16) << "the window shows no picture";
+        // The state may come before the first frame is on the screen; a few frames later it is.
+        int colours = 0;
+        for (int tries = 0; tries < 20 && (colours = game_->ColoursShown()) <= 16; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_GT(colours, 16) << "the window shows no picture";
         return *state;
     }
 
