@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include <glm/common.hpp>
 
@@ -95,7 +96,9 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
                                        reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
         const float renderScale = config.renderScale > 0.0f ? config.renderScale : 1.0f;
         if (renderScale != 1.0f) {
-            engine::Log::Info(kSource, "drawing at " + std::to_string(renderScale) + " pixels per window pixel");
+            char scale[32];
+            std::snprintf(scale, sizeof scale, "%g", static_cast<double>(renderScale));
+            engine::Log::Info(kSource, std::string("drawing ") + scale + " pixels for each of the window's");
         }
         return std::unique_ptr<Window>(new Window(window, context, granted, vsync, renderScale));
     }
