@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # fonts, the window under a virtual display, Mesa's software renderer
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0
+  # real X pointer and key events for the window tests, and the window's pixels read back
+  xdotool libx11-dev
   # asset tools (voices, effects, music, GL loader)
   espeak-ng sox libsox-fmt-all python3-glad
 )

@@ -1,6 +1,7 @@
 #include "app/HeadlessGame.h"
 
 #include "app/Autoplay.h"
+#include "app/DeveloperPanel.h"
 #include "app/GameScene.h"
 #include "app/GameSession.h"
 #include "app/HeadlessApplication.h"
@@ -90,6 +91,9 @@ std::optional<std::vector<ScriptCommand>> ReadCommandLineScript(const CommandLin
 
 int PlayScript(GameSession& session, const CommandLine& line, const std::vector<ScriptCommand>& commands) {
     StateReporter reporter(session);
+    if (line.developer) {
+        OpenDeveloperPanelOnEveryLoad(session.runtime());
+    }
     StartGameScene(session, line.lang);
     ScriptRunner runner(session, reporter, stdout);
     const int code = runner.Run(commands);
