@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libglm-dev libfribidi-dev libfreetype-dev
   libsdl2-dev libsdl2-mixer-dev libcurl4-openssl-dev libcpp-httplib-dev libstb-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
   # fonts, the window under a virtual display, Mesa's software renderer
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   # real X pointer and key events for the window tests, and the window's pixels read back
