@@ -55,7 +55,6 @@ void HideDonateButton() {
 
 }  // namespace
 
-GameController* GameController::instance = nullptr;
 const kit::CarSkinProduct* GameController::characterSkinProduct = nullptr;
 const kit::EnvironmentSkinProduct* GameController::environmentSkinProduct = nullptr;
 std::optional<GameServices> GameController::services_;
@@ -70,7 +69,6 @@ void GameController::UseServices(const GameServices& services) {
 
 void GameController::ResetStatics() {
     services_.reset();
-    instance = nullptr;
     characterSkinProduct = nullptr;
     environmentSkinProduct = nullptr;
     startStage_ = false;
@@ -401,7 +399,6 @@ const GameServices& GameController::Services() {
 // [SECTION] Engine entry points
 
 void GameController::Awake() {
-    instance = this;
     engine::StaticResets::Register(&GameController::ResetStatics);
 }
 
@@ -468,12 +465,6 @@ void GameController::OnEnable() {
 void GameController::OnDisable() {
     kit::StoreController::RemoveProductSelectedListener(productListener_);
     productListener_ = 0;
-}
-
-void GameController::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
 }
 
 // [SECTION] Internals

@@ -46,7 +46,6 @@ int CarLength(const kit::MovableController& car) {
 
 }  // namespace
 
-LevelController* LevelController::instance = nullptr;
 kit::EnvironmentController* LevelController::Environment = nullptr;
 const kit::Level* LevelController::CurrentLevel = nullptr;
 bool LevelController::isReplaying = false;
@@ -54,7 +53,6 @@ bool LevelController::levelFinished_ = false;
 int LevelController::setUps_ = 0;
 
 void LevelController::ResetStatics() {
-    instance = nullptr;
     Environment = nullptr;
     CurrentLevel = nullptr;
     isReplaying = false;
@@ -356,14 +354,7 @@ void LevelController::OnApiCallError(const platform::BackendError& error) {
 }
 
 void LevelController::Awake() {
-    instance = this;
     engine::StaticResets::Register(&LevelController::ResetStatics);
-}
-
-void LevelController::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
 }
 
 // [SECTION] Internals

@@ -14,9 +14,9 @@
 
 #include <map>
 
-#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -32,7 +32,7 @@ class MovableController;
 
 namespace game {
 
-class LevelController : public engine::Component {
+class LevelController : public engine::SingleInstance<LevelController> {
 public:
     // Input comes back this long after a bounce-in starts.
     static constexpr float kInputDelay = 1.0f;
@@ -42,7 +42,7 @@ public:
     static constexpr int kManyCarsCoins = 9;
     static constexpr int kSkippedByVideoCoins = 1;
 
-    static LevelController* instance;
+    static inline LevelController*& instance = singleInstance_;
     static kit::EnvironmentController* Environment;
     static const kit::Level* CurrentLevel;
     static bool isReplaying;
@@ -109,7 +109,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     static void ArmLevel(const kit::Level& level);

@@ -147,7 +147,6 @@ engine::Routine ShrinkAway(std::vector<engine::Ref<Piece>> list, const int& plac
 }
 }  // namespace
 
-LevelObjectsSpawner* LevelObjectsSpawner::instance = nullptr;
 std::vector<engine::Ref<kit::MovableController>> LevelObjectsSpawner::movables;
 std::vector<engine::Ref<kit::ObstacleController>> LevelObjectsSpawner::obstacles;
 std::map<kit::MovableObjectData, kit::MovableController::State> LevelObjectsSpawner::savedMovables;
@@ -155,7 +154,6 @@ int LevelObjectsSpawner::carPlacements_ = 0;
 int LevelObjectsSpawner::obstaclePlacements_ = 0;
 
 void LevelObjectsSpawner::ResetStatics() {
-    instance = nullptr;
     movables.clear();
     obstacles.clear();
     savedMovables.clear();
@@ -336,14 +334,7 @@ float LevelObjectsSpawner::BouncePitch(int index, int count) {
 }
 
 void LevelObjectsSpawner::Awake() {
-    instance = this;
     engine::StaticResets::Register(&LevelObjectsSpawner::ResetStatics);
-}
-
-void LevelObjectsSpawner::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
 }
 
 }  // namespace game

@@ -17,8 +17,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tracked.h"
 #include "kit/MovableController.h"
 #include "kit/MovableObjectData.h"
@@ -30,7 +30,7 @@ class ObstacleController;
 
 namespace game {
 
-class LevelObjectsSpawner : public engine::Component {
+class LevelObjectsSpawner : public engine::SingleInstance<LevelObjectsSpawner> {
 public:
     // The pause between two pieces of a bounce, by the number of pieces.
     static constexpr float kFewPiecesWait = 0.05f;    // fewer than 5
@@ -40,7 +40,7 @@ public:
     static constexpr float kFullScaleDuration = 0.35f;
     static constexpr float kBounceTail = 0.5f;
 
-    static LevelObjectsSpawner* instance;
+    static inline LevelObjectsSpawner*& instance = singleInstance_;
 
     // Scene setting: the kit's pools of car and obstacle copies.
     kit::LevelPoolHandler* poolHandler = nullptr;
@@ -91,7 +91,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     // Placements so far: a bounce-out started before the latest placement leaves it alone.

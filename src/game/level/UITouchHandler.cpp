@@ -36,12 +36,10 @@ std::optional<engine::RaycastHit> CastFromCamera(const engine::Component& from, 
 
 }  // namespace
 
-UITouchHandler* UITouchHandler::instance = nullptr;
 bool UITouchHandler::enabled_ = false;
 bool UITouchHandler::canReplay_ = false;
 
 void UITouchHandler::ResetStatics() {
-    instance = nullptr;
     enabled_ = false;
     canReplay_ = false;
 }
@@ -168,16 +166,9 @@ void UITouchHandler::OnPointerUp(const engine::PointerEvent& event) {
 }
 
 void UITouchHandler::Awake() {
-    instance = this;
     engine::StaticResets::Register(&UITouchHandler::ResetStatics);
     if (auto* events = runtime().services().Get<engine::EventSystem>(); events != nullptr) {
         events->SetWorldReceiver(this);
-    }
-}
-
-void UITouchHandler::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
     }
 }
 

@@ -8,9 +8,9 @@
 // Screen positions are pixels, origin lower-left, y up; a swipe's delta is the press position
 // minus the finger's position, so it points from the finger back to where the press began.
 
-#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tracked.h"
 
 namespace kit {
@@ -24,7 +24,7 @@ struct DragData {
     engine::Vector2 PressPosition{0.0f};
 };
 
-class UITouchHandler : public engine::Component {
+class UITouchHandler : public engine::SingleInstance<UITouchHandler> {
 public:
     static constexpr float kDragThreshold = 50.0f;  // pixels; a drag must go further than this
     static constexpr float kCarRayLength = 200.0f;
@@ -35,7 +35,7 @@ public:
     static constexpr float kTickSeconds = 1.0f;
     static constexpr float kLoseWait = 3.0f;  // after the last move, before the lose panel
 
-    static UITouchHandler* instance;
+    static inline UITouchHandler*& instance = singleInstance_;
 
     bool isMouseDown = false;
     DragData dragData;
@@ -61,7 +61,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     // True when the press hit a world-space button (and pressed it).
