@@ -16,6 +16,7 @@
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/RoutineSlot.h"
 #include "engine/SingleInstance.h"
 
 namespace engine {
@@ -95,9 +96,9 @@ public:
 
     // Whether the level being played has been finished (won or skipped) since its set-up.
     static bool IsLevelFinished() { return levelFinished_; }
-    // Counts the set-ups (arming a level, a replay included): a wait started in one set-up can
-    // tell that the board has been set up again since.
-    static int SetUpCount() { return setUps_; }
+    // Starts `routine` on `owner` for the level's current set-up: the next set-up (a replay, the
+    // next level) ends it, and so does starting another one.
+    static void StartUntilNextSetUp(engine::Component& owner, engine::Routine routine);
 
     // The mirror of the coin balance (with `coins` still to be credited) and the level number to
     // the game backend, when the runtime has one. A profile that never got a level is left alone
@@ -119,7 +120,7 @@ private:
     engine::Routine ReplayRoutine();
 
     static bool levelFinished_;
-    static int setUps_;
+    static engine::RoutineSlot setUpRoutine_;
 };
 
 }  // namespace game

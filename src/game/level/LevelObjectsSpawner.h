@@ -12,12 +12,13 @@
 // A car may drive off and remove itself (RemoveCar) while a bounce-out, SaveCars or
 // DisableMovables walks the list: every walk goes over a copy, so nothing is skipped. A placement
 // made while a bounce-out still runs (the next level started during a skip's hide) wins: the
-// older bounce-out stops touching the pieces and leaves the new lists alone.
+// older bounce-out ends there and leaves the new lists alone.
 
 #include <map>
 #include <vector>
 
 #include "engine/Routine.h"
+#include "engine/RoutineSlot.h"
 #include "engine/SingleInstance.h"
 #include "engine/Tracked.h"
 #include "kit/MovableController.h"
@@ -69,9 +70,8 @@ public:
     static engine::Routine SpawnBounceObstacles();
     static engine::Routine HideBounceCars();
     static engine::Routine HideBounceObstacles();
-    // Grows with every placement of the cars: a routine that compares it across a wait learns
-    // whether someone else (a car skin change, a new level) put the cars down meanwhile.
-    static int CarPlacements() { return carPlacements_; }
+    // A bounce-out of the cars is under way (and no placement has taken the list over since).
+    static bool IsHidingCars() { return carsOut_.IsRunning(); }
 
     // [Touch]
     static void SetInteractables(const kit::MovableController* interactableCar);
@@ -93,9 +93,9 @@ protected:
     void Awake() override;
 
 private:
-    // Placements so far: a bounce-out started before the latest placement leaves it alone.
-    static int carPlacements_;
-    static int obstaclePlacements_;
+    // The bounce-outs under way: the next placement of the same kind of piece ends its one.
+    static engine::RoutineSlot carsOut_;
+    static engine::RoutineSlot obstaclesOut_;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/RoutineSlot.h"
 #include "engine/SingleInstance.h"
 #include "engine/Tracked.h"
 
@@ -54,6 +55,9 @@ public:
     // panel after the last move of a move-limited level.
     engine::Routine StartTimer();
     engine::Routine waittolose();
+    // Starts StartTimer on this handler, as a move does: a clock started later ends an older one
+    // still waiting for its tick, so a level never counts down twice a second.
+    void RunLevelClock();
 
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
@@ -70,7 +74,7 @@ private:
 
     static bool enabled_;
     static bool canReplay_;
-    int clockGeneration_ = 0;
+    engine::RoutineSlot levelClock_;
 };
 
 }  // namespace game
