@@ -5,8 +5,8 @@
 // the level's coins and triggers the prompts, the progress bar and the backend mirror that follow
 // a win, and replays a level on request.
 //
-// The operations are class-wide and reach the one component through `instance`, which is set in
-// Awake so that the game controller's start-up (its first frame) finds it.
+// The operations are class-wide and reach the one component through `instance`, which is set as
+// it wakes so that the game controller's start-up (its first frame) finds it.
 //
 // A level is finished once. A skip finishes the level while its cars are still being hidden, and
 // a car that was already driving off may reach the end of its road afterwards and leave the list
