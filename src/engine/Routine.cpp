@@ -12,7 +12,8 @@ Routine Await(WaitSeconds wait) {
 
 }  // namespace
 
-CancelIf::CancelIf(WaitSeconds wait, std::function<bool()> cancel) : CancelIf(Await(wait), std::move(cancel)) {}
+CancelIf::CancelIf(WaitSeconds wait, std::function<bool()> cancel)
+    : CancelIf(Await(wait), std::move(cancel)) {}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {

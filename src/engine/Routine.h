@@ -206,11 +206,11 @@ struct Routine::promise_type {
     std::int64_t frame = 0;
     bool (*poll)(void*) = nullptr;
     void* pollTarget = nullptr;
-    Routine* child = nullptr;       // lives in this coroutine's frame while awaited
+    Routine* child = nullptr;                       // lives in this coroutine's frame while awaited
     const std::function<bool()>* cancel = nullptr;  // the child's CancelIf predicate, if any
-    bool cancelled = false;         // the predicate ended the child
-    std::exception_ptr error;       // escaped this routine's body
-    std::exception_ptr childError;  // escaped the awaited child; rethrown at the co_await
+    bool cancelled = false;                         // the predicate ended the child
+    std::exception_ptr error;                       // escaped this routine's body
+    std::exception_ptr childError;                  // escaped the awaited child; rethrown at the co_await
 };
 
 }  // namespace engine

@@ -21,7 +21,9 @@ public:
     explicit Lamp(Journal& journal) : journal_(journal) {}
 
 protected:
-    void Awake() override { journal_.push_back(Instance == this ? "Awake sees itself" : "Awake sees another"); }
+    void Awake() override {
+        journal_.push_back(Instance == this ? "Awake sees itself" : "Awake sees another");
+    }
     void OnDestroy() override {
         journal_.push_back(Instance == this ? "OnDestroy sees itself" : "OnDestroy sees another");
     }

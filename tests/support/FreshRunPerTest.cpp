@@ -9,7 +9,9 @@
 namespace {
 
 class FreshRunPerTest : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo& /*test*/) override { engine::StaticResets::RunAllForNewRun(); }
+    void OnTestStart(const ::testing::TestInfo& /*test*/) override {
+        engine::StaticResets::RunAllForNewRun();
+    }
 };
 
 const bool kInstalled = [] {

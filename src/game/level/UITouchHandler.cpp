@@ -65,7 +65,8 @@ engine::Routine UITouchHandler::StartTimer() {
         }
         // A clock stopped from outside (the level finished, the time granted by a video, a
         // replay) ends quietly: only a clock that ran out asks for the lose panel.
-        if (!co_await engine::CancelIf(engine::WaitSeconds(kTickSeconds), [level] { return !level->timeStarted; })) {
+        if (!co_await engine::CancelIf(engine::WaitSeconds(kTickSeconds),
+                                       [level] { return !level->timeStarted; })) {
             co_return;
         }
     }

@@ -1,5 +1,0 @@
-#include "game/ads/IabHelper.h"
-
-namespace game {
-
-}  // namespace game

@@ -1,5 +1,0 @@
-#include "game/engagement/PlayFabLogin.h"
-
-namespace game {
-
-}  // namespace game
