@@ -49,7 +49,6 @@ void HideDonateButton() {
 
 }  // namespace
 
-GameController* GameController::instance = nullptr;
 const kit::CarSkinProduct* GameController::characterSkinProduct = nullptr;
 const kit::EnvironmentSkinProduct* GameController::environmentSkinProduct = nullptr;
 std::optional<GameServices> GameController::services_;
@@ -63,7 +62,6 @@ void GameController::UseServices(const GameServices& services) {
 
 void GameController::ResetStatics() {
     services_.reset();
-    instance = nullptr;
     characterSkinProduct = nullptr;
     environmentSkinProduct = nullptr;
     startStage_ = false;
@@ -316,7 +314,6 @@ const GameServices& GameController::Services() {
 // [SECTION] Engine entry points
 
 void GameController::Awake() {
-    instance = this;
     engine::StaticResets::Register(&GameController::ResetStatics);
 }
 
@@ -383,12 +380,6 @@ void GameController::OnEnable() {
 void GameController::OnDisable() {
     kit::StoreController::RemoveProductSelectedListener(productListener_);
     productListener_ = 0;
-}
-
-void GameController::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
 }
 
 // [SECTION] Internals

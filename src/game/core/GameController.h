@@ -24,7 +24,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 #include "game/core/GameServices.h"
 #include "game/core/InternalAds.h"
 #include "game/core/SaveKeys.h"
@@ -47,7 +47,7 @@ class StoreProduct;
 
 namespace game {
 
-class GameController : public engine::Component {
+class GameController : public engine::SingleInstance<GameController> {
 public:
     // Scene settings.
     bool IosBuild = false;  // an iOS build: always English, never asks for a language
@@ -72,7 +72,7 @@ public:
     std::string WebServer = "https://mirelgames.ir";
     static constexpr const char* kDonatePath = "/parkingdonate";
 
-    static GameController* instance;
+    static inline GameController*& instance = singleInstance_;
     static const kit::CarSkinProduct* characterSkinProduct;
     static const kit::EnvironmentSkinProduct* environmentSkinProduct;
 
@@ -146,7 +146,6 @@ protected:
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     static void CalculateNextLevel(bool withTransition);

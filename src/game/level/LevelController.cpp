@@ -46,20 +46,18 @@ int CarLength(const kit::MovableController& car) {
 
 }  // namespace
 
-LevelController* LevelController::instance = nullptr;
 kit::EnvironmentController* LevelController::Environment = nullptr;
 const kit::Level* LevelController::CurrentLevel = nullptr;
 bool LevelController::isReplaying = false;
 bool LevelController::levelFinished_ = false;
-int LevelController::setUps_ = 0;
+engine::RoutineSlot LevelController::setUpRoutine_;
 
 void LevelController::ResetStatics() {
-    instance = nullptr;
     Environment = nullptr;
     CurrentLevel = nullptr;
     isReplaying = false;
     levelFinished_ = false;
-    setUps_ = 0;
+    setUpRoutine_.Stop();
 }
 
 bool LevelController::IsActiveProgress() {
@@ -222,7 +220,7 @@ void LevelController::FinishLevel() {
         instance->StartRoutine(LevelObjectsSpawner::HideBounceObstacles());
     }
     if (Environment != nullptr) {
-        Environment->StartRoutine(Environment->BlendCoroutine(0.0f, 1.0f));
+        Environment->StartBlend(0.0f, 1.0f);
     }
     if (GameUIController::instance != nullptr) {
         GameUIController::instance->setVisibilityExtraLimitButton(false);
@@ -321,6 +319,10 @@ void LevelController::showTut() {
     }
 }
 
+void LevelController::StartUntilNextSetUp(engine::Component& owner, engine::Routine routine) {
+    setUpRoutine_.Start(owner, std::move(routine));
+}
+
 void LevelController::MirrorToBackend(int coins) {
     auto* backend = runtime().services().Get<platform::GameBackend>();
     if (backend == nullptr) {
@@ -364,14 +366,7 @@ void LevelController::OnApiCallError(const platform::BackendError& error) {
 }
 
 void LevelController::Awake() {
-    instance = this;
     engine::StaticResets::Register(&LevelController::ResetStatics);
-}
-
-void LevelController::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
 }
 
 // [SECTION] Internals
@@ -383,7 +378,7 @@ void LevelController::SetUpLevel(const kit::Level& level) {
 
 void LevelController::ArmLevel(const kit::Level& level) {
     CurrentLevel = &level;
-    ++setUps_;
+    setUpRoutine_.Stop();
     if (instance == nullptr) {
         return;
     }
@@ -470,11 +465,10 @@ engine::Routine LevelController::ReplayRoutine() {
     isReplaying = true;
     ArmLevel(*CurrentLevel);
     PreLoseShowed = true;
-    const int placement = LevelObjectsSpawner::CarPlacements();
     co_await LevelObjectsSpawner::HideBounceCars();
     // A car skin chosen while the cars went away has put the level's cars back on their starting
     // cells already; placing them again would leave a second set standing under the first.
-    if (placement == LevelObjectsSpawner::CarPlacements()) {
+    if (LevelObjectsSpawner::IsMovablesEmpty()) {
         co_await LevelObjectsSpawner::SpawnBounceCars();
     }
     isReplaying = false;

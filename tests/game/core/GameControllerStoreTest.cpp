@@ -28,7 +28,6 @@ protected:
           controller_(runtime_.scene().CreateGameObject("GameController").AddComponent<GameController>()) {
         GameController::UseServices({preferences_, saveData_, settings_});
     }
-    ~GameControllerStore() override { GameController::ResetStatics(); }
 
     doubles::InMemoryPreferencesStore preferences_;
     doubles::InMemorySaveDataStore saveData_;
