@@ -27,6 +27,8 @@ struct Board {
     void AddCar(const Car& car) { cars.push_back(BoardCar{car, true}); }
     int CarsOnLot() const;
     bool IsWon() const { return CarsOnLot() == 0; }
+    // True when no obstacle and no car on the lot other than car `ignoreCar` covers a cell of `rect`.
+    bool IsFree(const CellRect& rect, int ignoreCar) const;
     friend bool operator==(const Board&, const Board&) = default;
 };
 

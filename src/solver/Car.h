@@ -23,6 +23,10 @@ struct Car {
     int Length() const { return axis == Axis::X ? rect.Width() : rect.Height(); }
     // The car's lowest coordinate along its axis: the one number a move changes.
     int Lane() const { return axis == Axis::X ? rect.minX : rect.minY; }
+    // Moves the car along its axis so that its lowest coordinate is `lane`.
+    void SetLane(int lane);
+    // The cells across the car's line at coordinate `along` of its axis.
+    CellRect SliceAt(int along) const;
     friend bool operator==(const Car&, const Car&) = default;
 };
 
