@@ -10,20 +10,6 @@ int Board::CarsOnLot() const {
     return count;
 }
 
-bool Board::IsFree(const CellRect& rect, int ignoreCar) const {
-    for (const CellRect& obstacle : obstacles) {
-        if (obstacle.Overlaps(rect)) {
-            return false;
-        }
-    }
-    for (size_t i = 0; i < cars.size(); ++i) {
-        if (static_cast<int>(i) != ignoreCar && cars[i].onLot && cars[i].car.rect.Overlaps(rect)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string BoardError(const Board& board) {
     if (board.width <= 0 || board.height <= 0) {
         return "the grid has no cells";
