@@ -30,6 +30,11 @@
 
 namespace {
 
+// How long a wait on the window's state may take at most. Each wait ends as soon as the state
+// shows what it waits for, so the bound only matters on a loaded machine, where the window draws
+// few frames a second and game time runs behind the wall clock.
+constexpr double kPatience = 15.0;
+
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using e2e::WindowPoint;
@@ -57,7 +62,8 @@ const WindowCase kCases[] = {
 };
 
 // Past the language popup and the welcome, the start tapped, the pieces bounced in.
-constexpr const char* kToLevelOne = "advance 0.5\nclick onEnClick\nadvance 1\nclick onClickCloseTutorial\nadvance 1\n";
+constexpr const char* kToLevelOne =
+    "advance 0.5\nclick onEnClick\nadvance 1\nclick onClickCloseTutorial\nadvance 1\n";
 constexpr const char* kStart = "down 10 10\nup 10 10\nadvance 2.5\n";
 // Three developer jumps of ten: level 31, eight cars and no tutorial.
 constexpr const char* kToLevel31 =
@@ -66,7 +72,9 @@ constexpr const char* kToLevel31 =
 
 struct Box {
     double x, y, w, h;
-    static Box Of(const Json& rect) { return {rect[0].get<double>(), rect[1].get<double>(), rect[2].get<double>(), rect[3].get<double>()}; }
+    static Box Of(const Json& rect) {
+        return {rect[0].get<double>(), rect[1].get<double>(), rect[2].get<double>(), rect[3].get<double>()};
+    }
     WindowPoint Centre() const { return {x + w / 2, y + h / 2}; }
     double Overlap(const Box& o) const {
         const double across = std::min(x + w, o.x + o.w) - std::max(x, o.x);
@@ -106,9 +114,12 @@ bool AnyCarMoving(const Json& state) {
 
 // A unit step in window units (y down) for a direction the game names.
 WindowPoint Step(const std::string& direction) {
-    if (direction == "Right") return {1, 0};
-    if (direction == "Left") return {-1, 0};
-    if (direction == "Top") return {0, -1};
+    if (direction == "Right")
+        return {1, 0};
+    if (direction == "Left")
+        return {-1, 0};
+    if (direction == "Top")
+        return {0, -1};
     return {0, 1};
 }
 
@@ -143,8 +154,9 @@ protected:
     Json Open(const std::string& prelude, bool developer) {
         const WindowCase& c = case_;
         std::ofstream(dir_ / "prelude.txt") << prelude;
-        std::vector<std::string> arguments{"--data-dir", (dir_ / "data").string(), "--seed", "7",
-                                           "--script", (dir_ / "prelude.txt").string(), "--render-scale", c.renderScale};
+        std::vector<std::string> arguments{
+            "--data-dir", (dir_ / "data").string(),        "--seed",         "7",
+            "--script",   (dir_ / "prelude.txt").string(), "--render-scale", c.renderScale};
         if (*c.window != '\0') {
             arguments.insert(arguments.end(), {"--window", c.window});
         }
@@ -186,7 +198,7 @@ protected:
                                (*car)["pressPoint"]["window"][1].get<double>()};
         game_->Drag(from, {from.x + step.x * 80, from.y + step.y * 80});
         const std::map<int, Json> was = CellsByPlacement(before);
-        const Json after = game_->StateWhen(5.0, [&](const Json& state) {
+        const Json after = game_->StateWhen(kPatience, [&](const Json& state) {
             const std::map<int, Json> now = CellsByPlacement(state);
             const auto it = now.find(placement);
             return !AnyCarMoving(state) && (it == now.end() || it->second != was.at(placement));
@@ -212,25 +224,31 @@ protected:
         const Json& size = state["level"]["size"];
         const int columns = size[0].get<int>();
         const int rows = size[1].get<int>();
-        std::vector<std::vector<bool>> taken(static_cast<size_t>(columns), std::vector<bool>(static_cast<size_t>(rows)));
+        std::vector<std::vector<bool>> taken(static_cast<size_t>(columns),
+                                             std::vector<bool>(static_cast<size_t>(rows)));
         auto mark = [&](const Json& cell) { taken[cell[0].get<size_t>()][cell[1].get<size_t>()] = true; };
-        for (const Json& cell : state["obstacleCells"]) mark(cell);
+        for (const Json& cell : state["obstacleCells"])
+            mark(cell);
         for (const Json& car : state["carsOnScreen"]) {
             if (!car["leaving"].get<bool>()) {
-                for (const Json& cell : car["cells"]) mark(cell);
+                for (const Json& cell : car["cells"])
+                    mark(cell);
             }
         }
         auto free = [&](int x, int y) {
-            return x < 0 || y < 0 || x >= columns || y >= rows || !taken[static_cast<size_t>(x)][static_cast<size_t>(y)];
+            return x < 0 || y < 0 || x >= columns || y >= rows ||
+                   !taken[static_cast<size_t>(x)][static_cast<size_t>(y)];
         };
         for (const Json& car : state["carsOnScreen"]) {
-            if (car["leaving"].get<bool>() || !car.contains("pressPoint") || car["underInterface"].get<bool>()) {
+            if (car["leaving"].get<bool>() || !car.contains("pressPoint") ||
+                car["underInterface"].get<bool>()) {
                 continue;
             }
             const Json& first = car["cells"].front();
             const Json& last = car["cells"].back();
             const bool across = first[1] == last[1];
-            const int x0 = first[0].get<int>(), y0 = first[1].get<int>(), x1 = last[0].get<int>(), y1 = last[1].get<int>();
+            const int x0 = first[0].get<int>(), y0 = first[1].get<int>(), x1 = last[0].get<int>(),
+                      y1 = last[1].get<int>();
             if (across ? free(x1 + 1, y1) : free(x1, y1 + 1)) {
                 return {{car["placement"].get<int>(), across ? WindowPoint{1, 0} : WindowPoint{0, 1}}};
             }
@@ -266,7 +284,7 @@ TEST_P(RealPointer, TheTutorialsHandLiesOverItsCarAndItsSwipesMoveTheirCars) {
         const int placement = step["carId"].get<int>();
         // The hand glides from its car and fades; some moment of its loop shows it on the car.
         double best = 0.0;
-        state = game_->StateWhen(4.5, [&](const Json& now) {
+        state = game_->StateWhen(kPatience, [&](const Json& now) {
             const Json& hand = now["tutorialPointer"];
             const Json* car = CarByPlacement(now, placement);
             if (hand.is_null() || car == nullptr || hand["alpha"].get<double>() < 0.5 ||
@@ -283,8 +301,9 @@ TEST_P(RealPointer, TheTutorialsHandLiesOverItsCarAndItsSwipesMoveTheirCars) {
             return;  // the later steps wait for this one
         }
         // The next step's car takes touches once this step's hand has faded.
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        state = *game_->State();
+        state = game_->StateWhen(kPatience, [](const Json& now) {
+            return now["tutorialPointer"].is_null() || now["tutorialPointer"]["alpha"].get<double>() < 0.05;
+        });
     }
 }
 
@@ -301,7 +320,7 @@ TEST_P(RealPointer, DragsOnNamedCarsMoveThoseCarsAndClicksHitTheBottomRow) {
             break;
         }
         DragMovesOnlyThatCar(state, pick->first, pick->second);
-        state = game_->StateWhen(3.0, [](const Json& now) { return !AnyCarMoving(now); });
+        state = game_->StateWhen(kPatience, [](const Json& now) { return !AnyCarMoving(now); });
     }
     int covered = 0;
     for (const Json& car : state["carsOnScreen"]) {
@@ -311,8 +330,10 @@ TEST_P(RealPointer, DragsOnNamedCarsMoveThoseCarsAndClicksHitTheBottomRow) {
                           << " were under the interface";
 
     // Each bottom-row button wholly on the screen, clicked at its middle.
-    const double width = state["screen"]["size"][0].get<double>() / state["screen"]["pixelsPerPoint"].get<double>();
-    const double height = state["screen"]["size"][1].get<double>() / state["screen"]["pixelsPerPoint"].get<double>();
+    const double width =
+        state["screen"]["size"][0].get<double>() / state["screen"]["pixelsPerPoint"].get<double>();
+    const double height =
+        state["screen"]["size"][1].get<double>() / state["screen"]["pixelsPerPoint"].get<double>();
     std::vector<std::pair<std::string, Box>> row;
     for (const Json& button : state["buttons"]) {
         const Box box = Box::Of(button["windowRect"]);
@@ -323,7 +344,7 @@ TEST_P(RealPointer, DragsOnNamedCarsMoveThoseCarsAndClicksHitTheBottomRow) {
     EXPECT_GE(row.size(), 3u) << state["buttons"].dump();
     for (const auto& [name, box] : row) {
         game_->Click(box.Centre());
-        Json after = game_->StateWhen(2.0, [&](const Json& now) { return now["lastClicked"] == name; });
+        Json after = game_->StateWhen(kPatience, [&](const Json& now) { return now["lastClicked"] == name; });
         EXPECT_EQ(after["lastClicked"], name) << "a click on the middle of " << name << " missed it";
         // Whatever it opened (panels fade in) is closed by its own close button, so the next
         // button is uncovered.
@@ -333,7 +354,8 @@ TEST_P(RealPointer, DragsOnNamedCarsMoveThoseCarsAndClicksHitTheBottomRow) {
             std::optional<Box> close;
             for (const Json& button : after["buttons"]) {
                 std::string lower = button["name"].get<std::string>();
-                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+                std::transform(lower.begin(), lower.end(), lower.begin(),
+                               [](unsigned char c) { return std::tolower(c); });
                 if (!close && lower.find("close") != std::string::npos) {
                     close = Box::Of(button["windowRect"]);
                 }
@@ -342,7 +364,7 @@ TEST_P(RealPointer, DragsOnNamedCarsMoveThoseCarsAndClicksHitTheBottomRow) {
                 break;
             }
             game_->Click(close->Centre());
-            after = game_->StateWhen(2.0, [](const Json& now) { return now["open"].empty(); });
+            after = game_->StateWhen(kPatience, [](const Json& now) { return now["open"].empty(); });
         }
         if (!after["open"].empty()) {
             ADD_FAILURE() << name << " opened " << after["open"].dump()
@@ -363,7 +385,9 @@ TEST_F(ResizedWindow, DragsLandOnTheirCarsAfterTheWindowIsResized) {
     Json state = Open(std::string(kToLevelOne) + kToLevel31 + kStart, true);
     ASSERT_FALSE(state.is_null());
     game_->Resize(800, 600);
-    state = game_->StateWhen(4.0, [](const Json& now) { return now["screen"]["size"] == Json::array({800, 600}); });
+    state = game_->StateWhen(kPatience, [](const Json& now) {
+        return now["screen"]["size"] == Json::array({800, 600});
+    });
     ASSERT_EQ(state["screen"]["size"], Json::array({800, 600}));
     // The camera frames the lot again for the new shape before the drag.
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
