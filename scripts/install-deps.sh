@@ -10,9 +10,11 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libglm-dev libfribidi-dev libfreetype-dev
   libsdl2-dev libsdl2-mixer-dev libcurl4-openssl-dev libcpp-httplib-dev libstb-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
   # fonts, the window under a virtual display, Mesa's software renderer
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0
+  # real X pointer and key events for the window tests, and the window's pixels read back
+  xdotool libx11-dev
   # asset tools (voices, effects, music, GL loader)
   espeak-ng sox libsox-fmt-all python3-glad
 )

@@ -285,12 +285,12 @@ std::string Autoplayer::MakeMove(const Swipe& swipe) {
 }
 
 std::string Autoplayer::CollectAndGoOn() {
-    const int setUps = game::LevelController::SetUpCount();
     if (!WaitUntil(10.0, [this] { return TouchTakesPresses() && PendingAnswer().empty(); })) {
         return "the win screen never took a tap (open: " + OpenPanelNames(session_.runtime()) + ")";
     }
     finger_.Tap(kLotEdge);
-    if (!WaitUntil(10.0, [setUps] { return game::LevelController::SetUpCount() != setUps; })) {
+    // The won level counts as finished until the next one is set up.
+    if (!WaitUntil(10.0, [] { return !game::LevelController::IsLevelFinished(); })) {
         return "the next level never started";
     }
     return {};

@@ -21,6 +21,33 @@ bool ParseInt(const std::string& text, long min, long max, long& out) {
     return true;
 }
 
+// "540x960": both sides from 1 to 16384.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    long w = 0;
+    long h = 0;
+    if (x == std::string::npos || !ParseInt(text.substr(0, x), 1, 16384, w) ||
+        !ParseInt(text.substr(x + 1), 1, 16384, h)) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool ParseFloat(const std::string& text, float min, float max, float& out) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    if (*end != '\0' || !(value >= min && value <= max)) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -79,6 +106,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
              long n = 0;
              return ParseInt(v, 0, 4294967295L, n) && ((line.seed = static_cast<unsigned>(n)), true);
          }},
+        {"--window", [&](const std::string& v) { return ParseSize(v, line.windowWidth, line.windowHeight); }},
+        {"--render-scale", [&](const std::string& v) { return ParseFloat(v, 0.25f, 8.0f, line.renderScale); }},
         {"--width",
          [&](const std::string& v) {
              long n = 0;
@@ -95,6 +124,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         if (argument == "--headless") {
             line.headless = true;
+        } else if (argument == "--developer") {
+            line.developer = true;
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
         } else if (auto it = withValue.find(argument); it != withValue.end()) {
@@ -115,6 +146,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     if (line.headless && !line.screenshotFile.empty()) {
         // A screenshot is a picture of the window; a headless run has none to take.
         result.error = "--screenshot needs the window; leave out --headless (xvfb-run -a gives a display)";
+    } else if (line.headless && (line.windowWidth > 0 || line.renderScale != 1.0f)) {
+        result.error = "--window and --render-scale shape the window; a headless run has none";
     }
     return result;
 }
@@ -123,6 +156,7 @@ const char* CommandLineUsage() {
     return "usage: zelbar [--headless] [--data-dir DIR] [--assets-dir DIR] [--lang fa|en]\n"
            "              [--market GooglePlay|CafeBazaar|Myket|AppleStore]\n"
            "              [--script FILE] [--seed N] [--autoplay N] [--screenshot FILE [--frames N]]\n"
+           "              [--window WxH] [--render-scale F] [--developer]\n"
            "       zelbar --display-text TEXT --lang fa|en [--width PIXELS] [--font-size N]\n";
 }
 

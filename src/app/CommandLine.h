@@ -17,6 +17,13 @@ struct CommandLine {
     std::string scriptFile;  // --script FILE
     std::string screenshotFile;
     int frames = 30;  // --frames N, with --screenshot
+    // --window WxH: the window's size in screen points (0 x 0: the portrait default, 540 x 960).
+    // A window that does not fit the display is shrunk to fit, keeping its shape.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    // --render-scale F: the window draws at F times its pixels, as a high-DPI screen would.
+    float renderScale = 1.0f;
+    bool developer = false;  // --developer: the developer panel open
     std::optional<int> autoplayLevels;
     std::optional<unsigned> seed;
     // --display-text TEXT --lang fa|en [--width PIXELS] [--font-size N]

@@ -41,8 +41,6 @@ void Finger::Tap(const engine::Vector2& point) {
     StepFrame();
 }
 
-// Where a press lands on `car`: on the middle of its roof, or, when a car in front hides that,
-// further along its axis; nullopt when the car cannot be pressed.
 std::optional<engine::Vector2> Finger::PressPointOn(const kit::MovableController& car) const {
     engine::Runtime& runtime = session_.runtime();
     const engine::Camera* camera = engine::Camera::Main(runtime.scene());

@@ -41,9 +41,11 @@ public:
     void StepFrame();
     bool QuitRequested() const;
 
-private:
+    // Where a press lands on `car` (screen pixels): the middle of its roof, or, when a car in
+    // front hides that, a point further along its axis; nothing when no point presses it.
     std::optional<engine::Vector2> PressPointOn(const kit::MovableController& car) const;
 
+private:
     GameSession& session_;
 };
 

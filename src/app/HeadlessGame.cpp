@@ -1,6 +1,7 @@
 #include "app/HeadlessGame.h"
 
 #include "app/Autoplay.h"
+#include "app/DeveloperPanel.h"
 #include "app/GameSession.h"
 #include "app/HeadlessApplication.h"
 #include "app/HeadlessUrlOpener.h"
@@ -67,9 +68,9 @@ void InstallHeadlessHost(GameSession& session) {
 
 void StartGameScene(GameSession& session, const std::string& lang) {
     if (!lang.empty()) {
-        session.services().saveData.SaveLanguage(
-            game::SaveKeys::kLanguage,
-            lang == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English);
+        const auto language =
+            lang == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English;
+        session.services().saveData.Save(game::SaveKeys::kLanguage, language);
     }
     scene::RegisterGameScene(session.sceneContext());
     session.runtime().scenes().LoadScene(scene::kGameSceneName);
@@ -90,6 +91,9 @@ std::optional<std::vector<ScriptCommand>> ReadCommandLineScript(const CommandLin
 
 int PlayScript(GameSession& session, const CommandLine& line, const std::vector<ScriptCommand>& commands) {
     StateReporter reporter(session);
+    if (line.developer) {
+        OpenDeveloperPanelOnEveryLoad(session.runtime());
+    }
     StartGameScene(session, line.lang);
     ScriptRunner runner(session, reporter, stdout);
     const int code = runner.Run(commands);

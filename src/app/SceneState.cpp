@@ -1,6 +1,7 @@
 #include "app/SceneState.h"
 
 #include "app/GameSession.h"
+#include "app/SceneStatePlacements.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioBackend.h"
@@ -90,6 +91,7 @@ std::string StateReporter::Line() {
     state["open"] = OpenPopupsAndPanels(runtime);
     state["levelText"] = LevelLabel(scene);
 
+    state.update(ScreenPlacements(session_));
     Json log = Json::array();
     for (const engine::LogLine& line : log_.Lines()) {
         log.push_back(std::string(engine::ToString(line.level)) + " " + line.source + ": " + line.text);

@@ -6,6 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/input/ScreenMetrics.h"
 #include "engine/Scene.h"
 
 namespace engine {
@@ -27,8 +29,22 @@ void Camera::SetPixelSize(int width, int height) {
                                  std::to_string(height) + " for " + gameObject().name());
         return;
     }
-    pixelWidth_ = width;
-    pixelHeight_ = height;
+    pinnedSize_ = glm::ivec2(width, height);
+}
+
+float Camera::aspect() const {
+    const Vector2 size = PixelSizeF();
+    return size.x / size.y;
+}
+
+glm::ivec2 Camera::PixelSize() const {
+    if (pinnedSize_) {
+        return *pinnedSize_;
+    }
+    if (const ScreenMetrics* screen = runtime().services().Get<ScreenMetrics>()) {
+        return {screen->width(), screen->height()};
+    }
+    return {kDefaultPixelWidth, kDefaultPixelHeight};
 }
 
 Matrix4 Camera::ViewMatrix() const {
@@ -53,14 +69,15 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& worldPoint) const {
     // A point in the camera's own plane has no projection; keep the division finite.
     constexpr float kTiny = 1e-12f;
     const float w = std::abs(clip.w) > kTiny ? clip.w : std::copysign(kTiny, clip.w);
-    return {(clip.x / w * 0.5f + 0.5f) * static_cast<float>(pixelWidth_),
-            (clip.y / w * 0.5f + 0.5f) * static_cast<float>(pixelHeight_), view.z};
+    const Vector2 size = PixelSizeF();
+    return {(clip.x / w * 0.5f + 0.5f) * size.x, (clip.y / w * 0.5f + 0.5f) * size.y, view.z};
 }
 
 Ray Camera::ScreenPointToRay(const Vector2& screenPoint) const {
     // The point on the view's -1..1 square, then its place on the near plane in view space.
-    const float x = screenPoint.x / static_cast<float>(pixelWidth_) * 2.0f - 1.0f;
-    const float y = screenPoint.y / static_cast<float>(pixelHeight_) * 2.0f - 1.0f;
+    const Vector2 size = PixelSizeF();
+    const float x = screenPoint.x / size.x * 2.0f - 1.0f;
+    const float y = screenPoint.y / size.y * 2.0f - 1.0f;
     const Transform& placed = transform();
     const Quaternion rotation = placed.Rotation();
     if (orthographic) {

@@ -9,8 +9,13 @@
 // x looks straight down with its up along world +z, so screen right is world +x and screen up
 // is world +z, as the swipe rules expect. Projection matrices map depth to -1..1 (OpenGL).
 //
-// The pixel size is the host's to set (the window's drawable size); headless it is 540 x 960.
+// The pixel size follows the runtime's ScreenMetrics service (the window's drawable size, kept
+// current by the host at start, on resize and on a DPI change), so drawing and touches always
+// agree on it; without that service it is 540 x 960. SetPixelSize pins a size of the camera's
+// own instead, for a camera that draws into a target other than the screen.
 // The main camera is found through the scene (Camera::Main), not kept in class-wide state.
+
+#include <optional>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -30,10 +35,11 @@ public:
     // order, each with its children depth-first); nullptr when there is none.
     static Camera* Main(const Scene& scene);
 
-    int pixelWidth() const { return pixelWidth_; }
-    int pixelHeight() const { return pixelHeight_; }
-    float aspect() const { return static_cast<float>(pixelWidth_) / static_cast<float>(pixelHeight_); }
-    // A size that is not positive on both axes is logged and ignored.
+    int pixelWidth() const { return PixelSize().x; }
+    int pixelHeight() const { return PixelSize().y; }
+    float aspect() const;
+    // Pins the size, no longer following the screen. A size that is not positive on both axes
+    // is logged and ignored.
     void SetPixelSize(int width, int height);
 
     // World to view space.
@@ -55,8 +61,10 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};  // what the view is cleared to
 
 private:
-    int pixelWidth_ = kDefaultPixelWidth;
-    int pixelHeight_ = kDefaultPixelHeight;
+    glm::ivec2 PixelSize() const;
+    Vector2 PixelSizeF() const { return Vector2(PixelSize()); }
+
+    std::optional<glm::ivec2> pinnedSize_;
 };
 
 }  // namespace engine

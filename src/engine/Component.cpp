@@ -82,6 +82,7 @@ void Component::Wake() {
     }
     if (!awoken_) {
         awoken_ = true;
+        BindInstance();
         Guarded(*this, "Awake", [this] { Awake(); });
     }
     // Awake may have disabled the component or deactivated the object.
@@ -121,6 +122,7 @@ void Component::RunOnDestroy() {
     StopAllRoutines();
     if (awoken_) {
         Guarded(*this, "OnDestroy", [this] { OnDestroy(); });
+        UnbindInstance();
     }
     removed_ = true;
     Expire();

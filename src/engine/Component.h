@@ -76,6 +76,11 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
+    // The class-wide pointer of a single-instance component (engine/SingleInstance.h): bound
+    // just before Awake, unbound just after OnDestroy. Other components leave them alone.
+    virtual void BindInstance() {}
+    virtual void UnbindInstance() {}
+
 private:
     friend class GameObject;
     friend class Scene;

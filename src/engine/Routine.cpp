@@ -4,6 +4,17 @@
 
 namespace engine {
 
+namespace {
+
+Routine Await(WaitSeconds wait) {
+    co_await wait;
+}
+
+}  // namespace
+
+CancelIf::CancelIf(WaitSeconds wait, std::function<bool()> cancel)
+    : CancelIf(Await(wait), std::move(cancel)) {}
+
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
         if (handle_) {
@@ -31,6 +42,7 @@ bool Routine::Step(const GameClock& clock) {
     }
     promise.wait = promise_type::Wait::Nothing;
     promise.child = nullptr;
+    promise.cancel = nullptr;
     handle_.resume();
     if (!handle_.done()) {
         return false;
@@ -65,6 +77,11 @@ bool Routine::promise_type::WaitIsOver(const GameClock& now) {
         case Wait::Poll:
             return poll(pollTarget);
         case Wait::Child:
+            if (cancel != nullptr && (*cancel)()) {
+                *child = Routine();
+                cancelled = true;
+                return true;
+            }
             try {
                 return child->Step(now);
             } catch (...) {

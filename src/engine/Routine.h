@@ -20,6 +20,14 @@
 //   WaitUntil(pred)  checks pred at once, then once per frame; resumes when it returns true.
 //   a Routine        runs it as a child right away; the parent resumes in the same step as
 //                    the child ends. An exception escaping the child is rethrown in the parent.
+//   CancelIf(r, pred)
+//                    runs routine (or wait) r as a child, asking pred first at once and then
+//                    before each of the child's steps; once pred answers true the child is ended
+//                    (its frame destroyed, no further step) and the co_await yields false. It
+//                    yields true when the child ran to its end:
+//                        if (!co_await CancelIf(WaitSeconds(1.0), [&] { return stopped; })) {
+//                            co_return;  // stopped from outside during the second
+//                        }
 //   any object with `bool Ready()`
 //                    polled once per frame (the first time at once); resumes when it returns
 //                    true. If the object also has `Result()`, co_await yields its value. This
@@ -80,6 +88,18 @@ private:
     Handle handle_;
 };
 
+class CancelIf {
+public:
+    CancelIf(Routine routine, std::function<bool()> cancel)
+        : routine_(std::move(routine)), cancel_(std::move(cancel)) {}
+    CancelIf(WaitSeconds wait, std::function<bool()> cancel);
+
+private:
+    friend struct Routine::promise_type;
+    Routine routine_;
+    std::function<bool()> cancel_;
+};
+
 struct Routine::promise_type {
     enum class Wait { Nothing, Seconds, Frame, Poll, Child };
 
@@ -121,6 +141,36 @@ struct Routine::promise_type {
     ChildAwaiter await_transform(Routine& routine) { return ChildAwaiter{*this, routine}; }
     ChildAwaiter await_transform(Routine&& routine) { return ChildAwaiter{*this, routine}; }
 
+    struct CancelAwaiter {
+        promise_type& parent;
+        CancelIf& wrapped;
+        bool await_ready() {
+            parent.cancelled = false;
+            if (wrapped.cancel_()) {
+                wrapped.routine_ = Routine();
+                parent.cancelled = true;
+                return true;
+            }
+            if (wrapped.routine_.Step(*parent.clock)) {
+                return true;
+            }
+            parent.wait = Wait::Child;
+            parent.child = &wrapped.routine_;
+            parent.cancel = &wrapped.cancel_;
+            return false;
+        }
+        void await_suspend(coro::coroutine_handle<>) const noexcept {}
+        // True when the child ran to its end, false when the predicate ended it.
+        bool await_resume() const {
+            if (parent.childError) {
+                std::rethrow_exception(std::exchange(parent.childError, nullptr));
+            }
+            return !std::exchange(parent.cancelled, false);
+        }
+    };
+    CancelAwaiter await_transform(CancelIf& wrapped) { return CancelAwaiter{*this, wrapped}; }
+    CancelAwaiter await_transform(CancelIf&& wrapped) { return CancelAwaiter{*this, wrapped}; }
+
     template <class A>
     struct PollAwaiter {
         promise_type& parent;
@@ -156,9 +206,11 @@ struct Routine::promise_type {
     std::int64_t frame = 0;
     bool (*poll)(void*) = nullptr;
     void* pollTarget = nullptr;
-    Routine* child = nullptr;       // lives in this coroutine's frame while awaited
-    std::exception_ptr error;       // escaped this routine's body
-    std::exception_ptr childError;  // escaped the awaited child; rethrown at the co_await
+    Routine* child = nullptr;                       // lives in this coroutine's frame while awaited
+    const std::function<bool()>* cancel = nullptr;  // the child's CancelIf predicate, if any
+    bool cancelled = false;                         // the predicate ended the child
+    std::exception_ptr error;                       // escaped this routine's body
+    std::exception_ptr childError;                  // escaped the awaited child; rethrown at the co_await
 };
 
 }  // namespace engine

@@ -46,6 +46,7 @@ void SceneManager::Shutdown() {
         active_->Teardown();
         runtime_.tweens().KillAll();
         runtime_.routines().StopAll();
+        StaticResets::RunAll();
         loading_ = false;
     }
 }

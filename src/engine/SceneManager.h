@@ -41,6 +41,7 @@ public:
 
     // [Driven by the runtime]
     void ProcessPendingLoad();
+    // Tears the scene down for good (the end of a run): routines, tweens and the scene resets go too.
     void Shutdown();
 
 private:

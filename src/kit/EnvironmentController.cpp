@@ -62,11 +62,8 @@ void EnvironmentController::Init(const Level& level, bool clear) {
     winPanel_->Init(levelSize_);
     // A rain still falling keeps its claim: the coins were won and are credited when it lands.
     winPanel_->HideWinCanvas();
-    ++blendGeneration_;
-    if (!startPanelRoutine_.IsEmpty()) {
-        StopRoutine(startPanelRoutine_);
-        startPanelRoutine_ = {};
-    }
+    blendRoutine_.Stop();
+    startPanelRoutine_.Stop();
     StartPanel* panel = FindStartPanel();
     if (clear) {
         SetBlend(1.0f);
@@ -87,7 +84,7 @@ void EnvironmentController::Init(const EnvironmentController& reference) {
     levelSize_ = reference.levelSize_;
     SetMeshSize(levelSize_);
     ApplyLayout(ToFloat(levelSize_));
-    ++blendGeneration_;
+    blendRoutine_.Stop();
     SetBlend(reference.blendTarget_);
 
     winAmountOfCoins = reference.winAmountOfCoins;
@@ -136,7 +133,7 @@ void EnvironmentController::NewLevelTransition(const Level& level) {
     transitionTween_ = runtime().tweens().Value(from, to, kTransitionDuration,
                                                 [this](const engine::Vector2& size) { ApplyLayout(size); });
     transitionTween_.SetEase(engine::Ease::InOutQuad).SetTarget(*this);
-    StartRoutine(BlendCoroutine(blend_, 0.0f));
+    StartBlend(blend_, 0.0f);
 }
 
 // [SECTION] Start and play
@@ -144,30 +141,30 @@ void EnvironmentController::NewLevelTransition(const Level& level) {
 void EnvironmentController::FirstTap() {
     if (StartPanel* panel = FindStartPanel(); panel != nullptr) {
         panel->FadeOut(kStartPanelFadeDuration);
-        startPanelRoutine_ = StartRoutine(HideStartPanelAfterFade());
+        startPanelRoutine_.Start(*this, HideStartPanelAfterFade());
     }
-    StartRoutine(BlendCoroutine(blend_, 0.0f));
+    StartBlend(blend_, 0.0f);
     if (EnvironmentHooks* hooks = Hooks("no tutorial is shown"); hooks != nullptr) {
         hooks->ShowTutorials();
     }
 }
 
 engine::Routine EnvironmentController::BlendCoroutine(float from, float to) {
-    const int generation = ++blendGeneration_;
     blendTarget_ = to;
     const double start = runtime().clock().time();
     SetBlend(from);
     for (;;) {
         co_await engine::NextFrame();
-        if (generation != blendGeneration_) {
-            co_return;
-        }
         const float t = std::min(1.0f, static_cast<float>(runtime().clock().time() - start) / kBlendDuration);
         SetBlend(from + (to - from) * t);
         if (t >= 1.0f) {
             co_return;
         }
     }
+}
+
+void EnvironmentController::StartBlend(float from, float to) {
+    blendRoutine_.Start(*this, BlendCoroutine(from, to));
 }
 
 // [SECTION] Win
@@ -407,21 +404,16 @@ void EnvironmentController::CreditOutstandingCoins() {
 void EnvironmentController::GuardLoseEntry(double seconds) {
     LosePanelShow = true;
     loseGuardUntil_ = runtime().clock().time() + seconds;
-    if (!loseGuardRoutine_.IsEmpty()) {
-        StopRoutine(loseGuardRoutine_);
-    }
-    loseGuardRoutine_ = StartRoutine(ClearLoseGuard(seconds));
+    loseGuardRoutine_.Start(*this, ClearLoseGuard(seconds));
 }
 
 engine::Routine EnvironmentController::ClearLoseGuard(double seconds) {
     co_await engine::WaitSeconds(seconds);
     LosePanelShow = false;
-    loseGuardRoutine_ = {};
 }
 
 engine::Routine EnvironmentController::HideStartPanelAfterFade() {
     co_await engine::WaitSeconds(kStartPanelFadeDuration);
-    startPanelRoutine_ = {};
     if (StartPanel* panel = FindStartPanel(); panel != nullptr) {
         panel->Hide();
     }

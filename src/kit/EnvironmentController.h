@@ -33,7 +33,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
-#include "engine/RoutineHandle.h"
+#include "engine/RoutineSlot.h"
 #include "engine/Tracked.h"
 #include "engine/TweenHandle.h"
 #include "kit/LotGeometry.h"
@@ -89,9 +89,11 @@ public:
     // The first tap on the start screen: fades the start panel out, blends to the play look and
     // has the game show the level's limit tutorials.
     void FirstTap();
-    // Blends the lot's look from `from` to `to` (0 play, 1 menu) over kBlendDuration. A blend
-    // started later takes over from one still running.
+    // Blends the lot's look from `from` to `to` (0 play, 1 menu) over kBlendDuration.
     engine::Routine BlendCoroutine(float from, float to);
+    // Starts BlendCoroutine as a routine of the environment: a blend started later takes over
+    // from one still running.
+    void StartBlend(float from, float to);
 
     // [Win]
     // Shows the win panel with `coins`, switches board input off and rains the coins; once they
@@ -168,7 +170,6 @@ private:
     float blend_ = 0.0f;
     int creditedCoins_ = 0;
     float blendTarget_ = 0.0f;
-    int blendGeneration_ = 0;
     bool awaitingCoins_ = false;       // the win's rain is falling
     bool transitionSinceWin_ = false;  // the next level is already under way
     // A successor took over with Init(reference) and pays what is still owed; set through the
@@ -185,8 +186,9 @@ private:
     // (Init(reference)) takes over its rains too.
     std::shared_ptr<engine::Ref<EnvironmentController>> rainListener_;
     engine::TweenHandle transitionTween_;
-    engine::RoutineHandle loseGuardRoutine_;
-    engine::RoutineHandle startPanelRoutine_;
+    engine::RoutineSlot blendRoutine_;
+    engine::RoutineSlot loseGuardRoutine_;
+    engine::RoutineSlot startPanelRoutine_;
 };
 
 }  // namespace kit

@@ -165,18 +165,14 @@ private:
         std::int32_t angle = 0;
     };
 
-    // A piece is written [model, x, y, angle].
+    // A piece is written [model, x, y, angle] or {"model": m, "at": [x, y], "angle": a}; both read
+    // to the same placement.
     Placement ReadPlacement(const json& piece, const std::string& field, std::size_t modelCount) {
         Placement p;
-        if (!piece.is_array() || piece.size() != 4) {
-            fields_.Fail(field, "must be an array [model, x, y, angle]");
-            return p;
-        }
         std::int32_t model = 0;
-        if (!fields_.Int(piece[0], JsonFieldReader::Join(field, "model"), model) ||
-            !fields_.Int(piece[1], JsonFieldReader::Join(field, "x"), p.cell.x) ||
-            !fields_.Int(piece[2], JsonFieldReader::Join(field, "y"), p.cell.y) ||
-            !fields_.Int(piece[3], JsonFieldReader::Join(field, "angle"), p.angle)) {
+        const bool read = piece.is_object() ? ReadNamedPlacement(piece, field, model, p)
+                                            : ReadPositionalPlacement(piece, field, model, p);
+        if (!read) {
             return p;
         }
         if (model < 0 || static_cast<std::size_t>(model) >= modelCount) {
@@ -192,6 +188,34 @@ private:
         }
         p.model = static_cast<std::size_t>(model);
         return p;
+    }
+
+    bool ReadPositionalPlacement(const json& piece, const std::string& field, std::int32_t& model,
+                                 Placement& p) {
+        if (!piece.is_array() || piece.size() != 4) {
+            fields_.Fail(field,
+                         "must be an array [model, x, y, angle] or an object with model, at and angle");
+            return false;
+        }
+        return fields_.Int(piece[0], JsonFieldReader::Join(field, "model"), model) &&
+               fields_.Int(piece[1], JsonFieldReader::Join(field, "x"), p.cell.x) &&
+               fields_.Int(piece[2], JsonFieldReader::Join(field, "y"), p.cell.y) &&
+               fields_.Int(piece[3], JsonFieldReader::Join(field, "angle"), p.angle);
+    }
+
+    // A member this reader does not know is refused rather than skipped: it would be a field of a
+    // newer format (a locked car, say), and playing the level without it would be another level.
+    bool ReadNamedPlacement(const json& piece, const std::string& field, std::int32_t& model, Placement& p) {
+        for (const auto& member : piece.items()) {
+            if (member.key() != "model" && member.key() != "at" && member.key() != "angle") {
+                fields_.Fail(JsonFieldReader::Join(field, member.key()),
+                             "unknown member of a placement (it has model, at and angle)");
+                return false;
+            }
+        }
+        return fields_.Int(piece, field, "model", Presence::Required, model) &&
+               fields_.IntPair(piece, field, "at", Presence::Required, p.cell.x, p.cell.y) &&
+               fields_.Int(piece, field, "angle", Presence::Required, p.angle);
     }
 
     void Place(const std::string& field, Vector2Int modelSize, const Placement& p, Vector2Int grid,

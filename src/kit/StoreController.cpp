@@ -22,12 +22,10 @@ PrefsSettings::Key SelectionKey(ProductType type) {
 
 }  // namespace
 
-StoreController* StoreController::instance = nullptr;
 std::vector<std::pair<int, StoreController::ProductSelectedListener>> StoreController::listeners_;
 int StoreController::nextListenerId_ = 1;
 
 void StoreController::ResetStatics() {
-    instance = nullptr;
     listeners_.clear();
     nextListenerId_ = 1;
 }
@@ -157,13 +155,6 @@ void StoreController::RemoveProductSelectedListener(int listenerId) {
 
 void StoreController::Awake() {
     engine::StaticResets::Register(&StoreController::ResetStatics);
-    instance = this;
-}
-
-void StoreController::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
 }
 
 StoreHooks* StoreController::Hooks() const {

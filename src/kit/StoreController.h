@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 #include "kit/SkinProducts.h"
 #include "kit/StoreProduct.h"
 
@@ -33,13 +33,13 @@ namespace kit {
 class PrefsSettings;
 class StoreHooks;
 
-class StoreController : public engine::Component {
+class StoreController : public engine::SingleInstance<StoreController> {
 public:
     static constexpr const char* kUnlockedCarPrefix = "store_unlocked_car_";
     static constexpr const char* kUnlockedEnvironmentPrefix = "store_unlocked_environment_";
 
     // Set when the component is created; nullptr before and after the scene.
-    static StoreController* instance;
+    static inline StoreController*& instance = singleInstance_;
     static void ResetStatics();
 
     // Scene setting: the coins the store's coins-for-video button advertises (and the coin text
@@ -84,7 +84,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     StoreHooks* Hooks() const;

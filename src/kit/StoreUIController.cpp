@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/StaticResets.h"
 #include "engine/input/InputSystem.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Animator.h"
@@ -90,12 +89,6 @@ int PagesFor(int count, int perPage) {
 }
 
 }  // namespace
-
-StoreUIController* StoreUIController::instance = nullptr;
-
-void StoreUIController::ResetStatics() {
-    instance = nullptr;
-}
 
 void StoreUIController::OpenStore() {
     RefreshCoins();
@@ -226,8 +219,6 @@ std::string StoreUIController::PictureSprite(ProductType type, int id) {
 
 void StoreUIController::Awake() {
     UICanvasAbstract::Awake();
-    engine::StaticResets::Register(&StoreUIController::ResetStatics);
-    instance = this;
     SetShownImmediately(false);
 }
 
@@ -257,12 +248,6 @@ void StoreUIController::Update() {
         TurnPage(forward);
     } else if (input->KeyDown(engine::Key::Left)) {
         TurnPage(-forward);
-    }
-}
-
-void StoreUIController::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
     }
 }
 

@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tracked.h"
 #include "kit/StoreProduct.h"
 #include "kit/UICanvasAbstract.h"
@@ -45,10 +45,9 @@ namespace kit {
 class StoreController;
 class StoreHooks;
 
-class StoreUIController : public UICanvasAbstract {
+class StoreUIController : public engine::SingleInstance<StoreUIController, UICanvasAbstract> {
 public:
-    static StoreUIController* instance;
-    static void ResetStatics();
+    static inline StoreUIController*& instance = singleInstance_;
 
     // [Scene objects]
     engine::GameObject* SpinnerNotf = nullptr;              // spin badge; its Text child shows the spins
@@ -117,7 +116,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     StoreHooks* Hooks() const;

@@ -4,7 +4,6 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "engine/StaticResets.h"
 
 namespace kit {
 
@@ -13,12 +12,6 @@ namespace {
 constexpr std::string_view kLogSource = "UIController";
 
 }  // namespace
-
-UIController* UIController::instance = nullptr;
-
-void UIController::ResetStatics() {
-    instance = nullptr;
-}
 
 void UIController::SetReplayButtonVisibility(bool isShown) {
     if (UIControllerHooks* hooks = Hooks("SetReplayButtonVisibility")) {
@@ -36,17 +29,6 @@ void UIController::SetLevel(int level) {
     if (UIControllerHooks* hooks = Hooks("SetLevel")) {
         hooks->LoadBanner();
         hooks->SetLevelText(level);
-    }
-}
-
-void UIController::Awake() {
-    engine::StaticResets::Register(&UIController::ResetStatics);
-    instance = this;
-}
-
-void UIController::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
     }
 }
 

@@ -11,7 +11,7 @@
 // The calls reach the hooks through the scene's UIController (`instance`). Without a controller
 // or without hooks a call logs a warning and does nothing.
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 namespace kit {
 
@@ -27,19 +27,14 @@ public:
     virtual void SetLevelText(int level) = 0;
 };
 
-class UIController : public engine::Component {
+class UIController : public engine::SingleInstance<UIController> {
 public:
-    static UIController* instance;
-    static void ResetStatics();
+    static inline UIController*& instance = singleInstance_;
 
     static void SetReplayButtonVisibility(bool isShown);
     static void SetSkipButtonVisibility(bool isShown);
     // The banner first, then the level label.
     static void SetLevel(int level);
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     static UIControllerHooks* Hooks(const char* call);

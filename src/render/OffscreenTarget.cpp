@@ -66,12 +66,25 @@ void OffscreenTarget::Bind() const {
     glViewport(0, 0, size_.x, size_.y);
 }
 
-Image OffscreenTarget::Read(Alpha alpha) const {
+void OffscreenTarget::Resolve() const {
     if (drawFramebuffer_ != resolveFramebuffer_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer_);
         glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+}
+
+void OffscreenTarget::Present(glm::ivec2 windowSize) const {
+    // A multisampled buffer cannot be scaled in the same blit that resolves it.
+    Resolve();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Image OffscreenTarget::Read(Alpha alpha) const {
+    Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer_);
     Image image;
     image.width = size_.x;

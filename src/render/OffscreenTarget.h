@@ -25,10 +25,15 @@ public:
     // opaque whatever the blending left in alpha; a picture drawn to lie over others keeps it.
     Image Read(Alpha alpha = Alpha::Opaque) const;
 
+    // Shows the drawn frame in the window's own framebuffer of `windowSize` pixels, scaled to
+    // fill it; leaves the default framebuffer bound.
+    void Present(glm::ivec2 windowSize) const;
+
     glm::ivec2 Size() const { return size_; }
 
 private:
     OffscreenTarget() = default;
+    void Resolve() const;
 
     glm::ivec2 size_{0};
     unsigned drawFramebuffer_ = 0;  // multisampled, or the resolve target itself

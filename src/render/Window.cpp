@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include <glm/common.hpp>
 
@@ -59,8 +60,11 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
     const glm::ivec2 size = FittedSize(config);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    // Multisampling is asked for first and dropped when the driver has no such visual.
-    for (int samples : {config.multisample ? 4 : 0, 0}) {
+    // Multisampling is asked for first and dropped when the driver has no such visual. At a
+    // render scale the frame is multisampled offscreen and scaled into the window, and a scaling
+    // copy cannot write into a multisampled framebuffer.
+    const bool scaled = config.renderScale != 1.0f;
+    for (int samples : {config.multisample && !scaled ? 4 : 0, 0}) {
         SetContextAttributes(samples);
         SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                               SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
@@ -90,7 +94,13 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
         engine::Log::Info(kSource, std::string("OpenGL ") +
                                        reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                                        reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-        return std::unique_ptr<Window>(new Window(window, context, granted, vsync));
+        const float renderScale = config.renderScale > 0.0f ? config.renderScale : 1.0f;
+        if (renderScale != 1.0f) {
+            char scale[32];
+            std::snprintf(scale, sizeof scale, "%g", static_cast<double>(renderScale));
+            engine::Log::Info(kSource, std::string("drawing ") + scale + " pixels for each of the window's");
+        }
+        return std::unique_ptr<Window>(new Window(window, context, granted, vsync, renderScale));
     }
     engine::Log::Error(kSource, "cannot open the game window");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -104,9 +114,20 @@ Window::~Window() {
 }
 
 glm::ivec2 Window::DrawableSize() const {
+    return glm::max(glm::ivec2(glm::round(glm::vec2(FramebufferSize()) * renderScale_)), glm::ivec2(1));
+}
+
+glm::ivec2 Window::FramebufferSize() const {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {width, height};
+}
+
+glm::ivec2 Window::PointSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
     return {width, height};
 }
 
@@ -122,9 +143,9 @@ void Window::SetVsync(bool on) {
 }
 
 glm::vec2 Window::ToScreenPoint(float sdlX, float sdlY) const {
-    int pointsW = 0;
-    int pointsH = 0;
-    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    const glm::ivec2 points = PointSize();
+    const int pointsW = points.x;
+    const int pointsH = points.y;
     const glm::ivec2 pixels = DrawableSize();
     const float scaleX = pointsW > 0 ? static_cast<float>(pixels.x) / static_cast<float>(pointsW) : 1.0f;
     const float scaleY = pointsH > 0 ? static_cast<float>(pixels.y) / static_cast<float>(pointsH) : 1.0f;

@@ -2,6 +2,11 @@
 // The game's SDL2 window with its OpenGL context: portrait, resizable, high-DPI aware, vsync
 // on, 4x multisampling when the driver offers it.
 //
+// A render scale other than 1 stands in for a high-DPI screen where none can be had (a virtual
+// display): the game's drawable is that many times the window's own framebuffer, the frame is
+// drawn offscreen at that size and shown scaled to the window, and pointer positions are scaled
+// the same way, so everything the game sees is as on such a screen.
+//
 // SDL_VIDEODRIVER=offscreen gives a context with no display (screenshots, tests); the window
 // is then never shown. Only one window exists at a time.
 
@@ -23,6 +28,7 @@ struct WindowConfig {
     bool multisample = true;  // 4x; costly on a software renderer
     bool vsync = true;
     bool hidden = false;
+    float renderScale = 1.0f;  // drawable pixels per framebuffer pixel
 };
 
 class Window {
@@ -33,8 +39,13 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // The size in pixels the renderer draws at.
+    // The size in pixels the game draws at: the framebuffer's times the render scale.
     glm::ivec2 DrawableSize() const;
+    // The window's own GL framebuffer, in pixels.
+    glm::ivec2 FramebufferSize() const;
+    // The window's size in the units the window system reports pointer positions in.
+    glm::ivec2 PointSize() const;
+    float RenderScale() const { return renderScale_; }
     int Samples() const { return samples_; }
     void Swap();
     // Waits for the display's refresh at each swap, or not (the game's own frame rate then rules).
@@ -49,13 +60,14 @@ public:
     SDL_Window* Handle() const { return window_; }
 
 private:
-    Window(SDL_Window* window, void* context, int samples, bool vsync)
-        : window_(window), context_(context), samples_(samples), vsync_(vsync) {}
+    Window(SDL_Window* window, void* context, int samples, bool vsync, float renderScale)
+        : window_(window), context_(context), samples_(samples), vsync_(vsync), renderScale_(renderScale) {}
 
     SDL_Window* window_;
     void* context_;
     int samples_;
     bool vsync_;
+    float renderScale_;
 };
 
 }  // namespace render

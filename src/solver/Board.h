@@ -27,6 +27,21 @@ struct Board {
     void AddCar(const Car& car) { cars.push_back(BoardCar{car, true}); }
     int CarsOnLot() const;
     bool IsWon() const { return CarsOnLot() == 0; }
+    // True when no obstacle and no car on the lot other than car `ignoreCar` covers a cell of `rect`.
+    // Inline: every step of a slide asks it.
+    bool IsFree(const CellRect& rect, int ignoreCar) const {
+        for (const CellRect& obstacle : obstacles) {
+            if (obstacle.Overlaps(rect)) {
+                return false;
+            }
+        }
+        for (size_t i = 0; i < cars.size(); ++i) {
+            if (static_cast<int>(i) != ignoreCar && cars[i].onLot && cars[i].car.rect.Overlaps(rect)) {
+                return false;
+            }
+        }
+        return true;
+    }
     friend bool operator==(const Board&, const Board&) = default;
 };
 

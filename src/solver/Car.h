@@ -23,6 +23,18 @@ struct Car {
     int Length() const { return axis == Axis::X ? rect.Width() : rect.Height(); }
     // The car's lowest coordinate along its axis: the one number a move changes.
     int Lane() const { return axis == Axis::X ? rect.minX : rect.minY; }
+    // Moves the car along its axis so that its lowest coordinate is `lane`.
+    void SetLane(int lane) {
+        const int shift = lane - Lane();
+        (axis == Axis::X ? rect.minX : rect.minY) += shift;
+        (axis == Axis::X ? rect.maxX : rect.maxY) += shift;
+    }
+    // The cells across the car's line at coordinate `along` of its axis (inline: a slide asks for
+    // one at every step).
+    CellRect SliceAt(int along) const {
+        return axis == Axis::X ? CellRect{along, rect.minY, along, rect.maxY}
+                               : CellRect{rect.minX, along, rect.maxX, along};
+    }
     friend bool operator==(const Car&, const Car&) = default;
 };
 

@@ -6,6 +6,7 @@
 #include "solver/StopperRing.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace solver {
 
@@ -17,25 +18,11 @@ bool InsideLot(const Board& board, const CellRect& rect) {
     return rect.minX >= 0 && rect.minY >= 0 && rect.maxX < board.width && rect.maxY < board.height;
 }
 
-bool Free(const Board& board, const CellRect& rect, int ignoreCar) {
-    for (const CellRect& obstacle : board.obstacles) {
-        if (obstacle.Overlaps(rect)) {
-            return false;
-        }
-    }
-    for (size_t i = 0; i < board.cars.size(); ++i) {
-        if (static_cast<int>(i) != ignoreCar && board.cars[i].onLot && board.cars[i].car.rect.Overlaps(rect)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The way out the car can take with the others standing, if any.
 std::optional<Direction> WayOff(const Board& board, int car) {
+    const Car& body = board.cars[static_cast<size_t>(car)].car;
     for (Direction direction : {Direction::Forward, Direction::Backward}) {
-        Board copy = board;
-        if (ApplyMove(copy, Move{car, direction}) == MoveOutcome::Left) {
+        if (SlideOnBoard(board, car, DirectionSign(body, direction)) == kLeavesLot) {
             return direction;
         }
     }
@@ -78,26 +65,9 @@ int WaysClosed(const Board& board, const CellRect& rect) {
     return closed;
 }
 
-// The slice of cells touching the car's end toward `sign`.
-CellRect Ahead(const Car& car, int sign) {
-    CellRect ahead = car.rect;
-    if (car.axis == Axis::X) {
-        ahead.minX = ahead.maxX = sign > 0 ? car.rect.maxX + 1 : car.rect.minX - 1;
-    } else {
-        ahead.minY = ahead.maxY = sign > 0 ? car.rect.maxY + 1 : car.rect.minY - 1;
-    }
-    return ahead;
-}
-
 void Shift(GeneratedLevel& level, int index, int shift) {
     Car& car = level.board.cars[static_cast<size_t>(index)].car;
-    if (car.axis == Axis::X) {
-        car.rect.minX += shift;
-        car.rect.maxX += shift;
-    } else {
-        car.rect.minY += shift;
-        car.rect.maxY += shift;
-    }
+    car.SetLane(car.Lane() + shift);
     Placement& placement = level.cars[static_cast<size_t>(index)];
     placement.reference = ReferenceCorner(car.rect, *NormalizeQuarterTurn(placement.angle));
 }
@@ -105,19 +75,12 @@ void Shift(GeneratedLevel& level, int index, int shift) {
 // How far the car can be pushed back, away from `sign`, through free cells of the lot.
 int RoomBehind(const Board& board, int index, int sign) {
     const Car& car = board.cars[static_cast<size_t>(index)].car;
-    int room = 0;
-    for (CellRect back = car.rect;; ++room) {
-        if (car.axis == Axis::X) {
-            back.minX -= sign;
-            back.maxX -= sign;
-        } else {
-            back.minY -= sign;
-            back.maxY -= sign;
-        }
-        if (!InsideLot(board, back) || !Free(board, back, index)) {
-            return room;
-        }
+    const int back = SlideOnBoard(board, index, -sign);
+    if (back != kLeavesLot) {
+        return std::abs(back - car.Lane());
     }
+    const int extent = car.axis == Axis::X ? board.width : board.height;
+    return sign > 0 ? car.Lane() : extent - car.Length() - car.Lane();
 }
 
 // The forward move that drives the car toward `sign`.
@@ -149,7 +112,7 @@ std::optional<Cap> CapAt(const Board& board, const PieceModel& model, const Car&
         reference.y = sign > 0 ? car.rect.maxY + 1 : car.rect.minY - model.along;
     }
     const std::optional<CellRect> rect = Footprint(model.across, model.along, reference, 0);
-    if (!rect || !InsideLot(board, *rect) || !Free(board, *rect, -1)) {
+    if (!rect || !InsideLot(board, *rect) || !board.IsFree(*rect, -1)) {
         return std::nullopt;
     }
     return Cap{Placement{model.index, reference, 0}, *rect};
@@ -240,7 +203,7 @@ void LevelGenerator::ScatterObstacles(const GeneratorTarget& target, GeneratedLe
         const int angle = Pick(0, 1) * 90;
         const Cell reference{Pick(0, target.width - 1), Pick(0, target.height - 1)};
         const std::optional<CellRect> rect = Footprint(model.across, model.along, reference, angle);
-        if (rect && InsideLot(level.board, *rect) && Free(level.board, *rect, -1)) {
+        if (rect && InsideLot(level.board, *rect) && level.board.IsFree(*rect, -1)) {
             level.board.obstacles.push_back(*rect);
             level.obstacles.push_back(Placement{model.index, reference, angle});
         }
@@ -279,7 +242,7 @@ bool LevelGenerator::AddCar(const GeneratorTarget& target, GeneratedLevel& level
         const int angle = Pick(0, 3) * 90;
         const Cell reference{Pick(0, target.width - 1), Pick(0, target.height - 1)};
         const std::optional<Car> car = PlaceCar(model.across, model.along, reference, angle);
-        if (!car || !InsideLot(level.board, car->rect) || !Free(level.board, car->rect, -1)) {
+        if (!car || !InsideLot(level.board, car->rect) || !level.board.IsFree(car->rect, -1)) {
             continue;
         }
         Board trial = level.board;
@@ -314,9 +277,9 @@ bool LevelGenerator::UnSlide(GeneratedLevel& level) {
     const int index = Pick(0, static_cast<int>(level.board.cars.size()) - 1);
     const Car car = level.board.cars[static_cast<size_t>(index)].car;
     const int sign = Pick(0, 1) == 0 ? -1 : 1;
-    // A slide toward `sign` ends here only if something touches the car on that side.
-    const CellRect ahead = Ahead(car, sign);
-    if (!InsideLot(level.board, ahead) || Free(level.board, ahead, index)) {
+    // A slide toward `sign` ends here only if something touches the car on that side; it can start
+    // from any cell behind the car that a slide the other way reaches.
+    if (SlideOnBoard(level.board, index, sign) != car.Lane()) {
         return false;
     }
     const int room = RoomBehind(level.board, index, sign);
@@ -345,7 +308,7 @@ bool LevelGenerator::PlaceRing(const GeneratorTarget& target, GeneratedLevel& le
         GeneratedLevel trial = level;
         bool fits = true;
         for (const CellRect& cell : ring.obstacles) {
-            fits = fits && Free(trial.board, cell, -1);
+            fits = fits && trial.board.IsFree(cell, -1);
             trial.board.obstacles.push_back(cell);
             trial.obstacles.push_back(Placement{post->index, Cell{cell.minX, cell.minY}, 0});
         }
@@ -357,7 +320,7 @@ bool LevelGenerator::PlaceRing(const GeneratorTarget& target, GeneratedLevel& le
             const int angle = (body.axis == Axis::X ? 90 : 0) + Pick(0, 1) * 180;
             const Cell reference = ReferenceCorner(body.rect, angle);
             const std::optional<Car> car = PlaceCar(model->across, model->along, reference, angle);
-            fits = fits && car && car->rect == body.rect && Free(trial.board, body.rect, -1);
+            fits = fits && car && car->rect == body.rect && trial.board.IsFree(body.rect, -1);
             if (car) {
                 trial.board.AddCar(*car);
                 trial.cars.push_back(Placement{model->index, reference, angle});

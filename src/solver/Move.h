@@ -6,6 +6,7 @@
 // leaves the board as it was (it still counts against a move limit, which is the caller's business).
 
 #include "solver/Board.h"
+#include "solver/Slide.h"
 
 #include <string>
 
@@ -28,6 +29,10 @@ enum class MoveOutcome {
 
 // Applies `move` to `board` in place and says what happened.
 MoveOutcome ApplyMove(Board& board, const Move& move);
+
+// Where car `carIndex` (on the lot) comes to rest when driven toward `sign` along its axis, without
+// moving it: its new lowest coordinate along the axis, or kLeavesLot.
+int SlideOnBoard(const Board& board, int carIndex, int sign);
 
 // The sign along the car's axis that `direction` drives it (+1 or −1).
 int DirectionSign(const Car& car, Direction direction);

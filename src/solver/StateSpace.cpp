@@ -48,21 +48,22 @@ StateSpace::StateSpace(const Board& board) : board_(board), width_(board.width),
     }
     words_ = std::max(1, (bitCursor + 63) / 64);
 
-    // Each car's reach runs from its start to the nearest obstacle slice on either side.
+    // Each car's reach runs from its start to the nearest obstacle slice on either side: as far as
+    // it would slide with no other car on the lot. A car that has left reaches nothing in the way.
     for (size_t i = 0; i < lines_.size(); ++i) {
         Line& line = lines_[i];
-        int low = initial_[i] == kGone ? 0 : initial_[i];
-        int high = initial_[i] == kGone ? line.extent - 1 : initial_[i] + line.length - 1;
-        while (low > 0 && SliceFree(obstacleGrid_, line, low - 1)) {
-            --low;
-        }
-        line.obstacleAhead[0] = low > 0;
-        while (high < line.extent - 1 && SliceFree(obstacleGrid_, line, high + 1)) {
-            ++high;
-        }
-        line.obstacleAhead[1] = high < line.extent - 1;
-        if (initial_[i] != kGone && line.obstacleAhead[0] && line.obstacleAhead[1]) {
-            walledIn_ = true;
+        int low = 0;
+        int high = line.extent - 1;
+        line.obstacleAhead[0] = line.obstacleAhead[1] = false;
+        if (initial_[i] != kGone) {
+            const auto free = [&](int along) { return SliceFree(obstacleGrid_, line, along); };
+            const int back = SlideAlongLine(initial_[i], line.length, line.extent, -1, free);
+            const int ahead = SlideAlongLine(initial_[i], line.length, line.extent, 1, free);
+            line.obstacleAhead[0] = back != kLeavesLot;
+            line.obstacleAhead[1] = ahead != kLeavesLot;
+            low = line.obstacleAhead[0] ? back : 0;
+            high = line.obstacleAhead[1] ? ahead + line.length - 1 : line.extent - 1;
+            walledIn_ = walledIn_ || (line.obstacleAhead[0] && line.obstacleAhead[1]);
         }
         line.reach = line.axis == Axis::X ? CellRect{low, line.crossLow, high, line.crossHigh}
                                           : CellRect{line.crossLow, low, line.crossHigh, high};
@@ -117,21 +118,8 @@ bool StateSpace::SliceFree(const Grid& grid, const Line& line, int along) const 
 
 int StateSpace::Slide(const Grid& grid, const Positions& positions, int car, int sign) const {
     const Line& line = lines_[static_cast<size_t>(car)];
-    const int position = positions[static_cast<size_t>(car)];
-    if (sign > 0) {
-        for (int along = position + line.length; along < line.extent; ++along) {
-            if (!SliceFree(grid, line, along)) {
-                return along - line.length;
-            }
-        }
-    } else {
-        for (int along = position - 1; along >= 0; --along) {
-            if (!SliceFree(grid, line, along)) {
-                return along + 1;
-            }
-        }
-    }
-    return kGone;
+    return SlideAlongLine(positions[static_cast<size_t>(car)], line.length, line.extent, sign,
+                          [&](int along) { return SliceFree(grid, line, along); });
 }
 
 void StateSpace::Place(Grid& grid, int car, int position) const {
@@ -325,17 +313,8 @@ Board StateSpace::ToBoard(const Positions& positions) const {
     for (size_t i = 0; i < lines_.size(); ++i) {
         BoardCar& entry = board.cars[i];
         entry.onLot = positions[i] != kGone;
-        if (!entry.onLot) {
-            continue;
-        }
-        Car& car = entry.car;
-        const int shift = positions[i] - car.Lane();
-        if (car.axis == Axis::X) {
-            car.rect.minX += shift;
-            car.rect.maxX += shift;
-        } else {
-            car.rect.minY += shift;
-            car.rect.maxY += shift;
+        if (entry.onLot) {
+            entry.car.SetLane(positions[i]);
         }
     }
     return board;

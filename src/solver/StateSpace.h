@@ -8,6 +8,7 @@
 
 #include "solver/Board.h"
 #include "solver/Move.h"
+#include "solver/Slide.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace solver {
 
 class StateSpace {
 public:
-    static constexpr int kGone = -1;
+    static constexpr int kGone = kLeavesLot;  // a car off the lot is where a slide that leaves puts it
     static constexpr int16_t kFree = -1;
     static constexpr int16_t kObstacle = -2;
 

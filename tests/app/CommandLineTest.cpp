@@ -18,6 +18,16 @@ TEST(ParseCommandLine, ReadsTheScriptedRunSwitches) {
     EXPECT_EQ(parsed.line.market, "Myket");
 }
 
+TEST(ParseCommandLine, ReadsTheWindowSwitches) {
+    const ParseResult parsed =
+        ParseCommandLine({"--window", "960x540", "--render-scale", "1.5", "--developer"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.line.windowWidth, 960);
+    EXPECT_EQ(parsed.line.windowHeight, 540);
+    EXPECT_FLOAT_EQ(parsed.line.renderScale, 1.5f);
+    EXPECT_TRUE(parsed.line.developer);
+}
+
 TEST(ParseCommandLine, RejectsBadValues) {
     const struct {
         std::vector<std::string> arguments;
@@ -31,6 +41,13 @@ TEST(ParseCommandLine, RejectsBadValues) {
         {{"--scripts", "a"}, "unknown argument: '--scripts'"},
         {{"--headless", "--screenshot", "a.png"},
          "--screenshot needs the window; leave out --headless (xvfb-run -a gives a display)"},
+        {{"--window", "540"}, "bad value for --window: '540'"},
+        {{"--window", "0x960"}, "bad value for --window: '0x960'"},
+        {{"--window", "540x960x2"}, "bad value for --window: '540x960x2'"},
+        {{"--render-scale", "0"}, "bad value for --render-scale: '0'"},
+        {{"--render-scale", "nan"}, "bad value for --render-scale: 'nan'"},
+        {{"--render-scale", "2x"}, "bad value for --render-scale: '2x'"},
+        {{"--headless", "--window", "960x540"}, "--window and --render-scale shape the window; a headless run has none"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);

@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Camera.h"
+#include "engine/input/ScreenMetrics.h"
 
 namespace engine {
 namespace {
@@ -59,6 +60,22 @@ TEST_F(CameraTest, ScreenRightIsWorldXAndScreenUpIsWorldZ) {
     EXPECT_GT(far.y, centre.y + 10.0f);  // y grows up the screen
     EXPECT_NEAR(far.x, centre.x, 1.0f);
     EXPECT_LT(camera_->WorldToScreenPoint({3.0f, 20.0f, -10.0f}).z, 0.0f);  // behind
+}
+
+TEST(CameraPixels, FollowTheScreenUntilPinned) {
+    Runtime runtime;
+    Camera& camera = runtime.scene().CreateGameObject("camera").AddComponent<Camera>();
+    ScreenMetrics& screen = runtime.services().Emplace<ScreenMetrics>();
+    screen.SetSize(960, 540);
+    EXPECT_EQ(camera.pixelWidth(), 960);
+    EXPECT_FLOAT_EQ(camera.aspect(), 960.0f / 540.0f);
+    // A resize (or a change of DPI) reaches rays and projections on the next call.
+    screen.SetSize(2732, 1536);
+    EXPECT_NEAR(camera.WorldToScreenPoint(camera.transform().Forward() * 10.0f).x, 1366.0f, 0.01f);
+    camera.SetPixelSize(100, 200);
+    screen.SetSize(540, 960);
+    EXPECT_EQ(camera.pixelWidth(), 100);
+    EXPECT_EQ(camera.pixelHeight(), 200);
 }
 
 }  // namespace

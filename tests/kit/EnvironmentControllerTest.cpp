@@ -71,9 +71,9 @@ TEST_F(EnvironmentStartScreen, FirstTapFadesThePanelAwayBlendsToPlayAndShowsTheT
 
 TEST_F(EnvironmentStartScreen, ALaterBlendTakesOverFromOneStillRunning) {
     environment->Init(Sized(4, 6), false);
-    environment->StartRoutine(environment->BlendCoroutine(0.0f, 1.0f));
+    environment->StartBlend(0.0f, 1.0f);
     runtime.advance(0.1);
-    environment->StartRoutine(environment->BlendCoroutine(environment->Blend(), 0.0f));
+    environment->StartBlend(environment->Blend(), 0.0f);
     runtime.advance(EnvironmentController::kBlendDuration + 0.1);
     EXPECT_FLOAT_EQ(environment->Blend(), 0.0f);
 }
@@ -285,13 +285,21 @@ TEST_F(EnvironmentWinPanelButtons, ATapOnATreeMakesThatTreeHop) {
     }
     EXPECT_GT(hops, 4);
 }
+TEST_F(EnvironmentStartScreen, ALevelLaidOutAgainEndsABlendStillRunning) {
+    environment->Init(Sized(4, 6), true);
+    environment->StartBlend(1.0f, 0.0f);
+    runtime.advance(0.1);
+    environment->Init(Sized(4, 6), true);
+    runtime.advance(EnvironmentController::kBlendDuration);
+    EXPECT_FLOAT_EQ(environment->Blend(), 1.0f);
+}
 
 using EnvironmentLayout = EnvironmentFixture;
 
 TEST_F(EnvironmentLayout, ATransitionMovesLotRoadsAndFinishesToTheNewSize) {
     environment->Init(Sized(3, 3), false);
     environment->ShowWinPanel(Sized(3, 3), 6);
-    environment->StartRoutine(environment->BlendCoroutine(0.0f, 1.0f));
+    environment->StartBlend(0.0f, 1.0f);
     runtime.advance(1.0);
 
     environment->NewLevelTransition(Sized(15, 12));

@@ -1,8 +1,11 @@
 #include "kit/LevelDatabaseLoader.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "engine/Log.h"
@@ -58,6 +61,51 @@ TEST(LevelDatabaseLoader, ReadsModelsPlacementsLimitsAndToolData) {
     EXPECT_TRUE(db.GetLevel(0)->solution.empty());
 }
 
+// Every piece of every level as one line: kind, model number, cell and angle.
+std::string PlacementsOf(const LevelDatabase& db) {
+    std::ostringstream out;
+    for (int id = 0; id < db.LevelsCount(); ++id) {
+        const Level& level = *db.GetLevel(id);
+        for (int i = 0; i < level.ObstaclesCount(); ++i) {
+            const ObstacleData piece = level.GetObstacle(i);
+            out << id << " obstacle " << &piece.Obstacle() - db.GetObstacle(0) << " " << piece.Position().x
+                << "," << piece.Position().y << " " << piece.Angle() << "\n";
+        }
+        for (const MovableObjectData& piece : level.MovableObjects()) {
+            out << id << " car " << &piece.MovableObject() - db.GetMovableObject(0) << " "
+                << piece.Position().x << "," << piece.Position().y << " " << piece.Angle() << "\n";
+        }
+    }
+    return out.str();
+}
+
+// The shipped levels rewritten with every other piece as an object read to the same levels, so
+// either form (or both in one level) can be used.
+TEST(LevelDatabaseLoader, ObjectPlacementsReadAsTheirPositionalForm) {
+    const std::string path = ZELBAR_ASSETS_DIR "/levels/levels.json";
+    std::ifstream in(path);
+    nlohmann::json root = nlohmann::json::parse(in);
+    int rewritten = 0;
+    for (nlohmann::json& level : root["levels"]) {
+        for (const char* kind : {"obstacles", "movableObjects"}) {
+            if (!level.contains(kind)) {
+                continue;
+            }
+            for (nlohmann::json& piece : level[kind]) {
+                if (rewritten++ % 2 == 0) {
+                    piece = {{"model", piece[0]}, {"at", {piece[1], piece[2]}}, {"angle", piece[3]}};
+                }
+            }
+        }
+    }
+    const LevelDatabaseLoadResult shipped = LevelDatabaseLoader::LoadFile(path);
+    const LevelDatabaseLoadResult mixed = LevelDatabaseLoader::LoadText(root.dump(), "mixed.json");
+    ASSERT_TRUE(shipped.database) << shipped.error;
+    ASSERT_TRUE(mixed.database) << mixed.error;
+    EXPECT_GT(rewritten, 1000);
+    EXPECT_EQ(PlacementsOf(*mixed.database), PlacementsOf(*shipped.database));
+}
+
 // The records keep pointing at the database's models after the database has been moved.
 TEST(LevelDatabaseLoader, ModelReferencesSurviveMovingTheDatabase) {
     LevelDatabase moved =
@@ -107,6 +155,25 @@ TEST(LevelDatabaseLoader, EachKindOfBadLevelIsNamedByFileLevelAndField) {
         {"coordinate of the wrong type", R"({ "size": [3, 4], "movableObjects": [[0, "1", 1, 0]] })",
          "movableObjects[0].x"},
         {"short placement", R"({ "size": [3, 4], "movableObjects": [[0, 1, 1]] })", "movableObjects[0]"},
+        {"placement neither array nor object", R"({ "size": [3, 4], "movableObjects": [7] })",
+         "movableObjects[0]: must be an array [model, x, y, angle] or an object"},
+        {"object without a cell", R"({ "size": [3, 4], "movableObjects": [{ "model": 0, "angle": 0 }] })",
+         "movableObjects[0].at: missing"},
+        {"object cell of the wrong type",
+         R"({ "size": [3, 4], "movableObjects": [{ "model": 0, "at": [1, "1"], "angle": 0 }] })",
+         "movableObjects[0].at[1]"},
+        {"object with a member the game does not know",
+         R"({ "size": [3, 4], "movableObjects": [{ "model": 0, "at": [1, 1], "angle": 0, "locked": true }] })",
+         "movableObjects[0].locked: unknown member"},
+        {"object on an unknown model",
+         R"({ "size": [3, 4], "obstacles": [{ "model": 5, "at": [0, 0], "angle": 0 }], "movableObjects": [[0, 1, 1, 0]] })",
+         "obstacles[0].model"},
+        {"object angle",
+         R"({ "size": [3, 4], "movableObjects": [{ "model": 0, "at": [1, 1], "angle": 30 }] })",
+         "movableObjects[0].angle"},
+        {"object off the grid",
+         R"({ "size": [3, 4], "movableObjects": [{ "model": 1, "at": [0, 2], "angle": 0 }] })",
+         "movableObjects[0]: covers"},
         {"empty grid", R"({ "size": [0, 4], "movableObjects": [[0, 1, 1, 0]] })", "size"},
         {"solution names no car",
          R"({ "size": [3, 4], "movableObjects": [[0, 1, 1, 0]], "solution": [[1, "forward"]] })",

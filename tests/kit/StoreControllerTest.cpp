@@ -41,7 +41,6 @@ protected:
         hooks = &testing::FakeStoreHooks::Install(runtime);
         store = &MakeStore();
     }
-    ~Store() override { engine::StaticResets::RunAll(); }
 
     // A store as a fresh scene would make it, on the same stores.
     StoreController& MakeStore() {
@@ -153,7 +152,6 @@ TEST_F(Store, WithoutTheGamesHooksNothingIsSoldAndTheFaultIsLogged) {
 
 TEST(StoreWithoutScene, NoStoreMeansNoSelectedProduct) {
     engine::CaptureLog log;
-    StoreController::ResetStatics();
     EXPECT_EQ(StoreController::GetSelectedProduct(ProductType::CharacterSkin), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no store"));
 }

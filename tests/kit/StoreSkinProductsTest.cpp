@@ -45,9 +45,16 @@ TEST(StoreSkinProducts, TheShippedSkinsAreAllOnSaleWithTheMeshesThePoolsCopy) {
     EXPECT_EQ(seaside.MotionOf(5), ObstacleMotion::Spin);  // rotating barrier
 }
 
+constexpr const char* kSedan = R"({"style": "sedan", "footprint": [1, 2], "body": ["#ffffff"]})";
+
+std::string CarFile(int id, const std::string& name, const std::string& models) {
+    return R"({"type": "car", "id": )" + std::to_string(id) + R"(, "name": ")" + name + R"(", "models": [)" +
+           models + "]}";
+}
+
 TEST(StoreSkinProducts, AnUnusableFileIsLoggedAndLeftOutWhileTheOthersStayOnSale) {
     const std::string good =
-        R"({"type": "car", "id": 3, "name": "Good", "price": 10, "models": [{"body": ["#fff"]}]})";
+        R"({"type": "car", "id": 3, "name": "Good", "price": 10, "models": [)" + std::string(kSedan) + "]}";
     struct Case {
         const char* what;
         std::string text;
@@ -63,20 +70,27 @@ TEST(StoreSkinProducts, AnUnusableFileIsLoggedAndLeftOutWhileTheOthersStayOnSale
         {"negative id", R"({"type": "environment", "id": -1, "name": "N", "obstacles": [{"kind": "cone"}]})",
          "id"},
         {"no models", R"({"type": "car", "id": 1, "name": "N", "models": []})", "models"},
-        {"model without colours", R"({"type": "car", "id": 1, "name": "N", "models": [{"body": []}]})",
+        {"model without colours", CarFile(1, "N", R"({"style": "van", "footprint": [1, 2], "body": []})"),
          "body"},
         {"obstacle without kind", R"({"type": "environment", "id": 1, "name": "N", "obstacles": [{}]})",
          "kind"},
         {"id used twice", good, "used twice"},
+        // What the lot could not draw is not sold either.
+        {"unknown style", CarFile(1, "N", R"({"style": "tank", "footprint": [1, 2], "body": ["#ffffff"]})"),
+         "style"},
+        {"short colour", CarFile(1, "N", R"({"style": "van", "footprint": [1, 2], "body": ["#fff"]})"),
+         "#rrggbb"},
+        {"no footprint", CarFile(1, "N", R"({"style": "van", "body": ["#ffffff"]})"), "footprint"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SkinProducts products;
-        ASSERT_TRUE(products.AddFromJson(good, "good.json"));
+        SkinFiles files;
+        ASSERT_TRUE(files.AddFromJson(good, "good.json"));
         engine::CaptureLog log;
-        EXPECT_FALSE(products.AddFromJson(c.text, "bad.json"));
+        EXPECT_FALSE(files.AddFromJson(c.text, "bad.json"));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "bad.json")) << "names the file";
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged));
+        const SkinProducts products = SkinProducts::From(files);
         ASSERT_EQ(products.carSkins.size(), 1u);
         EXPECT_EQ(products.carSkins.front().name, "Good");
         EXPECT_TRUE(products.environmentSkins.empty());
@@ -97,18 +111,15 @@ TEST(StoreSkinProducts, ANameWithOneLanguageLeftEmptyShowsTheOtherInBoth) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        SkinProducts products;
+        SkinFiles files;
         engine::CaptureLog log;
-        const std::string file = std::string(R"({"type": "car", "id": 2, "name": ")") + c.stored +
-                                 R"(", "models": [{"body": ["#fff"]}]})";
-        ASSERT_TRUE(products.AddFromJson(file, "taxi.json"));
-        EXPECT_EQ(products.carSkins.front().name, c.kept);
+        ASSERT_TRUE(files.AddFromJson(CarFile(2, c.stored, kSedan), "taxi.json"));
+        EXPECT_EQ(SkinProducts::From(files).carSkins.front().name, c.kept);
         EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "taxi.json"), c.warned);
     }
-    SkinProducts products;
+    SkinFiles files;
     engine::CaptureLog log;
-    EXPECT_FALSE(products.AddFromJson(
-        R"({"type": "car", "id": 2, "name": " | ", "models": [{"body": ["#fff"]}]})", "blank.json"));
+    EXPECT_FALSE(files.AddFromJson(CarFile(2, " | ", kSedan), "blank.json"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "name"));
 }
 

@@ -9,7 +9,6 @@
 #include "doubles/InMemoryPreferencesStore.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/StaticResets.h"
 #include "engine/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
@@ -87,7 +86,6 @@ protected:
         noCoins.SetActive(false);
         ui.runtime.advance(0.02);  // Start makes the product cells
     }
-    ~StoreScreen() override { engine::StaticResets::RunAll(); }
 
     // The cells of the car tab on the shown page.
     std::vector<engine::RectTransform*> ShownCells() const {

@@ -36,8 +36,6 @@ private:
 
 class HudForwards : public ::testing::Test {
 protected:
-    ~HudForwards() override { engine::StaticResets::RunAll(); }
-
     engine::testing::UITestScene ui;
     std::vector<std::string> calls;
 };

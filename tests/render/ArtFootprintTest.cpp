@@ -117,8 +117,7 @@ TEST(ArtFootprintTest, EveryShippedSkinDrawsEachModelOnTheCellsTheGridGivesIt) {
 }
 
 TEST(ArtFootprintTest, TheBuiltInSkinsDrawTheBuiltInLevelsModelsOnTheirCells) {
-    SkinCatalog skins;
-    skins.EnsureDefaults();
+    const SkinCatalog skins{kit::SkinFiles{}};
     ExpectEveryModelDrawnOnItsCells(skins, kit::LevelDatabaseLoader::BuiltIn());
 }
 

@@ -129,7 +129,7 @@ TEST_F(SdlInputTest, SynthesisedCopiesAndOtherButtonsAreDropped) {
     EXPECT_EQ(got[0].phase, 'd');
 }
 
-TEST_F(SdlInputTest, EscapeIsTheBackKeyAndQuitAndResizeAreReported) {
+TEST_F(SdlInputTest, EscapeIsTheBackKeyAndQuitAndTheDesktopKeysAreReported) {
     SdlInput sdl(*window_, *input_, runtime_);
     SDL_Event escape{};
     escape.type = SDL_KEYDOWN;
@@ -141,7 +141,15 @@ TEST_F(SdlInputTest, EscapeIsTheBackKeyAndQuitAndResizeAreReported) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EQ(sdl.Handle(quit), SdlEventOutcome::Quit);
-    EXPECT_EQ(sdl.Handle(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)), SdlEventOutcome::Resized);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F9;
+    EXPECT_EQ(sdl.Handle(key), SdlEventOutcome::PrintState);
+    key.key.repeat = 1;  // a held key asks once
+    EXPECT_EQ(sdl.Handle(key), SdlEventOutcome::None);
+    key.key.repeat = 0;
+    key.key.keysym.sym = SDLK_F10;
+    EXPECT_EQ(sdl.Handle(key), SdlEventOutcome::ToggleDeveloperPanel);
 }
 
 TEST_F(SdlInputTest, FocusLossAndMinimisePauseUntilTheWindowComesBack) {

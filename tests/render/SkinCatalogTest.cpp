@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,10 @@ constexpr const char* kGoodEnvironment = R"({"type": "environment", "id": 4, "na
   "obstacles": [{"kind": "walker", "footprint": [1, 1]}, {"kind": "barrier", "footprint": [2, 1]}]})";
 
 TEST(SkinCatalogTest, ReadsBothKindsOfSkin) {
-    SkinCatalog catalog;
-    ASSERT_TRUE(catalog.AddFromJson(kGoodCar, "car"));
-    ASSERT_TRUE(catalog.AddFromJson(kGoodEnvironment, "environment"));
+    kit::SkinFiles files;
+    ASSERT_TRUE(files.AddFromJson(kGoodCar, "car"));
+    ASSERT_TRUE(files.AddFromJson(kGoodEnvironment, "environment"));
+    const SkinCatalog catalog(std::move(files));
 
     const CarSkin* car = catalog.FindCarSkin(7);
     ASSERT_NE(car, nullptr);
@@ -54,58 +56,60 @@ TEST(SkinCatalogTest, RejectsUnusableFilesWithAReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"{not json", "not a JSON object"},
+        {"{not json", "malformed JSON"},
         {"[1, 2]", "not a JSON object"},
-        {R"({"type": "boat", "id": 1, "name": "x"})", "type must be"},
-        {R"({"type": 3, "id": 1, "name": "x"})", "type must be"},
-        {R"({"type": "car", "name": "x", "models": []})", "id must be"},
-        {R"({"type": "car", "id": -1, "name": "x"})", "id must be"},
-        {R"({"type": "car", "id": 1, "name": ""})", "name must be"},
-        {R"({"type": "car", "id": 1, "name": "x", "price": -5})", "price must be"},
-        {R"({"type": "car", "id": 1, "name": "x", "price": "5"})", "price must be"},
-        {R"({"type": "car", "id": 1, "name": "x", "models": []})", "models must list"},
+        {R"({"type": "boat", "id": 1, "name": "x"})",
+         "type: must be \"car\" or \"environment\", not \"boat\""},
+        {R"({"type": 3, "id": 1, "name": "x"})", "type: must be a string"},
+        {R"({"type": "car", "name": "x", "models": []})", "id: missing"},
+        {R"({"type": "car", "id": -1, "name": "x"})", "id: must not be negative"},
+        {R"({"type": "car", "id": 1, "name": ""})", "name: must not be empty"},
+        {R"({"type": "car", "id": 1, "name": "x", "price": -5})", "price: must not be negative"},
+        {R"({"type": "car", "id": 1, "name": "x", "price": "5"})", "price: must be an integer"},
+        {R"({"type": "car", "id": 1, "name": "x", "models": []})", "models: needs at least one entry"},
         {R"({"type": "car", "id": 1, "name": "x", "models": [{"style": "tank", "footprint": [1, 2], "body": ["#000000"]}]})",
-         "style \"tank\""},
+         "models[0].style: \"tank\" is not one of sedan"},
         {R"({"type": "car", "id": 1, "name": "x", "models": [{"style": 5, "footprint": [1, 2], "body": ["#000000"]}]})",
-         "style \"\""},
+         "models[0].style: must be a string"},
         {R"({"type": "car", "id": 1, "name": "x", "models": [{"style": "van", "footprint": [0, 2], "body": ["#000000"]}]})",
-         "footprint"},
+         "models[0].footprint: must be [across, along]"},
         {R"({"type": "car", "id": 1, "name": "x", "models": [{"style": "van", "footprint": [1], "body": ["#000000"]}]})",
-         "footprint"},
+         "models[0].footprint: must be an array of two"},
         {R"({"type": "car", "id": 1, "name": "x", "models": [{"style": "van", "footprint": [1, 2], "body": []}]})",
-         "body must list"},
+         "models[0].body: needs at least one entry"},
         {R"({"type": "car", "id": 1, "name": "x", "models": [{"style": "van", "footprint": [1, 2], "body": ["red"]}]})",
-         "\"red\" is not a #rrggbb"},
+         "models[0].body[0]: \"red\" is not a #rrggbb colour"},
         {R"({"type": "car", "id": 1, "name": "x", "models": [{"style": "van", "footprint": [1, 2], "body": ["#00000g"]}]})",
          "is not a #rrggbb"},
         {R"({"type": "car", "id": 1, "name": "x", "models": [{"style": "van", "footprint": [1, 2], "body": ["#000000"], "trim": 3}]})",
-         "trim is not a colour"},
-        {R"({"type": "environment", "id": 1, "name": "x", "obstacles": []})", "obstacles must list"},
+         "models[0].trim: must be a \"#rrggbb\" colour"},
+        {R"({"type": "environment", "id": 1, "name": "x", "obstacles": []})",
+         "obstacles: needs at least one entry"},
         {R"({"type": "environment", "id": 1, "name": "x", "colors": [], "obstacles": [{"kind": "cone", "footprint": [1, 1]}]})",
-         "colors must be"},
+         "colors: must be an object"},
         {R"({"type": "environment", "id": 1, "name": "x", "props": "cacti", "obstacles": [{"kind": "cone", "footprint": [1, 1]}]})",
-         "props \"cacti\""},
+         "props: \"cacti\" is not one of"},
         {R"({"type": "environment", "id": 1, "name": "x", "obstacles": [{"kind": "wall", "footprint": [1, 1]}]})",
-         "kind \"wall\""},
+         "obstacles[0].kind: \"wall\" is not one of"},
     };
     for (const Case& c : cases) {
         engine::CaptureLog log;
-        SkinCatalog catalog;
-        EXPECT_FALSE(catalog.AddFromJson(c.json, "skin.json")) << c.json;
+        kit::SkinFiles files;
+        EXPECT_FALSE(files.AddFromJson(c.json, "skin.json")) << c.json;
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.reason)) << c.json;
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "skin.json")) << c.json;
-        EXPECT_TRUE(catalog.CarSkins().empty());
-        EXPECT_TRUE(catalog.EnvironmentSkins().empty());
+        EXPECT_TRUE(files.carSkins.empty());
+        EXPECT_TRUE(files.environmentSkins.empty());
     }
 }
 
 TEST(SkinCatalogTest, SecondSkinWithTheSameIdIsLeftOut) {
     engine::CaptureLog log;
-    SkinCatalog catalog;
-    ASSERT_TRUE(catalog.AddFromJson(kGoodCar, "first.json"));
-    EXPECT_FALSE(catalog.AddFromJson(kGoodCar, "second.json"));
+    kit::SkinFiles files;
+    ASSERT_TRUE(files.AddFromJson(kGoodCar, "first.json"));
+    EXPECT_FALSE(files.AddFromJson(kGoodCar, "second.json"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "id 7 is used twice"));
-    EXPECT_EQ(catalog.CarSkins().size(), 1u);
+    EXPECT_EQ(files.carSkins.size(), 1u);
 }
 
 class SkinFolderTest : public ::testing::Test {

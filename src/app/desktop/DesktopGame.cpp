@@ -9,9 +9,11 @@
 #include <optional>
 #include <vector>
 
+#include "app/DeveloperPanel.h"
 #include "app/GameSession.h"
 #include "app/HeadlessApplication.h"
 #include "app/HeadlessGame.h"
+#include "app/SceneState.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/desktop/DesktopUrlOpener.h"
@@ -92,39 +94,105 @@ struct Display {
 
 // What the window gives the game: sound, the screen size, input, the quit request and a browser.
 struct Host {
+    GameSession& session;
     engine::ScreenMetrics* screen = nullptr;
     const HeadlessApplication* application = nullptr;
     std::unique_ptr<render::SdlInput> input;
 
-    Host(engine::Runtime& runtime, const render::Window& window, bool followFocus) {
+    Host(GameSession& owner, const render::Window& window, bool followFocus) : session(owner) {
+        engine::Runtime& runtime = session.runtime();
         runtime.services().Add<engine::AudioBackend>(std::make_unique<render::MixerAudioBackend>());
         screen = runtime.services().Get<engine::ScreenMetrics>();
         if (screen == nullptr) {
             screen = &runtime.services().Emplace<engine::ScreenMetrics>();
         }
-        const glm::ivec2 size = window.DrawableSize();
-        screen->SetSize(size.x, size.y);
+        FollowWindow(window);
         application = &HeadlessApplication::Install(runtime);
         runtime.services().Add<platform::UrlOpener>(std::make_unique<DesktopUrlOpener>());
         input = std::make_unique<render::SdlInput>(window, engine::InputSystem::Install(runtime), runtime,
                                                    followFocus);
     }
 
+    // The screen the game lays out, projects and takes pointers in is the window's drawable, read
+    // again every frame: that covers the start, every resize and a move to a screen of another
+    // DPI (which changes the drawable without resizing the window).
+    void FollowWindow(const render::Window& window) {
+        const glm::ivec2 size = window.DrawableSize();
+        const glm::ivec2 points = window.PointSize();
+        screen->SetSize(size.x, size.y);
+        screen->SetPixelsPerPoint(points.x > 0 ? static_cast<float>(size.x) / static_cast<float>(points.x) : 1.0f);
+    }
+
     // Hands the pending SDL events to the game; false when the window was closed.
-    bool PollEvents(render::Window& window, bool followResize) {
+    bool PollEvents(const render::Window& window) {
         bool open = true;
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
-            const render::SdlEventOutcome outcome = input->Handle(event);
-            if (outcome == render::SdlEventOutcome::Quit) {
-                open = false;
-            } else if (outcome == render::SdlEventOutcome::Resized && followResize) {
-                const glm::ivec2 size = window.DrawableSize();
-                screen->SetSize(size.x, size.y);
+            switch (input->Handle(event)) {
+                case render::SdlEventOutcome::Quit:
+                    open = false;
+                    break;
+                case render::SdlEventOutcome::PrintState:
+                    PrintState();
+                    break;
+                case render::SdlEventOutcome::ToggleDeveloperPanel:
+                    if (!ToggleDeveloperPanel()) {
+                        engine::Log::Warning(kSource, "this scene has no developer panel");
+                    }
+                    break;
+                case render::SdlEventOutcome::None:
+                    break;
             }
         }
+        FollowWindow(window);
         return open;
     }
+
+    // The scripts' state line, for tests and bug reports watching the window. Its log and clips
+    // are empty: the window's log goes to standard error as it is written.
+    void PrintState() {
+        StateReporter reporter(session);
+        std::printf("%s\n", reporter.Line().c_str());
+        std::fflush(stdout);
+    }
+};
+
+// Where a frame is drawn: the window itself, or, at a render scale, an offscreen target of the
+// scaled drawable that is then shown scaled to the window.
+class FrameTarget {
+public:
+    // The window itself has none at a render scale (Window.h).
+    static constexpr int kScaledSamples = 4;
+
+    explicit FrameTarget(const render::Window& window) : window_(window) {}
+
+    // Binds the target for a frame of the window's drawable size; false when the driver cannot
+    // make the scaled target (the frame is then skipped, with the driver's log line).
+    bool Begin() {
+        const glm::ivec2 size = window_.DrawableSize();
+        if (window_.RenderScale() == 1.0f) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return true;
+        }
+        if (!scaled_ || scaled_->Size() != size) {
+            scaled_ = render::OffscreenTarget::Create(size, kScaledSamples);
+        }
+        if (!scaled_) {
+            return false;
+        }
+        scaled_->Bind();
+        return true;
+    }
+
+    void End() {
+        if (window_.RenderScale() != 1.0f && scaled_) {
+            scaled_->Present(window_.FramebufferSize());
+        }
+    }
+
+private:
+    const render::Window& window_;
+    std::unique_ptr<render::OffscreenTarget> scaled_;
 };
 
 // N frames of the fixed frame time into an offscreen target, the last one saved.
@@ -137,7 +205,7 @@ int RunScreenshot(GameSession& session, Display& display, Host& host, const Comm
         return 1;
     }
     for (int frame = 1; frame <= line.frames; ++frame) {
-        host.PollEvents(*display.window, false);
+        host.PollEvents(*display.window);
         runtime.Frame(runtime.frameTime());
         target->Bind();
         display.Draw(runtime.scene(), size);
@@ -155,15 +223,18 @@ int RunInteractive(GameSession& session, Display& display, Host& host) {
     bool wantedVsync = true;  // as the window was opened
     bool presented = false;
     auto last = std::chrono::steady_clock::now();
-    while (host.PollEvents(*display.window, true)) {
+    FrameTarget target(*display.window);
+    while (host.PollEvents(*display.window)) {
         const auto now = std::chrono::steady_clock::now();
         runtime.Frame(std::chrono::duration<double>(now - last).count());
         last = now;
         if (host.application->quitRequested()) {
             break;
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        display.Draw(runtime.scene(), display.window->DrawableSize());
+        if (target.Begin()) {
+            display.Draw(runtime.scene(), display.window->DrawableSize());
+            target.End();
+        }
         display.window->Swap();
         if (!presented) {
             presented = true;
@@ -213,14 +284,22 @@ int RunDesktopGame(const CommandLine& line) {
     render::WindowConfig config;
     config.hidden = screenshot;
     config.vsync = !screenshot;
+    if (line.windowWidth > 0) {
+        config.width = line.windowWidth;
+        config.height = line.windowHeight;
+    }
+    config.renderScale = line.renderScale;
     GameSession session(SessionOptionsOf(line));
     const std::unique_ptr<Display> display = Display::Open(config, session.assetsDir());
     if (!display) {
         return 1;
     }
-    Host host(session.runtime(), *display->window, !screenshot);
+    Host host(session, *display->window, !screenshot);
 
     if (!script) {
+        if (line.developer) {
+            OpenDeveloperPanelOnEveryLoad(session.runtime());
+        }
         StartGameScene(session, line.lang);
     } else {
         // The script plays first, on its own frames of game time, undrawn; the window (or the

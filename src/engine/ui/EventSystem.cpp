@@ -142,6 +142,7 @@ void EventSystem::PointerUp(const PointerEvent& event) {
     dragObject_ = nullptr;
     Deliver(press, PointerEventType::Up, event);
     if (press != nullptr && HandlerObject(RaycastUI(event.position), PointerEventType::Click) == press) {
+        lastClicked_ = press->name();
         Deliver(press, PointerEventType::Click, event);
     }
     UpdateHover(nullptr, event);

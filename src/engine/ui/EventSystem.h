@@ -23,6 +23,7 @@
 #include "engine/input/PointerSink.h"
 #include "engine/ui/PointerHandler.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -53,6 +54,10 @@ public:
     // The nearest object from `object` upward with an active, enabled handler for `type`.
     static GameObject* HandlerObject(GameObject* object, PointerEventType type);
 
+    // The name of the object the latest click went to ("" before any): what a test or a bug
+    // report reads to tell which button a real pointer hit.
+    const std::string& lastClicked() const { return lastClicked_; }
+
     // The text field (or other control) that keys and typed text go to.
     Selectable* selected() const { return selected_.Get(); }
     void SetSelected(Selectable* selectable);
@@ -76,6 +81,7 @@ private:
     Ref<GameObject> dragObject_;
     std::vector<Ref<GameObject>> hovered_;  // the element under the pointer and its parents
     Ref<Selectable> selected_;
+    std::string lastClicked_;
 };
 
 }  // namespace engine

@@ -2,22 +2,17 @@
 // The bottom banner, refreshed at every level start.
 // Not built yet: it stands in the scene with the members the game calls, and those do nothing.
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 namespace game {
 
-class AppodealBanner : public engine::Component {
+class AppodealBanner : public engine::SingleInstance<AppodealBanner> {
 public:
-    static AppodealBanner* instance;
-    static void ResetStatics();
+    static inline AppodealBanner*& instance = singleInstance_;
 
     void LoadBanner();
     void LoadAppoBanner();
     void InitAdiveryBanner();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -4,24 +4,19 @@
 
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 namespace game {
 
-class AppodealInintializer : public engine::Component {
+class AppodealInintializer : public engine::SingleInstance<AppodealInintializer> {
 public:
-    static AppodealInintializer* instance;
-    static void ResetStatics();
+    static inline AppodealInintializer*& instance = singleInstance_;
 
     std::string AppodealKey;
     std::string AdiveryKey;
     static std::string AdiveryBannerID;
     static std::string AdiveryInterstitialID;
     static std::string AdiveryRewardedID;
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // The level-end interstitial and house-ad manager, and the donation button it shows.
 // Not built yet: it stands in the scene with the members the game calls, and those do nothing.
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -10,20 +10,15 @@ class GameObject;
 
 namespace game {
 
-class AppodealIntrestitialManager : public engine::Component {
+class AppodealIntrestitialManager : public engine::SingleInstance<AppodealIntrestitialManager> {
 public:
-    static AppodealIntrestitialManager* instance;
-    static void ResetStatics();
+    static inline AppodealIntrestitialManager*& instance = singleInstance_;
 
     // Scene reference: the donation button, hidden at every level start.
     engine::GameObject* Donate = nullptr;
 
     void PrepareIntrestitial();
     void OnAdsClick();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -2,21 +2,16 @@
 // The rewarded-video manager: plays a video and grants its RewardType when it was earned.
 // Not built yet: it stands in the scene with the members the game calls, and those do nothing.
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 #include "game/ads/RewardType.h"
 
 namespace game {
 
-class AppodealRewarded : public engine::Component {
+class AppodealRewarded : public engine::SingleInstance<AppodealRewarded> {
 public:
-    static AppodealRewarded* instance;
-    static void ResetStatics();
+    static inline AppodealRewarded*& instance = singleInstance_;
 
     void ShowRewardedVideo(RewardType type);
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -2,22 +2,17 @@
 // The store the build targets (in-app billing helper).
 // Not built yet: it stands in the scene with the members the game calls, and those do nothing.
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 namespace game {
 
-class IabHelper : public engine::Component {
+class IabHelper : public engine::SingleInstance<IabHelper> {
 public:
-    static IabHelper* Instance;
-    static void ResetStatics();
+    static inline IabHelper*& Instance = singleInstance_;
 
     enum class MarketType { GooglePlay = 1, CafeBazaar = 2, Myket = 3, AppleStore = 4 };
 
     MarketType IabMarket = MarketType::CafeBazaar;
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

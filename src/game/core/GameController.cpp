@@ -6,7 +6,6 @@
 #include "engine/StaticResets.h"
 #include "engine/input/InputSystem.h"
 #include "game/ads/AppodealIntrestitialManager.h"
-#include "game/core/SaveKeys.h"
 #include "game/engagement/ActiveRate.h"
 #include "game/engagement/RateHelper.h"
 #include "game/level/LevelController.h"
@@ -18,15 +17,12 @@
 #include "kit/CameraController.h"
 #include "kit/LevelDatabase.h"
 #include "kit/LevelPoolHandler.h"
-#include "kit/PrefsSettings.h"
 #include "kit/SkinProducts.h"
 #include "kit/StoreController.h"
 #include "kit/StoreUIController.h"
 #include "kit/UIController.h"
 #include "kit/Vibration.h"
 #include "platform/Application.h"
-#include "platform/PreferencesStore.h"
-#include "platform/SaveDataStore.h"
 #include "platform/UrlOpener.h"
 
 #include <algorithm>
@@ -35,8 +31,6 @@
 namespace game {
 
 namespace {
-
-using Key = kit::PrefsSettings::Key;
 
 constexpr const char* kLogSource = "GameController";
 
@@ -55,13 +49,11 @@ void HideDonateButton() {
 
 }  // namespace
 
-GameController* GameController::instance = nullptr;
 const kit::CarSkinProduct* GameController::characterSkinProduct = nullptr;
 const kit::EnvironmentSkinProduct* GameController::environmentSkinProduct = nullptr;
 std::optional<GameServices> GameController::services_;
 bool GameController::startStage_ = false;
 bool GameController::winStage_ = false;
-bool GameController::levelCounted_ = false;
 
 void GameController::UseServices(const GameServices& services) {
     services_.emplace(services);
@@ -70,12 +62,10 @@ void GameController::UseServices(const GameServices& services) {
 
 void GameController::ResetStatics() {
     services_.reset();
-    instance = nullptr;
     characterSkinProduct = nullptr;
     environmentSkinProduct = nullptr;
     startStage_ = false;
     winStage_ = false;
-    levelCounted_ = false;
 }
 
 // [SECTION] Assets and stages
@@ -132,7 +122,6 @@ void GameController::StartLevel(int levelId, bool withLogo) {
         engine::Log::Error(kLogSource, "there is no level " + std::to_string(levelId) + " to start");
         return;
     }
-    levelCounted_ = false;
     if (withLogo) {
         LevelController::InitLevelWithLogo(*level);
     } else {
@@ -151,19 +140,12 @@ void GameController::StartLevelWithTransition(int levelId) {
         engine::Log::Error(kLogSource, "there is no level " + std::to_string(levelId) + " to start");
         return;
     }
-    levelCounted_ = false;
     LevelController::InitLevelWithTransition(*level);
     kit::UIController::SetLevel(CurrentLevelId());
     winStage_ = false;
 }
 
 void GameController::FinishLevel() {
-    if (levelCounted_) {
-        engine::Log::Warning(kLogSource, "the level has already been finished: its end is not counted again");
-        return;
-    }
-    levelCounted_ = true;
-
     // The level number is read before it advances below.
     const int levelNumber = CurrentLevelId() + 1;
     SetCounterToUnlockSpinner(CounterToUnlockSpinner() + 1);
@@ -202,8 +184,7 @@ void GameController::SkipLevel() {
     }
     engine::Log::Warning(kLogSource, "Skip Level Statr");
     StartRoutine(LevelObjectsSpawner::HideBounceCars());
-    LevelController::FinishLevel();
-    FinishLevel();
+    LevelController::EndLevel(LevelController::LevelEnd::Skipped);
 }
 
 void GameController::ReplayLevel() {
@@ -318,79 +299,11 @@ void GameController::OnDonateClick() {
 
 // [SECTION] Persisted values
 
-int GameController::CoinsCount() {
-    return Services().settings.GetInt(Key::CoinsCountID);
-}
-
-void GameController::CollectCoins(int amount) {
-    SetCoinsCount(CoinsCount() + amount);
-}
-
-void GameController::SpendCoins(int amount) {
-    SetCoinsCount(CoinsCount() - amount);
-}
-
-int GameController::CurrentLevelId() {
-    return Services().settings.GetInt(Key::CurrentLevelID);
-}
-
-int GameController::ActualLevelId() {
-    return Services().settings.GetInt(Key::ActualLevelID);
-}
-
-int GameController::CarsSkinId() {
-    return Services().settings.GetInt(Key::CarSkinID);
-}
-
-int GameController::EnvironmentSkinId() {
-    return Services().settings.GetInt(Key::EnvironmentSkinID);
-}
-
 platform::LanguageType GameController::Language() const {
     if (IosBuild) {
         return platform::LanguageType::English;
     }
-    return Services().saveData.LoadLanguage(SaveKeys::kLanguage, SelectedLanguage);
-}
-
-void GameController::SetLanguage(platform::LanguageType language) {
-    Services().saveData.SaveLanguage(SaveKeys::kLanguage, language);
-}
-
-bool GameController::LangSetting() {
-    return Services().saveData.LoadBool(SaveKeys::kLangSetting.name, SaveKeys::kLangSetting.defaultValue);
-}
-
-void GameController::SetLangSetting(bool value) {
-    Services().saveData.SaveBool(SaveKeys::kLangSetting.name, value);
-}
-
-bool GameController::FirstLunch() {
-    return Services().saveData.LoadBool(SaveKeys::kFirstLunch.name, SaveKeys::kFirstLunch.defaultValue);
-}
-
-void GameController::SetFirstLunch(bool value) {
-    Services().saveData.SaveBool(SaveKeys::kFirstLunch.name, value);
-}
-
-int GameController::SpinnerCount() {
-    return Services().saveData.LoadInt(SaveKeys::kSpinnerCount.name, SaveKeys::kSpinnerCount.defaultValue);
-}
-
-void GameController::SetSpinnerCount(int value) {
-    Services().saveData.SaveInt(SaveKeys::kSpinnerCount.name, value);
-}
-
-int GameController::CounterToUnlockSpinner() {
-    return Services().saveData.LoadInt(SaveKeys::kUnlockSpinner.name, SaveKeys::kUnlockSpinner.defaultValue);
-}
-
-void GameController::SetCounterToUnlockSpinner(int value) {
-    Services().saveData.SaveInt(SaveKeys::kUnlockSpinner.name, value);
-}
-
-bool GameController::IsAdRemoved() {
-    return Services().preferences.GetInt(SaveKeys::kRemoveAds.name, SaveKeys::kRemoveAds.defaultValue) == 1;
+    return Saved(SaveKeys::kLanguage.WithDefault(SelectedLanguage));
 }
 
 const GameServices& GameController::Services() {
@@ -401,7 +314,6 @@ const GameServices& GameController::Services() {
 // [SECTION] Engine entry points
 
 void GameController::Awake() {
-    instance = this;
     engine::StaticResets::Register(&GameController::ResetStatics);
 }
 
@@ -470,12 +382,6 @@ void GameController::OnDisable() {
     productListener_ = 0;
 }
 
-void GameController::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
 // [SECTION] Internals
 
 void GameController::CalculateNextLevel(bool withTransition) {
@@ -528,26 +434,6 @@ void GameController::RefreshSpinBadge() {
     if (kit::StoreUIController::instance != nullptr) {
         kit::StoreUIController::instance->UpdateSpinnerNotf(SpinnerCount());
     }
-}
-
-void GameController::SetCoinsCount(int value) {
-    Services().settings.SetInt(Key::CoinsCountID, value);
-}
-
-void GameController::SetCurrentLevelId(int value) {
-    Services().settings.SetInt(Key::CurrentLevelID, value);
-}
-
-void GameController::SetActualLevelId(int value) {
-    Services().settings.SetInt(Key::ActualLevelID, value);
-}
-
-void GameController::SetCarsSkinId(int value) {
-    Services().settings.SetInt(Key::CarSkinID, value);
-}
-
-void GameController::SetEnvironmentSkinId(int value) {
-    Services().settings.SetInt(Key::EnvironmentSkinID, value);
 }
 
 }  // namespace game

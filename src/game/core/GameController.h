@@ -6,10 +6,10 @@
 // past the last one, the developer navigation, the skin changes from the store and the exit
 // flow of the back key.
 //
-// It also holds the player's persisted values: the coin balance, the two level numbers and the
-// selected skins (kit settings, read from memory, written through), and the language,
-// first-launch flag, spin counters and the ad-removal flag (read from and written to the stores
-// at each access, no cache).
+// It also holds the player's persisted values, one line each: the coin balance, the two level
+// numbers and the selected skins (kit settings, read from memory, written through), and the
+// language, first-launch flag, spin counters and the ad-removal flag (typed keys of SaveKeys.h,
+// read from and written to the stores at each access, no cache).
 //
 // Stages: `StartStage` from launch until the first tap, `WinStage` from a level's end until the
 // next level starts, neither during play.
@@ -21,13 +21,18 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 #include "game/core/GameServices.h"
 #include "game/core/InternalAds.h"
+#include "game/core/SaveKeys.h"
 #include "game/core/configsetting.h"
+#include "kit/PrefsSettings.h"
 #include "platform/LanguageType.h"
+#include "platform/PreferencesStore.h"
+#include "platform/SaveDataStore.h"
 
 namespace engine {
 class GameObject;
@@ -42,7 +47,7 @@ class StoreProduct;
 
 namespace game {
 
-class GameController : public engine::Component {
+class GameController : public engine::SingleInstance<GameController> {
 public:
     // Scene settings.
     bool IosBuild = false;  // an iOS build: always English, never asks for a language
@@ -67,7 +72,7 @@ public:
     std::string WebServer = "https://mirelgames.ir";
     static constexpr const char* kDonatePath = "/parkingdonate";
 
-    static GameController* instance;
+    static inline GameController*& instance = singleInstance_;
     static const kit::CarSkinProduct* characterSkinProduct;
     static const kit::EnvironmentSkinProduct* environmentSkinProduct;
 
@@ -88,7 +93,8 @@ public:
     static void Next10Level(bool withTransition);
     static void StartLevel(int levelId, bool withLogo);
     static void StartLevelWithTransition(int levelId);
-    // The bookkeeping of a level's end: spins, win stage, level-end ad, level numbers.
+    // The bookkeeping of a level's end: spins, win stage, level-end ad, level numbers. One half of
+    // a finish: LevelController::EndLevel runs it with the win screen, once per level.
     static void FinishLevel();
     void SkipLevel();
     static void ReplayLevel();
@@ -109,27 +115,27 @@ public:
     void OnDonateClick();
 
     // [Persisted values]
-    static int CoinsCount();
-    static void CollectCoins(int amount);
+    static int CoinsCount() { return Setting(Key::CoinsCountID); }
+    static void CollectCoins(int amount) { SetCoinsCount(CoinsCount() + amount); }
     // No check here: callers check the balance first.
-    static void SpendCoins(int amount);
-    static int CurrentLevelId();
-    static int ActualLevelId();
-    static int CarsSkinId();
-    static int EnvironmentSkinId();
+    static void SpendCoins(int amount) { SetCoinsCount(CoinsCount() - amount); }
+    static int CurrentLevelId() { return Setting(Key::CurrentLevelID); }
+    static int ActualLevelId() { return Setting(Key::ActualLevelID); }
+    static int CarsSkinId() { return Setting(Key::CarSkinID); }
+    static int EnvironmentSkinId() { return Setting(Key::EnvironmentSkinID); }
 
     platform::LanguageType Language() const;
-    void SetLanguage(platform::LanguageType language);
+    void SetLanguage(platform::LanguageType language) { Save(SaveKeys::kLanguage, language); }
     // The player has picked a language at least once.
-    static bool LangSetting();
-    static void SetLangSetting(bool value);
-    static bool FirstLunch();
-    static void SetFirstLunch(bool value);
-    static int SpinnerCount();
-    static void SetSpinnerCount(int value);
-    static int CounterToUnlockSpinner();
-    static void SetCounterToUnlockSpinner(int value);
-    static bool IsAdRemoved();
+    static bool LangSetting() { return Saved(SaveKeys::kLangSetting); }
+    static void SetLangSetting(bool value) { Save(SaveKeys::kLangSetting, value); }
+    static bool FirstLunch() { return Saved(SaveKeys::kFirstLunch); }
+    static void SetFirstLunch(bool value) { Save(SaveKeys::kFirstLunch, value); }
+    static int SpinnerCount() { return Saved(SaveKeys::kSpinnerCount); }
+    static void SetSpinnerCount(int value) { Save(SaveKeys::kSpinnerCount, value); }
+    static int CounterToUnlockSpinner() { return Saved(SaveKeys::kUnlockSpinner); }
+    static void SetCounterToUnlockSpinner(int value) { Save(SaveKeys::kUnlockSpinner, value); }
+    static bool IsAdRemoved() { return Services().preferences.Load(SaveKeys::kRemoveAds) == 1; }
 
     // The stores, for the game's components that keep keys of their own.
     static const GameServices& Services();
@@ -140,7 +146,6 @@ protected:
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     static void CalculateNextLevel(bool withTransition);
@@ -150,17 +155,28 @@ private:
     static void GoBackLevelsDev(int levels);
     static void RefreshSpinBadge();
 
-    static void SetCoinsCount(int value);
-    static void SetCurrentLevelId(int value);
-    static void SetActualLevelId(int value);
-    static void SetCarsSkinId(int value);
-    static void SetEnvironmentSkinId(int value);
+    // The stored values: save-data keys read and written at each access, kit settings through
+    // their memory.
+    using Key = kit::PrefsSettings::Key;
+    template <typename T>
+    static platform::LoadedValue<T> Saved(const SaveKey<T>& key) {
+        return Services().saveData.Load(key);
+    }
+    template <typename T>
+    static void Save(const SaveKey<T>& key, std::type_identity_t<T> value) {
+        Services().saveData.Save(key, value);
+    }
+    static int Setting(Key key) { return Services().settings.GetInt(key); }
+    static void SetSetting(Key key, int value) { Services().settings.SetInt(key, value); }
+    static void SetCoinsCount(int value) { SetSetting(Key::CoinsCountID, value); }
+    static void SetCurrentLevelId(int value) { SetSetting(Key::CurrentLevelID, value); }
+    static void SetActualLevelId(int value) { SetSetting(Key::ActualLevelID, value); }
+    static void SetCarsSkinId(int value) { SetSetting(Key::CarSkinID, value); }
+    static void SetEnvironmentSkinId(int value) { SetSetting(Key::EnvironmentSkinID, value); }
 
     static std::optional<GameServices> services_;
     static bool startStage_;
     static bool winStage_;
-    // The level being played has had its finish bookkeeping (a level is finished once).
-    static bool levelCounted_;
     int productListener_ = 0;
 };
 

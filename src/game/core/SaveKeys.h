@@ -1,27 +1,40 @@
 #pragma once
-// Every key the game keeps in the save-data store, and the one it keeps directly in the
-// preferences store, with the value a load returns when the key is absent. These names are on
-// players' devices: never rename one.
+// Every key the game keeps in its stores, with its type and the value a load returns when the key
+// is absent (or holds another type). These names, types and defaults are on players' devices:
+// never rename a key or change its type or default.
 //
-// Two keys have no constant default: "Language" defaults to the game controller's scene setting
-// `SelectedLanguage`, and "ConfSetting" to the built-in remote-configuration record. Each gift
-// code's redemption flag is kept under the code's own text (false when absent). The typed kit
-// settings (coins, level numbers, skins) live in kit::PrefsSettings.
+// "Language" loads with the game controller's scene setting `SelectedLanguage` as its default
+// (`WithDefault`); the default here is that setting's own. "ConfSetting" is a record whose default
+// is the built-in remote configuration (platform/SaveDataRecord.h reads and writes it). Each gift
+// code's redemption flag is a save-data bool under the code's own text, false when absent: a code
+// spelled like one of the names in `kAll` would overwrite that value, so `kAll` lists them all.
+//
+// The kit keeps its own keys in the preferences store: its typed settings ("settings_" + the key's
+// name: coins, level numbers, skins, sound, vibration; kit::PrefsSettings) and its store's unlocked
+// products. No save-data key can meet them.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "platform/LanguageType.h"
+#include "platform/SaveKey.h"
 
 namespace game {
 
 template <typename T>
-struct SaveKey {
+using SaveKey = platform::SaveKey<T>;
+
+enum class StoreKind { SaveData, Preferences };
+
+struct StoredKeyName {
     std::string_view name;
-    T defaultValue;
+    StoreKind store;
 };
 
 struct SaveKeys {
     // Save-data store.
-    static constexpr std::string_view kLanguage = "Language";
+    static constexpr SaveKey<platform::LanguageType> kLanguage{"Language", platform::LanguageType::Persian};
     static constexpr SaveKey<bool> kLangSetting{"LangSetting", false};
     static constexpr SaveKey<bool> kFirstLunch{"FirstLunch", true};
     static constexpr SaveKey<std::int32_t> kUnlockSpinner{"UnlockSpinner", 0};
@@ -37,6 +50,24 @@ struct SaveKeys {
 
     // Preferences store, outside the kit settings: 1 means interstitials and house ads are off.
     static constexpr SaveKey<int> kRemoveAds{"remove_ads", 0};
+
+    // Every key above by name, in the order above.
+    static constexpr auto kAll = std::to_array<StoredKeyName>({
+        {kLanguage.name, StoreKind::SaveData},
+        {kLangSetting.name, StoreKind::SaveData},
+        {kFirstLunch.name, StoreKind::SaveData},
+        {kUnlockSpinner.name, StoreKind::SaveData},
+        {kSpinnerCount.name, StoreKind::SaveData},
+        {kConfSetting, StoreKind::SaveData},
+        {kIAds.name, StoreKind::SaveData},
+        {kIsActiveProgress.name, StoreKind::SaveData},
+        {kProgressAmount.name, StoreKind::SaveData},
+        {kOnExt.name, StoreKind::SaveData},
+        {kOnCrash.name, StoreKind::SaveData},
+        {kRated.name, StoreKind::SaveData},
+        {kInsta.name, StoreKind::SaveData},
+        {kRemoveAds.name, StoreKind::Preferences},
+    });
 };
 
 }  // namespace game

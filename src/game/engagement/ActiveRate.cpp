@@ -1,14 +1,6 @@
 #include "game/engagement/ActiveRate.h"
 
-#include "engine/StaticResets.h"
-
 namespace game {
-
-ActiveRate* ActiveRate::instance = nullptr;
-
-void ActiveRate::ResetStatics() {
-    instance = nullptr;
-}
 
 bool ActiveRate::IsRated() {
     return false;
@@ -25,16 +17,5 @@ void ActiveRate::ActivatePop() {}
 void ActiveRate::ActivateInstaPop() {}
 
 void ActiveRate::StartCheck() {}
-
-void ActiveRate::Awake() {
-    instance = this;
-    engine::StaticResets::Register(&ActiveRate::ResetStatics);
-}
-
-void ActiveRate::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
 
 }  // namespace game

@@ -2,14 +2,13 @@
 // Decides when the rating and follow popups open; keeps the saved "Rated" and "Insta" flags.
 // Not built yet: it stands in the scene with the members the game calls, and those do nothing.
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 namespace game {
 
-class ActiveRate : public engine::Component {
+class ActiveRate : public engine::SingleInstance<ActiveRate> {
 public:
-    static ActiveRate* instance;
-    static void ResetStatics();
+    static inline ActiveRate*& instance = singleInstance_;
 
     static bool IsRated();
     static bool IsFollowedInsta();
@@ -17,10 +16,6 @@ public:
     static void ActivatePop();
     static void ActivateInstaPop();
     void StartCheck();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

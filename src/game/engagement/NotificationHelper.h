@@ -2,20 +2,15 @@
 // Local reminder notifications, scheduled in the selected language.
 // Not built yet: it stands in the scene with the members the game calls, and those do nothing.
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 namespace game {
 
-class NotificationHelper : public engine::Component {
+class NotificationHelper : public engine::SingleInstance<NotificationHelper> {
 public:
-    static NotificationHelper* instance;
-    static void ResetStatics();
+    static inline NotificationHelper*& instance = singleInstance_;
 
     void SetupNotifications();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

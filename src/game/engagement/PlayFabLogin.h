@@ -2,18 +2,13 @@
 // The game-backend login with the device id, at its first frame.
 // Not built yet: it stands in the scene with the members the game calls, and those do nothing.
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 namespace game {
 
-class PlayFabLogin : public engine::Component {
+class PlayFabLogin : public engine::SingleInstance<PlayFabLogin> {
 public:
-    static PlayFabLogin* instance;
-    static void ResetStatics();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
+    static inline PlayFabLogin*& instance = singleInstance_;
 };
 
 }  // namespace game

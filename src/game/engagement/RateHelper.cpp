@@ -4,30 +4,24 @@
 
 namespace game {
 
-RateHelper* RateHelper::Instance = nullptr;
-
-void RateHelper::ResetStatics() {
-    Instance = nullptr;
-}
-
 bool RateHelper::DirectExit = false;
 bool RateHelper::ExitMode = false;
+
+namespace {
+
+const engine::StaticResets::Registration kExitFlagsLiveForTheRun(
+    [] {
+        RateHelper::DirectExit = false;
+        RateHelper::ExitMode = false;
+    },
+    engine::StaticResets::Lifetime::Run);
+
+}  // namespace
 
 void RateHelper::ShowRatePop() {}
 
 void RateHelper::onYesButtonClick() {}
 
 void RateHelper::onNoButtonClick() {}
-
-void RateHelper::Awake() {
-    Instance = this;
-    engine::StaticResets::Register(&RateHelper::ResetStatics);
-}
-
-void RateHelper::OnDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
-}
 
 }  // namespace game

@@ -2,25 +2,21 @@
 // The rating popup routed to the build's store.
 // Not built yet: it stands in the scene with the members the game calls, and those do nothing.
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 namespace game {
 
-class RateHelper : public engine::Component {
+class RateHelper : public engine::SingleInstance<RateHelper> {
 public:
-    static RateHelper* Instance;
-    static void ResetStatics();
+    static inline RateHelper*& Instance = singleInstance_;
 
+    // They live for the run: a scene reload (the language change) keeps them.
     static bool DirectExit;
     static bool ExitMode;
 
     void ShowRatePop();
     void onYesButtonClick();
     void onNoButtonClick();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // The prize wheel (Persian only): spins, segments from the studio's list, prize claims.
 // Not built yet: it stands in the scene with the members the game calls, and those do nothing.
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -10,20 +10,15 @@ class GameObject;
 
 namespace game {
 
-class spinner : public engine::Component {
+class spinner : public engine::SingleInstance<spinner> {
 public:
-    static spinner* instance;
-    static void ResetStatics();
+    static inline spinner*& instance = singleInstance_;
 
     // Scene reference: the wheel's panel.
     engine::GameObject* SpinnerPanel = nullptr;
 
     void onSpinClick();
     void onClose();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -46,29 +46,26 @@ int CarLength(const kit::MovableController& car) {
 
 }  // namespace
 
-LevelController* LevelController::instance = nullptr;
 kit::EnvironmentController* LevelController::Environment = nullptr;
 const kit::Level* LevelController::CurrentLevel = nullptr;
 bool LevelController::isReplaying = false;
 bool LevelController::levelFinished_ = false;
-int LevelController::setUps_ = 0;
+engine::RoutineSlot LevelController::setUpRoutine_;
 
 void LevelController::ResetStatics() {
-    instance = nullptr;
     Environment = nullptr;
     CurrentLevel = nullptr;
     isReplaying = false;
     levelFinished_ = false;
-    setUps_ = 0;
+    setUpRoutine_.Stop();
 }
 
 bool LevelController::IsActiveProgress() {
-    return GameController::Services().saveData.LoadBool(SaveKeys::kIsActiveProgress.name,
-                                                        SaveKeys::kIsActiveProgress.defaultValue);
+    return GameController::Services().saveData.Load(SaveKeys::kIsActiveProgress);
 }
 
 void LevelController::SetIsActiveProgress(bool value) {
-    GameController::Services().saveData.SaveBool(SaveKeys::kIsActiveProgress.name, value);
+    GameController::Services().saveData.Save(SaveKeys::kIsActiveProgress, value);
 }
 
 // [SECTION] Set-up
@@ -92,7 +89,7 @@ void LevelController::Init() {
 }
 
 void LevelController::InitLevelWithLogo(const kit::Level& level) {
-    ArmLevel(level);
+    SetUpLevel(level);
     SetLimitDisplay();
     if (Environment != nullptr) {
         Environment->Init(level, true);
@@ -103,7 +100,7 @@ void LevelController::InitLevelWithLogo(const kit::Level& level) {
 }
 
 void LevelController::InitLevel(const kit::Level& level) {
-    ArmLevel(level);
+    SetUpLevel(level);
     SetLimitDisplay();
     if (Environment != nullptr) {
         Environment->Init(level, false);
@@ -118,7 +115,7 @@ void LevelController::InitLevel(const kit::Level& level) {
 
 void LevelController::InitLevelWithTransition(const kit::Level& level) {
     SetBoardInput(false);
-    ArmLevel(level);
+    SetUpLevel(level);
     if (Environment != nullptr) {
         Environment->WinPanel().HideWinCanvas();
         Environment->NewLevelTransition(level);
@@ -194,8 +191,7 @@ void LevelController::MovableFinished(kit::MovableController& car) {
         if (auto* audio = kit::GameAudioController::Find(instance->scene()); audio != nullptr) {
             audio->PlayWin();
         }
-        GameController::FinishLevel();
-        FinishLevel();
+        EndLevel(LevelEnd::LastCarLeft);
     } else if (instance->MoveLimit && instance->MoveCount == 0 && LevelObjectsSpawner::InMapCars() > 0) {
         if (Environment != nullptr && CurrentLevel != nullptr) {
             Environment->ShowLosePanel(*CurrentLevel);
@@ -203,18 +199,28 @@ void LevelController::MovableFinished(kit::MovableController& car) {
     }
 }
 
-void LevelController::FinishLevel() {
+void LevelController::EndLevel(LevelEnd end) {
     if (levelFinished_) {
-        engine::Log::Warning(kLogSource, "the level is already finished: the win is not shown again");
+        engine::Log::Warning(kLogSource, "the level is already finished: it is not finished again");
         return;
     }
     levelFinished_ = true;
+    if (end == LevelEnd::LastCarLeft) {
+        GameController::FinishLevel();
+        FinishLevel();
+    } else {
+        FinishLevel();
+        GameController::FinishLevel();
+    }
+}
+
+void LevelController::FinishLevel() {
     SetBoardInput(false);
     if (instance != nullptr) {
         instance->StartRoutine(LevelObjectsSpawner::HideBounceObstacles());
     }
     if (Environment != nullptr) {
-        Environment->StartRoutine(Environment->BlendCoroutine(0.0f, 1.0f));
+        Environment->StartBlend(0.0f, 1.0f);
     }
     if (GameUIController::instance != nullptr) {
         GameUIController::instance->setVisibilityExtraLimitButton(false);
@@ -313,6 +319,10 @@ void LevelController::showTut() {
     }
 }
 
+void LevelController::StartUntilNextSetUp(engine::Component& owner, engine::Routine routine) {
+    setUpRoutine_.Start(owner, std::move(routine));
+}
+
 void LevelController::MirrorToBackend(int coins) {
     auto* backend = runtime().services().Get<platform::GameBackend>();
     if (backend == nullptr) {
@@ -356,22 +366,19 @@ void LevelController::OnApiCallError(const platform::BackendError& error) {
 }
 
 void LevelController::Awake() {
-    instance = this;
     engine::StaticResets::Register(&LevelController::ResetStatics);
-}
-
-void LevelController::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
 }
 
 // [SECTION] Internals
 
+void LevelController::SetUpLevel(const kit::Level& level) {
+    levelFinished_ = false;
+    ArmLevel(level);
+}
+
 void LevelController::ArmLevel(const kit::Level& level) {
     CurrentLevel = &level;
-    levelFinished_ = false;
-    ++setUps_;
+    setUpRoutine_.Stop();
     if (instance == nullptr) {
         return;
     }
@@ -458,11 +465,10 @@ engine::Routine LevelController::ReplayRoutine() {
     isReplaying = true;
     ArmLevel(*CurrentLevel);
     PreLoseShowed = true;
-    const int placement = LevelObjectsSpawner::CarPlacements();
     co_await LevelObjectsSpawner::HideBounceCars();
     // A car skin chosen while the cars went away has put the level's cars back on their starting
     // cells already; placing them again would leave a second set standing under the first.
-    if (placement == LevelObjectsSpawner::CarPlacements()) {
+    if (LevelObjectsSpawner::IsMovablesEmpty()) {
         co_await LevelObjectsSpawner::SpawnBounceCars();
     }
     isReplaying = false;

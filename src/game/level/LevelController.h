@@ -5,18 +5,21 @@
 // the level's coins and triggers the prompts, the progress bar and the backend mirror that follow
 // a win, and replays a level on request.
 //
-// The operations are class-wide and reach the one component through `instance`, which is set in
-// Awake so that the game controller's start-up (its first frame) finds it.
+// The operations are class-wide and reach the one component through `instance`, which is set as
+// it wakes so that the game controller's start-up (its first frame) finds it.
 //
-// A level is finished once. A skip finishes the level while its cars are still being hidden, and
-// a car that was already driving off may reach the end of its road afterwards and leave the list
-// empty: that report is taken (the car leaves the list) but it is no second win.
+// A level is finished once, through EndLevel: the one record of it is IsLevelFinished, cleared only
+// when a level is set up (a replay does not clear it). A skip finishes the level while its cars
+// are still being hidden, and a car that was already driving off may reach the end of its road
+// afterwards and leave the list empty: that report is taken (the car leaves the list) but it is no
+// second win, and no second count of the level.
 
 #include <map>
 
-#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/RoutineSlot.h"
+#include "engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -32,7 +35,7 @@ class MovableController;
 
 namespace game {
 
-class LevelController : public engine::Component {
+class LevelController : public engine::SingleInstance<LevelController> {
 public:
     // Input comes back this long after a bounce-in starts.
     static constexpr float kInputDelay = 1.0f;
@@ -42,7 +45,7 @@ public:
     static constexpr int kManyCarsCoins = 9;
     static constexpr int kSkippedByVideoCoins = 1;
 
-    static LevelController* instance;
+    static inline LevelController*& instance = singleInstance_;
     static kit::EnvironmentController* Environment;
     static const kit::Level* CurrentLevel;
     static bool isReplaying;
@@ -77,6 +80,14 @@ public:
 
     // [Play]
     static void MovableFinished(kit::MovableController& car);
+    // How a level ended. After the last car the game controller's bookkeeping runs first, then the
+    // win screen; a skip shows the win screen first, so its prompts see the level number before
+    // the bookkeeping advances it.
+    enum class LevelEnd { LastCarLeft, Skipped };
+    // Finishes the level being played, both halves in the order `end` needs, unless it has been
+    // finished since its set-up (then only a warning).
+    static void EndLevel(LevelEnd end);
+    // The win screen half of a finish: win panel, coins, prompts, progress bar, backend mirror.
     static void FinishLevel();
     static void ReplayLevel();
     static engine::Vector3 GetFinishPosition(const engine::GameObject& road);
@@ -95,9 +106,9 @@ public:
 
     // Whether the level being played has been finished (won or skipped) since its set-up.
     static bool IsLevelFinished() { return levelFinished_; }
-    // Counts the set-ups (arming a level, a replay included): a wait started in one set-up can
-    // tell that the board has been set up again since.
-    static int SetUpCount() { return setUps_; }
+    // Starts `routine` on `owner` for the level's current set-up: the next set-up (a replay, the
+    // next level) ends it, and so does starting another one.
+    static void StartUntilNextSetUp(engine::Component& owner, engine::Routine routine);
 
     // The mirror of the coin balance (with `coins` still to be credited) and the level number to
     // the game backend, when the runtime has one. A profile that never got a level is left alone
@@ -109,9 +120,10 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
+    // A new level: armed and not finished.
+    static void SetUpLevel(const kit::Level& level);
     static void ArmLevel(const kit::Level& level);
     static void SetBoardInput(bool enabled);
     static void BounceIn();
@@ -120,7 +132,7 @@ private:
     engine::Routine ReplayRoutine();
 
     static bool levelFinished_;
-    static int setUps_;
+    static engine::RoutineSlot setUpRoutine_;
 };
 
 }  // namespace game

@@ -118,18 +118,17 @@ engine::Routine PopIn(std::vector<engine::Ref<Piece>> pieces, std::optional<floa
     }
 }
 
-// The pieces of `list` as it is now shrink away one after another; at the end `emptied` runs,
-// unless a placement made meanwhile (counted by `placements`) owns the list by then. A piece
-// that drove off meanwhile is already disabled and may belong to that newer placement: only
-// pieces still standing, and only while no newer placement exists, are touched.
+// The pieces of `list` as it is now shrink away one after another; at the end `emptied` runs.
+// A placement made meanwhile ends the routine (it is held in the spawner's slot), so nothing of
+// the newer placement is touched. A piece that drove off meanwhile is already disabled: only
+// pieces still standing are touched.
 template <class Piece>
-engine::Routine ShrinkAway(std::vector<engine::Ref<Piece>> list, const int& placements, void (*emptied)()) {
-    const int placement = placements;
+engine::Routine ShrinkAway(std::vector<engine::Ref<Piece>> list, void (*emptied)()) {
     const int count = static_cast<int>(list.size());
     const float wait = LevelObjectsSpawner::WaitDuration(count);
     for (int i = 0; i < count; ++i) {
         Piece* piece = list[static_cast<std::size_t>(i)].Get();
-        if (piece != nullptr && piece->gameObject().activeSelf() && placement == placements) {
+        if (piece != nullptr && piece->gameObject().activeSelf()) {
             engine::Ref<Piece> hidden(piece);
             BounceOut(piece->transform(), piece->runtime(), [hidden] {
                 if (Piece* done = hidden.Get(); done != nullptr) {
@@ -141,26 +140,22 @@ engine::Routine ShrinkAway(std::vector<engine::Ref<Piece>> list, const int& plac
         co_await engine::WaitSeconds(wait);
     }
     co_await engine::WaitSeconds(wait * static_cast<float>(count) + LevelObjectsSpawner::kBounceTail);
-    if (placement == placements) {
-        emptied();
-    }
+    emptied();
 }
 }  // namespace
 
-LevelObjectsSpawner* LevelObjectsSpawner::instance = nullptr;
 std::vector<engine::Ref<kit::MovableController>> LevelObjectsSpawner::movables;
 std::vector<engine::Ref<kit::ObstacleController>> LevelObjectsSpawner::obstacles;
 std::map<kit::MovableObjectData, kit::MovableController::State> LevelObjectsSpawner::savedMovables;
-int LevelObjectsSpawner::carPlacements_ = 0;
-int LevelObjectsSpawner::obstaclePlacements_ = 0;
+engine::RoutineSlot LevelObjectsSpawner::carsOut_;
+engine::RoutineSlot LevelObjectsSpawner::obstaclesOut_;
 
 void LevelObjectsSpawner::ResetStatics() {
-    instance = nullptr;
     movables.clear();
     obstacles.clear();
     savedMovables.clear();
-    carPlacements_ = 0;
-    obstaclePlacements_ = 0;
+    carsOut_.Stop();
+    obstaclesOut_.Stop();
 }
 
 kit::LevelPoolHandler* LevelObjectsSpawner::Pools() {
@@ -198,7 +193,7 @@ bool LevelObjectsSpawner::IsMovablesEmpty() {
 
 void LevelObjectsSpawner::SpawnObstacles(bool scaled) {
     obstacles.clear();
-    ++obstaclePlacements_;
+    obstaclesOut_.Stop();
     const kit::Level* level = LevelToPlace();
     kit::LevelPoolHandler* pools = Pools();
     if (level == nullptr || pools == nullptr) {
@@ -221,7 +216,7 @@ void LevelObjectsSpawner::SpawnObstacles(bool scaled) {
 
 void LevelObjectsSpawner::SpawnCars(bool scaled) {
     movables.clear();
-    ++carPlacements_;
+    carsOut_.Stop();
     const kit::Level* level = LevelToPlace();
     kit::LevelPoolHandler* pools = Pools();
     if (level == nullptr || pools == nullptr) {
@@ -252,16 +247,16 @@ engine::Routine LevelObjectsSpawner::SpawnBounceObstacles() {
 }
 
 engine::Routine LevelObjectsSpawner::HideBounceCars() {
-    return ShrinkAway(movables, carPlacements_, [] { movables.clear(); });
+    return carsOut_.Hold(ShrinkAway(movables, [] { movables.clear(); }));
 }
 
 engine::Routine LevelObjectsSpawner::HideBounceObstacles() {
-    return ShrinkAway(obstacles, obstaclePlacements_, [] {
+    return obstaclesOut_.Hold(ShrinkAway(obstacles, [] {
         obstacles.clear();
         if (kit::LevelPoolHandler* pools = Pools(); pools != nullptr) {
             pools->ReturnObstaclesToPool();
         }
-    });
+    }));
 }
 
 // [SECTION] Touch
@@ -336,14 +331,7 @@ float LevelObjectsSpawner::BouncePitch(int index, int count) {
 }
 
 void LevelObjectsSpawner::Awake() {
-    instance = this;
     engine::StaticResets::Register(&LevelObjectsSpawner::ResetStatics);
-}
-
-void LevelObjectsSpawner::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
 }
 
 }  // namespace game

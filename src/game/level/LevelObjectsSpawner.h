@@ -12,13 +12,14 @@
 // A car may drive off and remove itself (RemoveCar) while a bounce-out, SaveCars or
 // DisableMovables walks the list: every walk goes over a copy, so nothing is skipped. A placement
 // made while a bounce-out still runs (the next level started during a skip's hide) wins: the
-// older bounce-out stops touching the pieces and leaves the new lists alone.
+// older bounce-out ends there and leaves the new lists alone.
 
 #include <map>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/RoutineSlot.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tracked.h"
 #include "kit/MovableController.h"
 #include "kit/MovableObjectData.h"
@@ -30,7 +31,7 @@ class ObstacleController;
 
 namespace game {
 
-class LevelObjectsSpawner : public engine::Component {
+class LevelObjectsSpawner : public engine::SingleInstance<LevelObjectsSpawner> {
 public:
     // The pause between two pieces of a bounce, by the number of pieces.
     static constexpr float kFewPiecesWait = 0.05f;    // fewer than 5
@@ -40,7 +41,7 @@ public:
     static constexpr float kFullScaleDuration = 0.35f;
     static constexpr float kBounceTail = 0.5f;
 
-    static LevelObjectsSpawner* instance;
+    static inline LevelObjectsSpawner*& instance = singleInstance_;
 
     // Scene setting: the kit's pools of car and obstacle copies.
     kit::LevelPoolHandler* poolHandler = nullptr;
@@ -69,9 +70,8 @@ public:
     static engine::Routine SpawnBounceObstacles();
     static engine::Routine HideBounceCars();
     static engine::Routine HideBounceObstacles();
-    // Grows with every placement of the cars: a routine that compares it across a wait learns
-    // whether someone else (a car skin change, a new level) put the cars down meanwhile.
-    static int CarPlacements() { return carPlacements_; }
+    // A bounce-out of the cars is under way (and no placement has taken the list over since).
+    static bool IsHidingCars() { return carsOut_.IsRunning(); }
 
     // [Touch]
     static void SetInteractables(const kit::MovableController* interactableCar);
@@ -91,12 +91,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    // Placements so far: a bounce-out started before the latest placement leaves it alone.
-    static int carPlacements_;
-    static int obstaclePlacements_;
+    // The bounce-outs under way: the next placement of the same kind of piece ends its one.
+    static engine::RoutineSlot carsOut_;
+    static engine::RoutineSlot obstaclesOut_;
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/StaticResets.h"
 #include "game/ads/AppodealRewarded.h"
 #include "game/level/ExtraLimit.h"
 #include "game/level/LevelController.h"
@@ -46,12 +45,6 @@ void RequestVideo(RewardType type) {
 }
 
 }  // namespace
-
-LoseEvent* LoseEvent::Instance = nullptr;
-
-void LoseEvent::ResetStatics() {
-    Instance = nullptr;
-}
 
 void LoseEvent::showPreLose(bool isTime) {
     SetActive(LoseObject, true);
@@ -123,17 +116,6 @@ void LoseEvent::onReplayClick() {
     LevelController::SetLimitDisplay();
     LevelController::ReplayLevel();
     hidePreLose();
-}
-
-void LoseEvent::Awake() {
-    Instance = this;
-    engine::StaticResets::Register(&LoseEvent::ResetStatics);
-}
-
-void LoseEvent::OnDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@
 // label somewhere below it), `LoseObject` the popup as a whole, which also holds the replay
 // button bound to onReplayClick.
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -18,10 +18,9 @@ class GameObject;
 
 namespace game {
 
-class LoseEvent : public engine::Component {
+class LoseEvent : public engine::SingleInstance<LoseEvent> {
 public:
-    static LoseEvent* Instance;
-    static void ResetStatics();
+    static inline LoseEvent*& Instance = singleInstance_;
 
     // Scene references.
     engine::GameObject* GetMove = nullptr;
@@ -42,10 +41,6 @@ public:
 
     // Button: the level's limits again, and a replay of its cars.
     void onReplayClick();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

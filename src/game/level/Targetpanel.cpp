@@ -1,7 +1,6 @@
 #include "game/level/Targetpanel.h"
 
 #include "engine/GameObject.h"
-#include "engine/StaticResets.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/ui/MirelText.h"
@@ -19,12 +18,6 @@ void SetActive(engine::GameObject* object, bool active) {
 }
 
 }  // namespace
-
-Targetpanel* Targetpanel::Instance = nullptr;
-
-void Targetpanel::ResetStatics() {
-    Instance = nullptr;
-}
 
 void Targetpanel::setTarget(bool Limited, const std::string& targetval, bool isTime) {
     engine::Image* background = gameObject().GetComponent<engine::Image>();
@@ -59,17 +52,6 @@ void Targetpanel::WriteLabel(engine::GameObject* object, const std::string& text
     }
     if (MirelText* label = object->GetComponentInChildren<MirelText>(true); label != nullptr) {
         label->SetText(text);
-    }
-}
-
-void Targetpanel::Awake() {
-    Instance = this;
-    engine::StaticResets::Register(&Targetpanel::ResetStatics);
-}
-
-void Targetpanel::OnDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -17,10 +17,9 @@ class GameObject;
 
 namespace game {
 
-class Targetpanel : public engine::Component {
+class Targetpanel : public engine::SingleInstance<Targetpanel> {
 public:
-    static Targetpanel* Instance;
-    static void ResetStatics();
+    static inline Targetpanel*& Instance = singleInstance_;
 
     // Scene references.
     engine::GameObject* TimeValue = nullptr;
@@ -34,10 +33,6 @@ public:
     // Writes `text` into the first bilingual label at or below `object` (inactive ones too);
     // nothing for a null object or one without a label. The limit shop writes its labels so too.
     static void WriteLabel(engine::GameObject* object, const std::string& text);
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     void WriteBoth(const std::string& text);

@@ -51,7 +51,6 @@ bool RunsAgainst(kit::SwipeDirection direction, const engine::Vector2& front, co
 
 }  // namespace
 
-TutorialController* TutorialController::instance = nullptr;
 std::vector<TutorialController::TutorialStep> TutorialController::steps;
 const kit::TutorialInfo* TutorialController::tutorial = nullptr;
 int TutorialController::CurrentStepId = -1;
@@ -59,7 +58,6 @@ engine::TweenHandle TutorialController::pointerCase;
 bool TutorialController::active_ = false;
 
 void TutorialController::ResetStatics() {
-    instance = nullptr;
     steps.clear();
     tutorial = nullptr;
     CurrentStepId = -1;
@@ -243,16 +241,9 @@ void TutorialController::CloseTut(engine::GameObject* Obj) {
 }
 
 void TutorialController::Awake() {
-    instance = this;
     CurrentStepId = -1;
     steps.clear();
     engine::StaticResets::Register(&TutorialController::ResetStatics);
-}
-
-void TutorialController::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
 }
 
 void TutorialController::SetCanvasEnabled(bool enabled) {

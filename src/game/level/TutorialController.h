@@ -16,9 +16,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tracked.h"
 #include "engine/TweenHandle.h"
 #include "kit/TutorialInfo.h"
@@ -37,7 +37,7 @@ class TutorialDatabase;
 
 namespace game {
 
-class TutorialController : public engine::Component {
+class TutorialController : public engine::SingleInstance<TutorialController> {
 public:
     static constexpr float kPointerFade = 0.5f;
     static constexpr float kPointerGlide = 1.5f;
@@ -57,7 +57,7 @@ public:
     engine::RectTransform* tutorialCanvasRect = nullptr;
     engine::Image* pointerImage = nullptr;
 
-    static TutorialController* instance;
+    static inline TutorialController*& instance = singleInstance_;
     static std::vector<TutorialStep> steps;
     static const kit::TutorialInfo* tutorial;
     static int CurrentStepId;
@@ -93,7 +93,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     static void SetCanvasEnabled(bool enabled);

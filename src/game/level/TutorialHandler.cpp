@@ -2,17 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/StaticResets.h"
 #include "game/core/GameController.h"
 #include "game/level/UITouchHandler.h"
 
 namespace game {
-
-TutorialHandler* TutorialHandler::instance = nullptr;
-
-void TutorialHandler::ResetStatics() {
-    instance = nullptr;
-}
 
 void TutorialHandler::onClickCloseTutorial() {
     GameController::SetFirstLunch(false);
@@ -33,17 +26,6 @@ engine::Routine TutorialHandler::goAhead() {
     if (touch != nullptr) {
         // The component itself, not the class-wide input flag of the same name.
         touch->engine::Component::SetEnabled(true);
-    }
-}
-
-void TutorialHandler::Awake() {
-    instance = this;
-    engine::StaticResets::Register(&TutorialHandler::ResetStatics);
-}
-
-void TutorialHandler::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
     }
 }
 

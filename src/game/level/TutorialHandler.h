@@ -3,8 +3,8 @@
 // its close button records that the first launch is over and, half a second later, switches on
 // the touch handler that sits on the same scene object.
 
-#include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -12,22 +12,17 @@ class GameObject;
 
 namespace game {
 
-class TutorialHandler : public engine::Component {
+class TutorialHandler : public engine::SingleInstance<TutorialHandler> {
 public:
     static constexpr double kGoAheadDelay = 0.5;
 
-    static TutorialHandler* instance;
-    static void ResetStatics();
+    static inline TutorialHandler*& instance = singleInstance_;
 
     // Scene setting: the welcome character with its close button.
     engine::GameObject* TutorialCharacter = nullptr;
 
     void onClickCloseTutorial();
     engine::Routine goAhead();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

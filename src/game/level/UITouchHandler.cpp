@@ -36,12 +36,10 @@ std::optional<engine::RaycastHit> CastFromCamera(const engine::Component& from, 
 
 }  // namespace
 
-UITouchHandler* UITouchHandler::instance = nullptr;
 bool UITouchHandler::enabled_ = false;
 bool UITouchHandler::canReplay_ = false;
 
 void UITouchHandler::ResetStatics() {
-    instance = nullptr;
     enabled_ = false;
     canReplay_ = false;
 }
@@ -52,15 +50,8 @@ engine::Routine UITouchHandler::StartTimer() {
         co_return;
     }
     level->timeStarted = true;
-    const int clock = ++clockGeneration_;
     for (;;) {
         const int left = level->TimeCount - 1;
-        // A clock stopped from outside (the level finished, the time granted by a video, a
-        // replay) ends quietly: only a clock that ran out asks for the lose panel. A clock
-        // started after this one also ends it, so a level never counts down twice a second.
-        if (!level->timeStarted || clock != clockGeneration_) {
-            co_return;
-        }
         if (left < 0) {
             if (!LevelObjectsSpawner::IsMovablesEmpty() && LevelController::Environment != nullptr &&
                 LevelController::CurrentLevel != nullptr) {
@@ -72,23 +63,31 @@ engine::Routine UITouchHandler::StartTimer() {
         if (Targetpanel::Instance != nullptr) {
             Targetpanel::Instance->SetCount(left);
         }
-        co_await engine::WaitSeconds(kTickSeconds);
+        // A clock stopped from outside (the level finished, the time granted by a video, a
+        // replay) ends quietly: only a clock that ran out asks for the lose panel.
+        if (!co_await engine::CancelIf(engine::WaitSeconds(kTickSeconds),
+                                       [level] { return !level->timeStarted; })) {
+            co_return;
+        }
     }
 }
 
 engine::Routine UITouchHandler::waittolose() {
-    const int setUp = LevelController::SetUpCount();
     co_await engine::WaitSeconds(kLoseWait);
-    // Within the three seconds the level may have been replayed, left for the next one, or given
-    // extra moves: then this last move is no longer the last, and nothing is lost.
+    // Within the three seconds the level may have been given extra moves: then this last move is
+    // no longer the last, and nothing is lost. (A replay or the next level ends the wait itself.)
     LevelController* level = LevelController::instance;
-    if (setUp != LevelController::SetUpCount() || level == nullptr || level->MoveCount != 0) {
+    if (level == nullptr || level->MoveCount != 0) {
         co_return;
     }
     if (LevelObjectsSpawner::MovablesCount() != 0 && !level->win && LevelController::Environment != nullptr &&
         LevelController::CurrentLevel != nullptr) {
         LevelController::Environment->ShowLosePanel(*LevelController::CurrentLevel);
     }
+}
+
+void UITouchHandler::RunLevelClock() {
+    levelClock_.Start(*this, StartTimer());
 }
 
 void UITouchHandler::OnPointerDown(const engine::PointerEvent& event) {
@@ -168,16 +167,9 @@ void UITouchHandler::OnPointerUp(const engine::PointerEvent& event) {
 }
 
 void UITouchHandler::Awake() {
-    instance = this;
     engine::StaticResets::Register(&UITouchHandler::ResetStatics);
     if (auto* events = runtime().services().Get<engine::EventSystem>(); events != nullptr) {
         events->SetWorldReceiver(this);
-    }
-}
-
-void UITouchHandler::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
     }
 }
 
@@ -208,7 +200,7 @@ void UITouchHandler::ArmPress(const engine::Vector2& position) {
 void UITouchHandler::CountMove() {
     LevelController* level = LevelController::instance;
     if (level->TimeLimit && !level->timeStarted) {
-        StartRoutine(StartTimer());
+        RunLevelClock();
     }
     if (level->MoveLimit) {
         level->MoveCount -= 1;
@@ -216,7 +208,7 @@ void UITouchHandler::CountMove() {
             Targetpanel::Instance->SetCount(level->MoveCount);
         }
         if (level->MoveCount == 0) {
-            StartRoutine(waittolose());
+            LevelController::StartUntilNextSetUp(*this, waittolose());
         }
     }
 }

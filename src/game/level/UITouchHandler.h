@@ -8,9 +8,10 @@
 // Screen positions are pixels, origin lower-left, y up; a swipe's delta is the press position
 // minus the finger's position, so it points from the finger back to where the press began.
 
-#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/RoutineSlot.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tracked.h"
 
 namespace kit {
@@ -24,7 +25,7 @@ struct DragData {
     engine::Vector2 PressPosition{0.0f};
 };
 
-class UITouchHandler : public engine::Component {
+class UITouchHandler : public engine::SingleInstance<UITouchHandler> {
 public:
     static constexpr float kDragThreshold = 50.0f;  // pixels; a drag must go further than this
     static constexpr float kCarRayLength = 200.0f;
@@ -35,7 +36,7 @@ public:
     static constexpr float kTickSeconds = 1.0f;
     static constexpr float kLoseWait = 3.0f;  // after the last move, before the lose panel
 
-    static UITouchHandler* instance;
+    static inline UITouchHandler*& instance = singleInstance_;
 
     bool isMouseDown = false;
     DragData dragData;
@@ -54,6 +55,9 @@ public:
     // panel after the last move of a move-limited level.
     engine::Routine StartTimer();
     engine::Routine waittolose();
+    // Starts StartTimer on this handler, as a move does: a clock started later ends an older one
+    // still waiting for its tick, so a level never counts down twice a second.
+    void RunLevelClock();
 
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
@@ -61,7 +65,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     // True when the press hit a world-space button (and pressed it).
@@ -71,7 +74,7 @@ private:
 
     static bool enabled_;
     static bool canReplay_;
-    int clockGeneration_ = 0;
+    engine::RoutineSlot levelClock_;
 };
 
 }  // namespace game

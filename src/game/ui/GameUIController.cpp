@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "engine/StaticResets.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -45,12 +44,6 @@ void OpenStore() {
 }
 
 }  // namespace
-
-GameUIController* GameUIController::instance = nullptr;
-
-void GameUIController::ResetStatics() {
-    instance = nullptr;
-}
 
 // [SECTION] Buttons
 
@@ -181,20 +174,12 @@ std::string GameUIController::LevelLabel(int level, bool persian) {
 }
 
 void GameUIController::Awake() {
-    instance = this;
     UICanvasAbstract::Awake();
-    engine::StaticResets::Register(&GameUIController::ResetStatics);
 }
 
 void GameUIController::Start() {
     if (safeAreaPanel != nullptr) {
         safeAreaPanel->SetAnchoredPosition({0.0f, -SafeAreaTopOffset()});
-    }
-}
-
-void GameUIController::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 #include "engine/TweenHandle.h"
 #include "kit/UICanvasAbstract.h"
 #include "kit/UIController.h"
@@ -31,7 +32,7 @@ namespace game {
 
 class MirelText;
 
-class GameUIController : public kit::UICanvasAbstract {
+class GameUIController : public engine::SingleInstance<GameUIController, kit::UICanvasAbstract> {
 public:
     static constexpr float kSlideDuration = 0.5f;
     static constexpr float kSkipDebounce = 2.0f;
@@ -39,8 +40,7 @@ public:
     static inline const engine::Vector2 kReplayHiddenPosition{200.0f, 515.0f};
     static inline const engine::Vector2 kSkipHiddenPosition{-200.0f, 515.0f};
 
-    static GameUIController* instance;
-    static void ResetStatics();
+    static inline GameUIController*& instance = singleInstance_;
 
     // The HUD stays on screen: the canvas base's show and hide do nothing here.
     void Show() override {}
@@ -92,7 +92,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine DisableButton(float seconds);

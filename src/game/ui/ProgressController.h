@@ -2,7 +2,7 @@
 // The progress bar toward the next environment skin.
 // Not built yet: it stands in the scene with the members the game calls, and those do nothing.
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -10,10 +10,9 @@ class GameObject;
 
 namespace game {
 
-class ProgressController : public engine::Component {
+class ProgressController : public engine::SingleInstance<ProgressController> {
 public:
-    static ProgressController* instance;
-    static void ResetStatics();
+    static inline ProgressController*& instance = singleInstance_;
 
     // Scene reference: the fill image.
     engine::GameObject* progressImage = nullptr;
@@ -21,10 +20,6 @@ public:
 
     void IncreseAmount();
     void UnlockNewScene();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

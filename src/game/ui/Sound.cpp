@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/StaticResets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "game/core/GameController.h"
@@ -17,12 +16,6 @@ namespace {
 constexpr std::string_view kLogSource = "Sound";
 
 }  // namespace
-
-Sound* Sound::instance = nullptr;
-
-void Sound::ResetStatics() {
-    instance = nullptr;
-}
 
 void Sound::LoadClips(const engine::ClipLibrary& clips, platform::LanguageType language) {
     const std::string voice = language == platform::LanguageType::English ? "voice.en." : "voice.fa.";
@@ -87,10 +80,6 @@ void Sound::playAudioWithDelay(engine::AudioClipPtr clip, double Secound) {
 }
 
 void Sound::Awake() {
-    // Registered at creation, not at the first frame: the game controller greets a first launch
-    // in its own first frame, which may come before this component's.
-    instance = this;
-    engine::StaticResets::Register(&Sound::ResetStatics);
     source = gameObject().GetComponent<engine::AudioSource>();
     if (source == nullptr) {
         source = &gameObject().AddComponent<engine::AudioSource>();
@@ -101,12 +90,6 @@ void Sound::Start() {
     source->SetClip(Music);
     source->SetLoop(true);
     source->Play();
-}
-
-void Sound::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
 }
 
 engine::Routine Sound::DelayedPlay(engine::AudioClipPtr clip, double seconds) {
@@ -145,12 +128,12 @@ int Sound::LoadIndex(const SaveKey<std::int32_t>& key) const {
         }
         return key.defaultValue;
     }
-    return saveData->LoadInt(key.name, key.defaultValue);
+    return saveData->Load(key);
 }
 
 void Sound::SaveIndex(const SaveKey<std::int32_t>& key, int value) {
     if (saveData != nullptr) {
-        saveData->SaveInt(key.name, value);
+        saveData->Save(key, value);
     }
 }
 

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 #include "engine/audio/AudioClip.h"
 #include "game/core/SaveKeys.h"
 #include "platform/LanguageType.h"
@@ -36,12 +36,11 @@ class SaveDataStore;
 
 namespace game {
 
-class Sound : public engine::Component {
+class Sound : public engine::SingleInstance<Sound> {
 public:
     static constexpr double kWelcomeDelay = 0.8;
 
-    static Sound* instance;
-    static void ResetStatics();
+    static inline Sound*& instance = singleInstance_;
 
     // Scene settings.
     engine::AudioClipPtr WelcomVoice;
@@ -83,7 +82,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine DelayedPlay(engine::AudioClipPtr clip, double seconds);

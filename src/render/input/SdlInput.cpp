@@ -73,6 +73,10 @@ SdlEventOutcome SdlInput::Handle(const SDL_Event& event) {
                 case SDLK_PAGEDOWN:
                     input_.InjectKey(engine::Key::Right);
                     break;
+                case SDLK_F9:
+                    return event.key.repeat == 0 ? SdlEventOutcome::PrintState : SdlEventOutcome::None;
+                case SDLK_F10:
+                    return event.key.repeat == 0 ? SdlEventOutcome::ToggleDeveloperPanel : SdlEventOutcome::None;
                 default:
                     break;
             }
@@ -96,8 +100,6 @@ SdlEventOutcome SdlInput::Handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_RESTORED:
                     SetPaused(false);
                     break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    return SdlEventOutcome::Resized;
                 default:
                     break;
             }

@@ -7,7 +7,8 @@
 // are taken; the synthesised copies are dropped. Only the left mouse button presses. Positions
 // become the game's screen pixels (drawable pixels, origin lower-left, y up).
 //
-// Escape and the Android back key are the back key. Focus loss and minimising pause the
+// Escape and the Android back key are the back key. F9 and F10 are the desktop's own keys (the
+// state line, the developer panel) and reach the game as nothing but the outcome. Focus loss and minimising pause the
 // application; focus and restoring resume it (each change once, however many events say it).
 
 #include <glm/vec2.hpp>
@@ -23,8 +24,9 @@ namespace render {
 
 class Window;
 
-// What the loop must do after an event, beyond what was delivered.
-enum class SdlEventOutcome { None, Quit, Resized };
+// What the loop must do after an event, beyond what was delivered. A resize needs no outcome:
+// the loop reads the drawable size every frame, which also catches a change of DPI.
+enum class SdlEventOutcome { None, Quit, PrintState, ToggleDeveloperPanel };
 
 class SdlInput {
 public:

@@ -1,13 +1,11 @@
 #pragma once
-// Every car and environment skin the game ships, read from the JSON files of a folder.
-//
-// A file that cannot be read or makes no sense is logged and left out; if no usable skin of a
-// kind remains, a built-in one stands in, so the lot can always be drawn.
+// Every car and environment skin the renderer can draw, looked up by id: the skin files as
+// kit::SkinFiles reads them, by the same rules the store's products come from.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "kit/SkinFiles.h"
 #include "render/skins/CarSkin.h"
 #include "render/skins/EnvironmentSkin.h"
 
@@ -15,25 +13,22 @@ namespace render {
 
 class SkinCatalog {
 public:
+    // The skins `files` holds, with the built-in skin of a kind that has none, so the lot can
+    // always be drawn.
+    explicit SkinCatalog(kit::SkinFiles files);
+
     // Reads every *.json file of `folder`; skins come out sorted by id.
     static SkinCatalog LoadFolder(const std::string& folder);
 
-    // Adds the skin described by one file's text; false (and a log line) when it is unusable.
-    bool AddFromJson(std::string_view text, std::string_view origin);
-
-    // Fills in the built-in skins for any kind that has none.
-    void EnsureDefaults();
-
-    const std::vector<CarSkin>& CarSkins() const { return carSkins_; }
-    const std::vector<EnvironmentSkin>& EnvironmentSkins() const { return environmentSkins_; }
+    const std::vector<CarSkin>& CarSkins() const { return files_.carSkins; }
+    const std::vector<EnvironmentSkin>& EnvironmentSkins() const { return files_.environmentSkins; }
 
     // The skin with this id, or nullptr.
     const CarSkin* FindCarSkin(int id) const;
     const EnvironmentSkin* FindEnvironmentSkin(int id) const;
 
 private:
-    std::vector<CarSkin> carSkins_;
-    std::vector<EnvironmentSkin> environmentSkins_;
+    kit::SkinFiles files_;
 };
 
 }  // namespace render

@@ -92,6 +92,8 @@ TEST_F(Dispatch, AClickNeedsTheReleaseOverTheSameButton) {
     Send(PointerPhase::Move, {310.0f, 500.0f});  // back onto the pressed button
     Send(PointerPhase::Up, {310.0f, 500.0f});
     EXPECT_EQ(journal, (std::vector<std::string>{"Left:click"}));
+    // What a test reads to tell which button a press hit.
+    EXPECT_EQ(events.lastClicked(), "Left");
 }
 
 // What a case changes about the button's picture or canvas (both are always there).

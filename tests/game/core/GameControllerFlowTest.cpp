@@ -20,7 +20,7 @@ TEST_F(GameControllerFlow, FirstLaunchAsksForTheLanguageUntilOneIsPicked) {
 }
 
 TEST_F(GameControllerFlow, LanguagePickedOnAnEarlierLaunchOpensNoPopup) {
-    saveData_.SaveBool(SaveKeys::kLangSetting.name, true);
+    saveData_.Save(SaveKeys::kLangSetting, true);
     Load(OneCarLevels(2));
     EXPECT_FALSE(languagePopup->activeSelf());
 }
@@ -224,9 +224,9 @@ TEST_F(GameControllerFlow, CarSkinChosenWhileTheReplayBringsTheCarsBackLeavesOne
     Load(R"([{"size": [3, 4], "movableObjects": [[0, 0, 0, 0], [0, 2, 0, 0]]},
              {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])");
     TapToStart();
-    const int placement = LevelObjectsSpawner::CarPlacements();
     GameController::ReplayLevel();
-    ASSERT_TRUE(StepUntil([placement] { return LevelObjectsSpawner::CarPlacements() != placement; }, 3.0));
+    ASSERT_TRUE(LevelObjectsSpawner::IsHidingCars());
+    ASSERT_TRUE(StepUntil([] { return !LevelObjectsSpawner::IsHidingCars(); }, 3.0));
     ASSERT_TRUE(LevelController::isReplaying);
     ASSERT_TRUE(store->SelectProduct(*store->FindProduct(kit::ProductType::CharacterSkin, 1)));
     ASSERT_TRUE(StepUntil([] { return !LevelController::isReplaying; }, 3.0));

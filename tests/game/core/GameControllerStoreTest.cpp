@@ -10,6 +10,10 @@
 #include "game/core/SaveKeys.h"
 #include "kit/PrefsSettings.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace game {
 namespace {
 
@@ -24,7 +28,6 @@ protected:
           controller_(runtime_.scene().CreateGameObject("GameController").AddComponent<GameController>()) {
         GameController::UseServices({preferences_, saveData_, settings_});
     }
-    ~GameControllerStore() override { GameController::ResetStatics(); }
 
     doubles::InMemoryPreferencesStore preferences_;
     doubles::InMemorySaveDataStore saveData_;
@@ -46,36 +49,43 @@ TEST_F(GameControllerStore, FirstLaunchReadsEveryDefault) {
     EXPECT_FALSE(GameController::IsAdRemoved());
 }
 
-// The keys other parts read directly: names already on players' devices, first-launch values.
-TEST(SaveKeys, KeepTheirNamesAndFirstLaunchValues) {
-    const std::pair<SaveKey<bool>, SaveKey<bool>> flags[] = {
-        {SaveKeys::kLangSetting, {"LangSetting", false}},
-        {SaveKeys::kIsActiveProgress, {"IsActiveProgress", true}},
-        {SaveKeys::kRated, {"Rated", false}},
-        {SaveKeys::kInsta, {"Insta", false}},
-        {SaveKeys::kFirstLunch, {"FirstLunch", true}},
-    };
-    for (const auto& [key, expected] : flags) {
-        EXPECT_EQ(key.name, expected.name);
-        EXPECT_EQ(key.defaultValue, expected.defaultValue) << key.name;
-    }
-    const std::pair<SaveKey<std::int32_t>, const char*> counters[] = {
-        {SaveKeys::kUnlockSpinner, "UnlockSpinner"},
-        {SaveKeys::kSpinnerCount, "SpinnerCount"},
-        {SaveKeys::kOnExt, "onExt"},
-        {SaveKeys::kOnCrash, "onCrash"},
-    };
-    for (const auto& [key, name] : counters) {
+// The keys are on players' devices: each keeps its name, type (the explicit type argument) and
+// first-launch value, and the by-name table lists every one of them, in its store.
+class SaveKeysTable : public ::testing::Test {
+protected:
+    template <typename T>
+    void Expect(const SaveKey<T>& key, std::string_view name, T defaultValue,
+                StoreKind store = StoreKind::SaveData) {
         EXPECT_EQ(key.name, name);
-        EXPECT_EQ(key.defaultValue, 0) << name;
+        EXPECT_EQ(key.defaultValue, defaultValue) << name;
+        listed_.push_back({name, store});
     }
-    EXPECT_EQ(SaveKeys::kProgressAmount.name, "progressAmount");
-    EXPECT_EQ(SaveKeys::kProgressAmount.defaultValue, 0.0f);
-    EXPECT_EQ(SaveKeys::kIAds.name, "IAds");
-    EXPECT_EQ(SaveKeys::kIAds.defaultValue, "");
-    EXPECT_EQ(SaveKeys::kRemoveAds.name, "remove_ads");
-    EXPECT_EQ(SaveKeys::kLanguage, "Language");
+
+    std::vector<std::pair<std::string_view, StoreKind>> listed_;
+};
+
+TEST_F(SaveKeysTable, KeepTheirNamesTypesAndFirstLaunchValues) {
+    Expect<LanguageType>(SaveKeys::kLanguage, "Language", LanguageType::Persian);
+    Expect<bool>(SaveKeys::kLangSetting, "LangSetting", false);
+    Expect<bool>(SaveKeys::kFirstLunch, "FirstLunch", true);
+    Expect<std::int32_t>(SaveKeys::kUnlockSpinner, "UnlockSpinner", 0);
+    Expect<std::int32_t>(SaveKeys::kSpinnerCount, "SpinnerCount", 0);
     EXPECT_EQ(SaveKeys::kConfSetting, "ConfSetting");
+    listed_.push_back({"ConfSetting", StoreKind::SaveData});
+    Expect<std::string_view>(SaveKeys::kIAds, "IAds", "");
+    Expect<bool>(SaveKeys::kIsActiveProgress, "IsActiveProgress", true);
+    Expect<float>(SaveKeys::kProgressAmount, "progressAmount", 0.0f);
+    Expect<std::int32_t>(SaveKeys::kOnExt, "onExt", 0);
+    Expect<std::int32_t>(SaveKeys::kOnCrash, "onCrash", 0);
+    Expect<bool>(SaveKeys::kRated, "Rated", false);
+    Expect<bool>(SaveKeys::kInsta, "Insta", false);
+    Expect<int>(SaveKeys::kRemoveAds, "remove_ads", 0, StoreKind::Preferences);
+
+    std::vector<std::pair<std::string_view, StoreKind>> table;
+    for (const StoredKeyName& key : SaveKeys::kAll) {
+        table.push_back({key.name, key.store});
+    }
+    EXPECT_EQ(table, listed_);
 }
 
 TEST_F(GameControllerStore, CoinsAreWrittenThroughAndCallersGuardTheBalance) {

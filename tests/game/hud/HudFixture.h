@@ -23,7 +23,6 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/StaticResets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/HeadlessAudioBackend.h"
@@ -90,10 +89,7 @@ protected:
         runtime_.advance(runtime_.frameTime());  // first frames: the voices take their source
     }
 
-    ~HudFixture() override {
-        runtime_.scenes().Shutdown();
-        engine::StaticResets::RunAll();
-    }
+    ~HudFixture() override { runtime_.scenes().Shutdown(); }
 
     // [Set-up]
     void Play(const kit::Level& level) {

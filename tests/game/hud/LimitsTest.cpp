@@ -15,7 +15,7 @@ using testing::TimeLevel;
 class LimitsTest : public testing::HudFixture {
 protected:
     // The level clock as the first move of a time-limited level starts it.
-    void StartClock() { UITouchHandler::instance->StartRoutine(UITouchHandler::instance->StartTimer()); }
+    void StartClock() { UITouchHandler::instance->RunLevelClock(); }
     void OpenShop() { shop->gameObject().SetActive(true); }
     float BackgroundAlpha() const { return target->gameObject().GetComponent<engine::Image>()->color().a; }
 };
@@ -206,6 +206,19 @@ TEST_F(LimitsTest, AShopLeftOpenIntoALevelWithoutALimitSellsNothing) {
     EXPECT_EQ(GameController::CoinsCount(), 80);
     EXPECT_FALSE(Shown(noCoinPopup));
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "nothing to buy"));
+}
+
+// Stopped from outside and started again before the old clock's next tick (both in one frame):
+// only the new clock counts.
+TEST_F(LimitsTest, AClockStartedAgainAtOnceEndsTheOldOne) {
+    Play(TimeLevel(45));
+    StartClock();
+    runtime_.advance(0.5);
+    levelController->timeStarted = false;
+    StartClock();
+    EXPECT_EQ(levelController->TimeCount, 43);
+    runtime_.advance(3.0);
+    EXPECT_EQ(levelController->TimeCount, 40);
 }
 
 TEST_F(LimitsTest, BoughtTimeAddsToTheRunningClock) {

@@ -13,9 +13,7 @@ using platform::LanguageType;
 
 class PopupsTest : public testing::HudFixture {
 protected:
-    bool LangSettingSaved() const {
-        return saveData_.LoadBool(SaveKeys::kLangSetting.name, SaveKeys::kLangSetting.defaultValue);
-    }
+    bool LangSettingSaved() const { return saveData_.Load(SaveKeys::kLangSetting); }
 };
 
 TEST_F(PopupsTest, ChoosingTheOtherLanguageSavesItAndReloadsTheGameScene) {

@@ -48,8 +48,6 @@ struct PanelObjects {
 
 class StartPanelTest : public ::testing::Test {
 protected:
-    ~StartPanelTest() override { UITouchHandler::ResetStatics(); }
-
     engine::Runtime runtime;
     PanelObjects objects{runtime.scene(), "StartCanvas"};
 };

@@ -24,7 +24,6 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/StaticResets.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/EventSystem.h"
@@ -86,9 +85,6 @@ protected:
     ~FlowFixture() override {
         runtime_->scenes().Shutdown();
         runtime_.reset();
-        engine::StaticResets::RunAll();
-        RateHelper::DirectExit = false;
-        RateHelper::ExitMode = false;
     }
 
     // Loads the levels and opens the scene; its first frame runs the game controller's start-up.
@@ -112,7 +108,6 @@ protected:
     // Ends the scene so that the next Load starts the game again, from the first level.
     void CloseGame() {
         runtime_->scenes().Shutdown();
-        engine::StaticResets::RunAll();
         SetSetting(Key::CurrentLevelID, 0);
         SetSetting(Key::ActualLevelID, 0);
     }

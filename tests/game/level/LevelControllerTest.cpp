@@ -112,6 +112,24 @@ TEST_F(LevelControllerFlow, LevelIsFinishedOnceWhateverReportsInAfterASkip) {
     EXPECT_TRUE(GameController::WinStage());
 }
 
+// The lose popup's replay can still reach a level that has been skipped: the cars come back, but
+// the level stays finished, so driving them off again neither counts it nor shows a second win.
+TEST_F(LevelControllerFlow, AReplayDoesNotMakeAFinishedLevelFinishableAgain) {
+    Load(RowOfCars(1));
+    TapToStart();
+    controller->SkipLevel();
+    Advance(2.0);
+    LevelController::ReplayLevel();
+    ASSERT_TRUE(StepUntil([] { return !LevelController::isReplaying; }, 3.0));
+    ASSERT_EQ(LevelObjectsSpawner::MovablesCount(), 1);
+    LevelController::MovableFinished(*LevelObjectsSpawner::GetCar(0));
+
+    EXPECT_TRUE(LevelController::IsLevelFinished());
+    EXPECT_FALSE(levelController->win);
+    EXPECT_EQ(Setting(Key::CurrentLevelID), 1);
+    EXPECT_EQ(GameController::CounterToUnlockSpinner(), 1);
+}
+
 TEST_F(LevelControllerFlow, LastCarLeavingOnTheLastMoveWinsWithoutALose) {
     Load(R"([{"size": [3, 4], "movableObjects": [[0, 1, 0, 0]], "MoveLimit": true, "CountMoveLimit": 1},
              {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])");

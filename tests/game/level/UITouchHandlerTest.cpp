@@ -47,10 +47,12 @@ TEST_F(TouchFlow, LastMoveAsksForTheLosePanelThreeSecondsLaterAndFurtherDragsAre
     EXPECT_TRUE(LoseAsked());
 }
 
-// The lose wait of a last move is void once the level has been set up again or given moves.
-TEST_F(TouchFlow, LastMoveLosesNothingAfterAReplayOrExtraMovesWithinTheWait) {
+// The lose wait of a last move is void once the level has been set up again or given moves. The
+// next level has no move limit, so its zero moves left must not read as this level's last move.
+TEST_F(TouchFlow, LastMoveLosesNothingAfterAReplayTheNextLevelOrExtraMovesWithinTheWait) {
     const std::pair<const char*, void (*)(LevelController&)> cases[] = {
         {"replay", [](LevelController&) { LevelController::ReplayLevel(); }},
+        {"next level", [](LevelController&) { GameController::StartLevel(1, false); }},
         {"extra moves", [](LevelController& level) { level.MoveCount = 3; }},
     };
     for (const auto& [name, rescue] : cases) {

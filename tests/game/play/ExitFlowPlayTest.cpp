@@ -9,6 +9,7 @@
 #include "app/HeadlessApplication.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/core/GameController.h"
 #include "game/engagement/RateHelper.h"
 
 namespace app {
@@ -60,6 +61,22 @@ TEST(ExitFlowPlay, FromLevelThreeTheFirstBackKeyGoesToTheRating) {
     EXPECT_FALSE(Quit(game));
     const nlohmann::json second = game.Run("back\nadvance 0.1\nstate");
     EXPECT_EQ(second["open"], nlohmann::json::array({"ExitPopUp", "StartPanel"}));
+}
+
+// The language change rebuilds the scene within the same run: the rating's exit flags, which live
+// for the run, come through it while the scene's single instances are new.
+TEST(ExitFlowPlay, TheRatingsExitFlagsOutliveTheLanguageReload) {
+    PlayedGame game;
+    game.ResumeAt(2);
+    game.Run("back\nadvance 0.1");
+    ASSERT_TRUE(game::RateHelper::ExitMode);
+    game::RateHelper::DirectExit = true;
+    const engine::Ref<game::GameController> before(game::GameController::instance);
+    game.Run("lang fa\nadvance 1");
+    ASSERT_EQ(before.Get(), nullptr) << "the scene was rebuilt";
+    ASSERT_NE(game::GameController::instance, nullptr);
+    EXPECT_TRUE(game::RateHelper::ExitMode);
+    EXPECT_TRUE(game::RateHelper::DirectExit);
 }
 
 }  // namespace

@@ -38,9 +38,6 @@ TEST(TutorialHandler, ClosingTheWelcomeEndsTheFirstLaunchAndSwitchesTouchOnHalfA
         runtime.advance(0.1);
         EXPECT_TRUE(touch.enabled());
     }
-    TutorialHandler::ResetStatics();
-    UITouchHandler::ResetStatics();
-    GameController::ResetStatics();
 }
 
 }  // namespace

@@ -65,11 +65,6 @@ protected:
         controller->tutorialCanvasRect = &overlay;
         controller->pointerImage = pointer;
     }
-    ~TutorialTest() override {
-        GameUIController::ResetStatics();
-        TutorialController::ResetStatics();
-        LevelObjectsSpawner::ResetStatics();
-    }
 
     // Places cars (cell, angle; all 1 x 2) as the spawner's list and makes the level of them.
     void Lay(const std::vector<std::pair<kit::Vector2Int, int>>& cars) {

@@ -44,7 +44,6 @@ protected:
                      .gameObject()
                      .AddComponent<MirelText>();
     }
-    ~MirelInputFieldTest() override { GameController::ResetStatics(); }
 
     void Type(const std::string& utf8) {
         input.Inject({engine::PointerPhase::Down, {540.0f, 1000.0f}});

@@ -75,7 +75,6 @@ TEST_F(MirelTextTest, FollowsTheGameControllersLanguage) {
         EXPECT_EQ(label->text(), "Hello");
         controller.SetLanguage(LanguageType::Persian);
         EXPECT_EQ(label->text(), kSalamUtf8);
-        GameController::ResetStatics();
     }
     std::filesystem::remove_all(folder);
 }

@@ -32,7 +32,6 @@ protected:
         language_ = &engine::CreateUIObject(scene, "LanguageButton", &drawer).gameObject();
         exit_ = &engine::CreateUIObject(scene, "ExitButton", &drawer).gameObject();
     }
-    ~SettingPanelTest() override { GameController::ResetStatics(); }
 
     doubles::InMemoryPreferencesStore preferences_;
     doubles::InMemorySaveDataStore saveData_;

@@ -57,10 +57,6 @@ protected:
         sound_->ExitList = Lines("exit.", 3);
         runtime_.advance(runtime_.frameTime());
     }
-    ~SoundTest() override {
-        Sound::ResetStatics();
-        GameController::ResetStatics();
-    }
 
     // Names of the one-shot clips played so far, in order.
     std::vector<std::string> Voices() const {
@@ -169,7 +165,6 @@ TEST(SoundStartUp, AWelcomeAskedForBeforeTheVoicesFirstFrameStillPlays) {
     Sound::instance->PlayWelcomVoice();  // the game controller's first frame, run before this one's
     runtime.advance(1.0);
     EXPECT_EQ(backend.PlaysOf("welcome").size(), 1u);
-    Sound::ResetStatics();
 }
 
 TEST_F(SoundTest, WaitingVoicesAreDroppedWithTheComponent) {

@@ -1,0 +1,264 @@
+#include "app/SceneStatePlacements.h"
+
+#include "app/Finger.h"
+#include "app/GameSession.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/input/ScreenMetrics.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/level/LevelController.h"
+#include "game/level/LevelObjectsSpawner.h"
+#include "game/level/TutorialController.h"
+#include "game/ui/GameUIController.h"
+#include "kit/Level.h"
+#include "kit/MovableController.h"
+#include "kit/ObstacleController.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace app {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Tenths of a pixel: steady from run to run, and finer than any pointer.
+double Tenths(float value) {
+    return std::round(static_cast<double>(value) * 10.0) / 10.0;
+}
+
+// A rectangle in the two conventions a reader needs: `screenRect` in the game's screen pixels
+// (origin lower-left, y up, as scripts give points), `windowRect` in the window system's units
+// with the origin at the top-left, y down (as X, SDL and xdotool give the pointer). Both
+// [x, y, width, height], x and y the corner nearest each origin.
+Json Placement(const engine::Rect& screen, const engine::ScreenMetrics& metrics) {
+    const engine::Vector2 topLeft = metrics.ToWindowPoint({screen.min.x, screen.max().y});
+    const engine::Vector2 size = screen.size / metrics.pixelsPerPoint();
+    return {{"screenRect", {Tenths(screen.min.x), Tenths(screen.min.y), Tenths(screen.size.x), Tenths(screen.size.y)}},
+            {"windowRect", {Tenths(topLeft.x), Tenths(topLeft.y), Tenths(size.x), Tenths(size.y)}}};
+}
+
+// The screen rectangle around a world box as the camera draws it; nothing when part of it is
+// behind the camera.
+std::optional<engine::Rect> Projected(const engine::Camera& camera, const engine::Bounds& box) {
+    engine::Vector2 low(std::numeric_limits<float>::max());
+    engine::Vector2 high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vector3 world((corner & 1) != 0 ? box.max.x : box.min.x,
+                                    (corner & 2) != 0 ? box.max.y : box.min.y,
+                                    (corner & 4) != 0 ? box.max.z : box.min.z);
+        const engine::Vector3 point = camera.WorldToScreenPoint(world);
+        if (point.z <= 0.0f) {
+            return std::nullopt;
+        }
+        low = glm::min(low, engine::Vector2(point));
+        high = glm::max(high, engine::Vector2(point));
+    }
+    return engine::Rect{low, high - low};
+}
+
+// The grid cells a box covers: world x is grid x, and cell (x, y) spans world z from rows-y-1 to
+// rows-y. A car's box is its footprint 0.1 narrower, so rounding its edges gives its cells.
+Json Cells(const engine::Bounds& box, int rows) {
+    Json cells = Json::array();
+    const int minX = static_cast<int>(std::round(box.min.x));
+    const int maxX = static_cast<int>(std::round(box.max.x));
+    const int minZ = static_cast<int>(std::round(box.min.z));
+    const int maxZ = static_cast<int>(std::round(box.max.z));
+    for (int z = maxZ - 1; z >= minZ; --z) {
+        for (int x = minX; x < maxX; ++x) {
+            cells.push_back({x, rows - 1 - z});
+        }
+    }
+    return cells;
+}
+
+int PlacementIndex(const kit::Level& level, const kit::MovableController& car) {
+    const std::vector<kit::MovableObjectData>& placements = level.MovableObjects();
+    for (size_t i = 0; i < placements.size(); ++i) {
+        if (car.Data() != nullptr && placements[i] == *car.Data()) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// The spawner's cars in its order: `index` is what swipe-car takes, `placement` the car's index in
+// the level's own list (steady while others leave).
+Json Point(const engine::Vector2& screen, const engine::ScreenMetrics& metrics) {
+    const engine::Vector2 window = metrics.ToWindowPoint(screen);
+    return {{"screen", {Tenths(screen.x), Tenths(screen.y)}}, {"window", {Tenths(window.x), Tenths(window.y)}}};
+}
+
+Json CarsOnScreen(GameSession& session, const engine::Camera* camera, const engine::ScreenMetrics& metrics) {
+    const Finger finger(session);
+    const auto* events = session.runtime().services().Get<engine::EventSystem>();
+    Json cars = Json::array();
+    const kit::Level* level = game::LevelController::CurrentLevel;
+    const auto& movables = game::LevelObjectsSpawner::movables;
+    for (size_t i = 0; i < movables.size(); ++i) {
+        const kit::MovableController* car = movables[i].Get();
+        const auto* box = car != nullptr ? car->gameObject().GetComponent<engine::Collider>() : nullptr;
+        if (box == nullptr || level == nullptr) {
+            continue;
+        }
+        Json entry = {{"index", i},
+                      {"placement", PlacementIndex(*level, *car)},
+                      {"moving", car->IsMoving()},
+                      {"leaving", car->isGoToFinish()},
+                      {"cells", Cells(box->bounds(), level->Size().y)}};
+        if (camera != nullptr) {
+            if (const auto rect = Projected(*camera, box->bounds())) {
+                entry.update(Placement(*rect, metrics));
+            }
+            if (const auto press = finger.PressPointOn(*car)) {
+                entry["pressPoint"] = Point(*press, metrics);
+                // A press there that the interface takes never reaches the car.
+                entry["underInterface"] = events != nullptr && events->IsPointerOverUI(*press);
+            }
+        }
+        cars.push_back(std::move(entry));
+    }
+    return cars;
+}
+
+Json ObstacleCells() {
+    Json cells = Json::array();
+    const kit::Level* level = game::LevelController::CurrentLevel;
+    for (const auto& ref : game::LevelObjectsSpawner::obstacles) {
+        const kit::ObstacleController* obstacle = ref.Get();
+        const auto* box = obstacle != nullptr ? obstacle->gameObject().GetComponent<engine::Collider>() : nullptr;
+        if (box != nullptr && level != nullptr && obstacle->gameObject().activeInHierarchy()) {
+            for (const Json& cell : Cells(box->bounds(), level->Size().y)) {
+                cells.push_back(cell);
+            }
+        }
+    }
+    return cells;
+}
+
+bool Shown(const engine::GameObject& object) {
+    return object.activeInHierarchy() && engine::CanvasGroup::GroupAlpha(object) > 0.0f;
+}
+
+bool OnScreenCanvas(const engine::RectTransform& rect) {
+    const engine::Canvas* root = rect.rootCanvas();
+    return root != nullptr && root->renderMode() == engine::RenderMode::ScreenSpaceOverlay;
+}
+
+// Buttons of the screen canvases that are shown (the win panel's, lying on the lot, are hit
+// through the camera instead and left out).
+Json ButtonsOnScreen(const engine::Scene& scene, const engine::ScreenMetrics& metrics) {
+    Json buttons = Json::array();
+    for (const engine::GameObject* root : scene.RootObjects()) {
+        for (const engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+            const engine::RectTransform* rect = button->gameObject().GetComponent<engine::RectTransform>();
+            if (rect == nullptr || !button->isActiveAndEnabled() || !Shown(button->gameObject()) ||
+                !OnScreenCanvas(*rect)) {
+                continue;
+            }
+            Json entry = {{"name", button->gameObject().name()}};
+            entry.update(Placement(rect->ScreenRect(), metrics));
+            buttons.push_back(std::move(entry));
+        }
+    }
+    return buttons;
+}
+
+// The HUD's pieces as the eye sees them, for checking that none covers another or the lot: each
+// shown element that draws something (an image or a label), and inside an element that draws
+// nothing (a band, a slide's holder), the elements it holds.
+void AddHudPieces(const engine::Transform& parent, const engine::ScreenMetrics& metrics, Json& hud) {
+    for (const engine::Transform* child : parent.Children()) {
+        const engine::GameObject& object = child->gameObject();
+        const engine::RectTransform* rect = object.GetComponent<engine::RectTransform>();
+        if (rect == nullptr || !Shown(object)) {
+            continue;
+        }
+        const engine::Graphic* graphic = object.GetComponent<engine::Graphic>();
+        const engine::Rect screen = rect->ScreenRect();
+        if (graphic == nullptr || !graphic->isActiveAndEnabled() || graphic->DisplayColor().a <= 0.0f ||
+            screen.size.x <= 0.0f || screen.size.y <= 0.0f) {
+            AddHudPieces(*child, metrics, hud);
+            continue;
+        }
+        Json entry = {{"name", object.name()}};
+        entry.update(Placement(screen, metrics));
+        hud.push_back(std::move(entry));
+    }
+}
+
+Json HudOnScreen(const engine::ScreenMetrics& metrics) {
+    Json hud = Json::array();
+    if (const game::GameUIController* controller = game::GameUIController::instance) {
+        AddHudPieces(controller->transform(), metrics, hud);
+    }
+    return hud;
+}
+
+Json LotOnScreen(const engine::Camera* camera, const engine::ScreenMetrics& metrics) {
+    const kit::Level* level = game::LevelController::CurrentLevel;
+    if (camera == nullptr || level == nullptr) {
+        return nullptr;
+    }
+    const engine::Bounds lot{{0.0f, 0.0f, 0.0f},
+                             {static_cast<float>(level->Size().x), 0.0f, static_cast<float>(level->Size().y)}};
+    const auto rect = Projected(*camera, lot);
+    return rect ? Placement(*rect, metrics) : Json(nullptr);
+}
+
+// The tutorial's hand while a tutorial runs, with the car of its step (its index in the
+// spawner's list) and how visible the hand is now (it fades out between glides).
+Json TutorialPointer(const engine::ScreenMetrics& metrics) {
+    const engine::Image* hand = game::TutorialController::PointerImage();
+    const int step = game::TutorialController::CurrentStepId;
+    const auto& steps = game::TutorialController::steps;
+    if (!game::TutorialController::Active() || hand == nullptr || step < 0 ||
+        step >= static_cast<int>(steps.size())) {
+        return nullptr;
+    }
+    const auto& movables = game::LevelObjectsSpawner::movables;
+    int carIndex = -1;
+    for (size_t i = 0; i < movables.size(); ++i) {
+        if (movables[i].Get() == steps[static_cast<size_t>(step)].movable.Get()) {
+            carIndex = static_cast<int>(i);
+        }
+    }
+    Json pointer = {{"car", carIndex},
+                    {"alpha", Tenths(hand->color().a * engine::CanvasGroup::GroupAlpha(hand->gameObject()))}};
+    pointer.update(Placement(hand->rectTransform()->ScreenRect(), metrics));
+    return pointer;
+}
+
+}  // namespace
+
+Json ScreenPlacements(GameSession& session) {
+    engine::Runtime& runtime = session.runtime();
+    const engine::Scene& scene = runtime.scene();
+    const engine::ScreenMetrics* service = runtime.services().Get<engine::ScreenMetrics>();
+    const engine::ScreenMetrics screen = service != nullptr ? *service : engine::ScreenMetrics();
+    const engine::Camera* camera = engine::Camera::Main(scene);
+    const auto* events = runtime.services().Get<engine::EventSystem>();
+    Json placements;
+    placements["screen"] = {{"size", {screen.width(), screen.height()}}, {"pixelsPerPoint", screen.pixelsPerPoint()}};
+    placements["carsOnScreen"] = CarsOnScreen(session, camera, screen);
+    placements["obstacleCells"] = ObstacleCells();
+    placements["buttons"] = ButtonsOnScreen(scene, screen);
+    placements["hud"] = HudOnScreen(screen);
+    placements["lot"] = LotOnScreen(camera, screen);
+    placements["tutorialPointer"] = TutorialPointer(screen);
+    placements["lastClicked"] = events != nullptr ? events->lastClicked() : "";
+    return placements;
+}
+
+}  // namespace app
