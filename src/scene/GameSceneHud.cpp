@@ -47,8 +47,15 @@ constexpr float kWideTopBand = 90.0f;
 constexpr float kEdgeMargin = 10.0f;
 constexpr float kColumnWidth = 124.0f;
 
+// Components the handlers call that are made after the buttons: the drawer's, on its described
+// holder, and the extra-limit popup, built after the HUD so that it draws over it.
+struct LaterTargets {
+    game::settingpanel* settings = nullptr;
+    engine::GameObject* extraLimit = nullptr;
+};
+
 void AddHandlers(UiHandlers& handlers, game::GameUIController& hud, game::GameController* controller,
-                 const std::shared_ptr<game::settingpanel*>& settings) {
+                 const std::shared_ptr<LaterTargets>& later) {
     using Hud = game::GameUIController;
     handlers.AddMethods<Hud>(hud, {
                                       {"GameUIController.ReplayButton", &Hud::ReplayButton},
@@ -64,10 +71,15 @@ void AddHandlers(UiHandlers& handlers, game::GameUIController& hud, game::GameCo
                                       {"GameUIController.Next10Level", &Hud::Next10Level},
                                       {"GameUIController.HideButton", &Hud::HideButton},
                                   });
-    // The drawer's component is made on the described holder, after the buttons that call it.
-    handlers.Add("settingpanel.SettingButtonClick", [settings](engine::GameObject&) {
-        if (*settings != nullptr) {
-            (*settings)->SettingButtonClick();
+    handlers.Add("settingpanel.SettingButtonClick", [later](engine::GameObject&) {
+        if (later->settings != nullptr) {
+            later->settings->SettingButtonClick();
+        }
+    });
+    // The button beside the limit panel only opens the shop.
+    handlers.Add("ExtraLimit.Open", [later](engine::GameObject&) {
+        if (later->extraLimit != nullptr) {
+            later->extraLimit->SetActive(true);
         }
     });
     handlers.Add("GameController.onLangClick",
@@ -104,6 +116,11 @@ void WireTopBar(const HudObjects& find, game::GameUIController& hud, bool persia
     hud.levelText = find.Get<game::MirelText>(("safeAreaPanel/" + std::string(kLevelLabel)).c_str());
     if (hud.levelText != nullptr) {
         hud.levelText->SetText(game::GameUIController::LevelLabel(0, persian));
+    }
+    // The extra-limit button shows after a move on a limited level.
+    hud.ExtraLimitButton = find("safeAreaPanel/ExtraLimitButton");
+    if (hud.ExtraLimitButton != nullptr) {
+        hud.ExtraLimitButton->SetActive(false);
     }
     hud.coinsAmountText = find.Get<game::MirelText>("safeAreaPanel/CoinsPanel/coinsAmountText");
     if (hud.coinsAmountText != nullptr) {
@@ -210,15 +227,15 @@ void BuildHud(SceneParts& parts) {
     auto& bands = object.AddComponent<game::HudBands>();
     parts.bands = &bands;
 
-    const auto settings = std::make_shared<game::settingpanel*>(nullptr);
-    AddHandlers(handlers, hud, parts.gameController, settings);
+    const auto later = std::make_shared<LaterTargets>();
+    AddHandlers(handlers, hud, parts.gameController, later);
     builder.BuildElementsOn("Canvas", object);
     const HudObjects find(object);
     WireTopBar(find, hud, parts.persian);
-    *settings = WireSettings(find);
+    later->settings = WireSettings(find);
     WireBottomRow(find, hud);
     WireBands(bands, find, hud, builder);
-    BuildHudPopups(parts);
+    later->extraLimit = BuildHudPopups(parts);
 }
 
 }  // namespace scene

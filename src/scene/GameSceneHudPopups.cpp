@@ -1,8 +1,7 @@
 // The HUD's popups, on the HUD canvas above its buttons, built from their descriptions
 // (assets/ui/game.json): the extra-limit shop and its not-enough-coins popup, the gift code,
 // coins added and no connection. Each starts closed. What stays here is the behaviour: the
-// handlers their buttons name, the components' fields, and the extra-limit button, which moves
-// with the HUD's arrangement.
+// handlers their buttons name and the components' fields.
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -24,9 +23,6 @@
 #include "scene/UiLibrary.h"
 
 namespace scene {
-
-using engine::Vector2;
-namespace colors = widgets::colors;
 
 void AddHudPopupHandlers(UiHandlers& handlers, game::GameUIController& hud) {
     handlers.Add("popup.Close", [](engine::GameObject& panel) { panel.SetActive(false); });
@@ -81,40 +77,16 @@ void WireHudPopups(const UiBuilder& builder, game::GameUIController& hud) {
     }
 }
 
-namespace {
-
-// The button beside the limit panel, on its reading end: it only opens the shop. It stands in
-// the top band, which comes before every popup on the canvas, so the popups' backdrops dim it;
-// on a wide canvas it moves up into the first row with the limit panel.
-void AddExtraLimitButton(SceneParts& parts, engine::GameObject& shop) {
-    const float inward = parts.persian ? -1.0f : 1.0f;
-    const Vector2 narrow{inward * hud::kExtraBesideLimit, hud::kLimitRowY};
-    engine::Button& open = widgets::AddButton(
-        parts.scene, "ExtraLimitButton", parts.hud->safeAreaPanel->gameObject(),
-        {{0.5f, 1.0f}, narrow, {100.0f, 44.0f}}, colors::kGreen,
-        UiLibraryOf(parts).texts().Text("hud.more", "ExtraLimitButton"), [&shop] { shop.SetActive(true); });
-    parts.bands->moving.push_back({open.gameObject().GetComponent<engine::RectTransform>(),
-                                   {0.5f, 1.0f},
-                                   narrow,
-                                   {parts.persian ? 1.0f : 0.0f, 1.0f},
-                                   {inward * hud::kWideExtraCentre, hud::kTopRowY}});
-    open.gameObject().SetActive(false);
-    parts.hud->ExtraLimitButton = &open.gameObject();
-}
-
-}  // namespace
-
-void BuildHudPopups(SceneParts& parts) {
+engine::GameObject* BuildHudPopups(SceneParts& parts) {
     game::GameUIController& hud = *parts.hud;
     UiHandlers handlers;
     AddHudPopupHandlers(handlers, hud);
     UiBuilder builder(parts.scene, UiLibraryOf(parts), handlers, parts.persian);
     builder.BuildPanelsOn("Canvas", *parts.hudCanvas);
     // The shop for extra moves or time lays itself out for the level when it opens.
-    if (game::ExtraLimit* shop = WireExtraLimitShop(builder)) {
-        AddExtraLimitButton(parts, shop->gameObject());
-    }
+    game::ExtraLimit* shop = WireExtraLimitShop(builder);
     WireHudPopups(builder, hud);
+    return shop != nullptr ? &shop->gameObject() : nullptr;
 }
 
 }  // namespace scene

@@ -18,18 +18,6 @@ class UiLibrary;
 
 struct GameSceneContext;
 
-// Rows of the HUD's top band, from its top edge, shared by the HUD and its popups' button.
-namespace hud {
-inline constexpr float kTopRowY = -38.0f;
-inline constexpr float kLimitRowY = -110.0f;
-// In the one-row arrangement of a wide canvas, the limit panel and its extra-limit button sit on
-// the reading start of the top row, after the settings button: their centres from that edge.
-inline constexpr float kWideLimitCentre = 165.0f;
-inline constexpr float kWideExtraCentre = 300.0f;
-// The extra-limit button's centre beside the limit panel in the two-row arrangement.
-inline constexpr float kExtraBesideLimit = 135.0f;
-}  // namespace hud
-
 struct SceneParts {
     engine::Scene& scene;
     const GameSceneContext& context;
@@ -47,8 +35,9 @@ const UiLibrary& UiLibraryOf(const SceneParts& parts);
 void BuildWorld(SceneParts& parts);
 // The HUD canvas and its buttons.
 void BuildHud(SceneParts& parts);
-// The HUD's own popups: the extra-limit shop, the gift code, coins added, no connection.
-void BuildHudPopups(SceneParts& parts);
+// The HUD's own popups: the extra-limit shop, the gift code, coins added, no connection. Gives
+// the extra-limit popup, which the HUD's button opens (nullptr when it is not described).
+engine::GameObject* BuildHudPopups(SceneParts& parts);
 // The popups and panels above the HUD.
 void BuildPopups(SceneParts& parts);
 // The prize wheel, the rating and follow popups and the house ad.
