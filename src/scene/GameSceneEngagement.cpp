@@ -4,15 +4,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/Button.h"
 #include "game/ads/AppodealIntrestitialManager.h"
-#include "game/core/GameController.h"
 #include "game/engagement/RateHelper.h"
 #include "game/engagement/spinner.h"
 #include "game/ui/InstaPopUp.h"
 #include "scene/GameSceneParts.h"
-#include "scene/SceneWidgets.h"
 #include "scene/UiBuilder.h"
 #include "scene/UiHandlers.h"
 #include "scene/UiLibrary.h"
@@ -53,22 +51,6 @@ void WirePopups(const UiBuilder& builder, game::spinner& wheel) {
     }
 }
 
-// The donation button in the HUD's top band under the settings button, which every level
-// start hides.
-void AddDonateButton(SceneParts& parts, game::AppodealIntrestitialManager& ads) {
-    game::GameController* controller = parts.gameController;
-    const float side = parts.persian ? 1.0f : 0.0f;
-    engine::GameObject& donate =
-        widgets::AddButton(parts.scene, "Donate", *parts.hudCanvas,
-                           {{side, 1.0f}, {parts.persian ? -56.0f : 56.0f, -110.0f}, {96.0f, 40.0f}},
-                           widgets::colors::kGold,
-                           UiLibraryOf(parts).texts().Text("houseAd.donate", "Donate"),
-                           [controller] { controller->OnDonateClick(); })
-            .gameObject();
-    donate.SetActive(false);
-    ads.Donate = &donate;
-}
-
 }  // namespace
 
 void BuildEngagementPopups(SceneParts& parts) {
@@ -80,7 +62,11 @@ void BuildEngagementPopups(SceneParts& parts) {
     UiBuilder builder(scene, UiLibraryOf(parts), handlers, parts.persian);
     builder.BuildCanvas("EngagementCanvas");
     WirePopups(builder, wheel);
-    AddDonateButton(parts, ads);
+    // The donation button stands in the HUD's top band under the settings button (described
+    // with the HUD); every level start hides it.
+    if (engine::Transform* donate = parts.hudCanvas->transform().Find("safeAreaPanel/Donate")) {
+        ads.Donate = &donate->gameObject();
+    }
 }
 
 }  // namespace scene

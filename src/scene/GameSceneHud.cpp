@@ -84,6 +84,8 @@ void AddHandlers(UiHandlers& handlers, game::GameUIController& hud, game::GameCo
     });
     handlers.Add("GameController.onLangClick",
                  [controller](engine::GameObject&) { controller->onLangClick(); });
+    handlers.Add("GameController.OnDonateClick",
+                 [controller](engine::GameObject&) { controller->OnDonateClick(); });
     handlers.Add("GameController.OnExitClick",
                  [controller](engine::GameObject&) { controller->OnExitClick(); });
 }
@@ -116,6 +118,9 @@ void WireTopBar(const HudObjects& find, game::GameUIController& hud, bool persia
     hud.levelText = find.Get<game::MirelText>(("safeAreaPanel/" + std::string(kLevelLabel)).c_str());
     if (hud.levelText != nullptr) {
         hud.levelText->SetText(game::GameUIController::LevelLabel(0, persian));
+    }
+    if (engine::GameObject* donate = find("safeAreaPanel/Donate")) {
+        donate->SetActive(false);
     }
     // The extra-limit button shows after a move on a limited level.
     hud.ExtraLimitButton = find("safeAreaPanel/ExtraLimitButton");
