@@ -2,7 +2,8 @@
 // fresh data folder, whose `# expect: {...}` comment lines give the members of a state line that
 // matter. Each expectation checks the state line of the nearest `state` command above it. Objects
 // match on the members named (nested objects too), arrays and plain values match whole. A
-// `# seed: N` line replaces the seed 7. The files are scripts as the program reads them, so
+// `# seed: N` line replaces the seed 7; `# developer: true` opens the developer panel on every
+// load, as --developer does. The files are scripts as the program reads them, so
 // `zelbar --headless --script FILE` replays one by hand; a new file is a new test case.
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ScriptedGameFixture.h"
+#include "app/DeveloperPanel.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "engine/Runtime.h"
@@ -37,6 +39,7 @@ struct Expectation {
 struct Replay {
     std::string script;
     unsigned seed = kDefaultSeed;
+    bool developer = false;
     std::vector<Expectation> expectations;
     std::string error;  // "line N: ..." when the file's own lines are malformed
 };
@@ -46,14 +49,17 @@ std::string ReadAll(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// The text after `# KEY:` on a comment line, or nothing.
+// The text after `# KEY:` on a comment line, trimmed, or nothing.
 std::optional<std::string> Directive(const std::string& line, const std::string& key) {
-    const size_t start = line.find_first_not_of(" \t");
+    constexpr const char* kBlanks = " \t\r";
+    const size_t start = line.find_first_not_of(kBlanks);
     const std::string prefix = "# " + key + ":";
     if (start == std::string::npos || line.compare(start, prefix.size(), prefix) != 0) {
         return std::nullopt;
     }
-    return line.substr(start + prefix.size());
+    const size_t first = line.find_first_not_of(kBlanks, start + prefix.size());
+    return first == std::string::npos ? std::string()
+                                      : line.substr(first, line.find_last_not_of(kBlanks) + 1 - first);
 }
 
 Replay ReadReplay(const std::filesystem::path& path) {
@@ -75,12 +81,18 @@ Replay ReadReplay(const std::filesystem::path& path) {
     for (int number = 1; std::getline(lines, text); ++number) {
         const std::string where = "line " + std::to_string(number) + ": ";
         if (const std::optional<std::string> seed = Directive(text, "seed")) {
-            try {
-                replay.seed = static_cast<unsigned>(std::stoul(*seed));
-            } catch (const std::exception&) {
+            if (seed->empty() || seed->size() > 9 ||
+                seed->find_first_not_of("0123456789") != std::string::npos) {
                 replay.error = where + "bad seed '" + *seed + "'";
                 return replay;
             }
+            replay.seed = static_cast<unsigned>(std::stoul(*seed));
+        } else if (const std::optional<std::string> developer = Directive(text, "developer")) {
+            if (*developer != "true" && *developer != "false") {
+                replay.error = where + "developer: true or false, not '" + *developer + "'";
+                return replay;
+            }
+            replay.developer = *developer == "true";
         } else if (const std::optional<std::string> members = Directive(text, "expect")) {
             const auto before = std::lower_bound(stateLines.begin(), stateLines.end(), number);
             if (before == stateLines.begin()) {
@@ -162,6 +174,9 @@ TEST_P(ReplayCorpus, EndsAsExpected) {
     testing::ScriptedGame game(replay.seed);
     // The replay is pinned to the runtime's own frame time, whatever a window would pace.
     game.session().runtime().SetFrameTime(engine::Runtime::kDefaultFrameTime);
+    if (replay.developer) {
+        OpenDeveloperPanelOnEveryLoad(game.session().runtime());
+    }
     const testing::ScriptResult result = game.Play(replay.script);
     ASSERT_EQ(result.code, ScriptRunner::kDone) << result.error;
     for (const Expectation& expectation : replay.expectations) {
