@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -62,9 +63,9 @@ std::optional<std::string> Directive(const std::string& line, const std::string&
                                       : line.substr(first, line.find_last_not_of(kBlanks) + 1 - first);
 }
 
-Replay ReadReplay(const std::filesystem::path& path) {
+Replay ParseReplay(std::string script) {
     Replay replay;
-    replay.script = ReadAll(path);
+    replay.script = std::move(script);
     const ScriptParse parsed = ParseScript(replay.script);
     if (!parsed.error.empty()) {
         replay.error = parsed.error;
@@ -80,6 +81,12 @@ Replay ReadReplay(const std::filesystem::path& path) {
     std::string text;
     for (int number = 1; std::getline(lines, text); ++number) {
         const std::string where = "line " + std::to_string(number) + ": ";
+        // After a command the comment would be skipped as a plain one, and the check with it.
+        const size_t expectAt = text.find("# expect:");
+        if (expectAt != std::string::npos && text.find_first_not_of(" \t") != expectAt) {
+            replay.error = where + "`# expect:` must stand on a line of its own";
+            return replay;
+        }
         if (const std::optional<std::string> seed = Directive(text, "seed")) {
             if (seed->empty() || seed->size() > 9 ||
                 seed->find_first_not_of("0123456789") != std::string::npos) {
@@ -143,6 +150,38 @@ std::vector<std::filesystem::path> ReplayFiles() {
     return files;
 }
 
+// Each expectation goes with the state line it follows; a file that would check nothing, or not
+// what it seems to, is refused.
+TEST(ReplayFile, PairsExpectationsWithTheirStateLinesAndRefusesWhatChecksNothing) {
+    const Replay good = ParseReplay(
+        "# seed: 3\n# developer: true\nstate\nadvance 1\n# expect: {\"a\":1}\nstate\n"
+        "# expect: {\"b\":2}\n# expect: {\"c\":3}\n");
+    ASSERT_EQ(good.error, "");
+    EXPECT_EQ(good.seed, 3u);
+    EXPECT_TRUE(good.developer);
+    ASSERT_EQ(good.expectations.size(), 3u);
+    EXPECT_EQ(good.expectations[0].state, 0u);
+    EXPECT_EQ(good.expectations[1].state, 1u);
+    EXPECT_EQ(good.expectations[2].state, 1u);
+    EXPECT_EQ(good.expectations[2].members, nlohmann::json::parse(R"({"c":3})"));
+
+    const struct {
+        const char* text;
+        const char* error;
+    } bad[] = {
+        {"state\n", "no `# expect:` line: a replay must check something"},
+        {"# expect: {\"a\":1}\nstate\n", "line 1: an expectation with no `state` command above it"},
+        {"state  # expect: {\"a\":1}\n", "line 1: `# expect:` must stand on a line of its own"},
+        {"state\n# expect: [1]\n", "line 2: an expectation must be a JSON object"},
+        {"state\n# expect: {\"a\":\n", "line 2: an expectation must be a JSON object"},
+        {"# seed: -1\nstate\n# expect: {}\n", "line 1: bad seed '-1'"},
+        {"# developer: yes\nstate\n# expect: {}\n", "line 1: developer: true or false, not 'yes'"},
+    };
+    for (const auto& c : bad) {
+        EXPECT_EQ(ParseReplay(c.text).error, c.error) << c.text;
+    }
+}
+
 // The corpus is only as strict as this match: a member it failed to compare would pass every
 // replay that names it.
 TEST(ReplayMatch, NamedMembersNestedObjectsAndWholeArrays) {
@@ -169,7 +208,7 @@ TEST(ReplayMatch, NamedMembersNestedObjectsAndWholeArrays) {
 class ReplayCorpus : public ::testing::TestWithParam<std::filesystem::path> {};
 
 TEST_P(ReplayCorpus, EndsAsExpected) {
-    const Replay replay = ReadReplay(GetParam());
+    const Replay replay = ParseReplay(ReadAll(GetParam()));
     ASSERT_EQ(replay.error, "") << GetParam();
     testing::ScriptedGame game(replay.seed);
     // The replay is pinned to the runtime's own frame time, whatever a window would pace.
