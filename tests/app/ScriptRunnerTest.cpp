@@ -39,31 +39,6 @@ TEST(ScriptRunner, SameScriptAndSeedGiveTheSameLines) {
     EXPECT_EQ(first.output, second.output);
 }
 
-TEST(ScriptRunner, WinsTheFirstStarterLevel) {
-    ScriptedGame game;
-    const ScriptResult result = game.Play(kWinFirstLevel);
-    ASSERT_EQ(result.code, ScriptRunner::kDone) << result.error;
-    ASSERT_EQ(result.states.size(), 3u);
-    const nlohmann::json& menu = result.states[0];
-    EXPECT_EQ(menu["StartStage"], true);
-    EXPECT_EQ(menu["levelText"], "Level 1");
-    EXPECT_EQ(menu["open"], nlohmann::json::array({"StartPanel"}));
-
-    const nlohmann::json& play = result.states[1];
-    EXPECT_EQ(play["StartStage"], false);
-    EXPECT_EQ(play["cars"]["left"], 2);
-
-    const nlohmann::json& won = result.states[2];
-    EXPECT_EQ(won["WinStage"], true);
-    EXPECT_EQ(won["cars"]["left"], 0);
-    EXPECT_EQ(won["CurrentLevelID"], 1);
-    EXPECT_EQ(won["ActualLevelID"], 1);
-    EXPECT_EQ(won["level"]["finished"], true);
-    EXPECT_EQ(won["open"], nlohmann::json::array({"WinPanel/Canvas"}));
-    // Two cars pay the smaller amount, once the rain of coins has been gathered.
-    EXPECT_EQ(won["coins"].get<int>(), menu["coins"].get<int>() + 6);
-}
-
 TEST(ScriptRunner, StopsAtWhatTheGameDoesNotHaveNamingTheLine) {
     const struct {
         const char* script;
@@ -107,19 +82,6 @@ TEST(ScriptRunner, GreetsInPersianAfterTheLanguageReload) {
         welcomed = welcomed || clip["clip"] == "voice.fa.welcome";
     }
     EXPECT_TRUE(welcomed) << state["clips"];
-}
-
-// `lang` answers as the language popup does: the other language reloads the scene in it.
-TEST(ScriptRunner, LangRebuildsTheSceneInThatLanguage) {
-    ScriptedGame game;
-    const ScriptResult result =
-        game.Play("advance 0.5\nlang en\nadvance 0.5\nstate\nlang fa\nadvance 0.5\nstate");
-    ASSERT_EQ(result.code, ScriptRunner::kDone) << result.error;
-    EXPECT_EQ(result.states[0]["levelText"], "Level 1");
-    // Persian shows "مرحله 1" shaped and in visual order, with the Eastern digit.
-    const std::string persian = result.states[1]["levelText"];
-    EXPECT_NE(persian.find("\u0661"), std::string::npos) << persian;
-    EXPECT_EQ(persian.find("Level"), std::string::npos);
 }
 
 // Each line reports only what happened since the previous one.

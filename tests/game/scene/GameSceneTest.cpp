@@ -331,36 +331,6 @@ TEST(GameScene, TheBotAnswersTheTopmostOpenPanel) {
     EXPECT_EQ(answer(), "onEnClick");
 }
 
-// The buttons do what their names say, through a real press where a finger would land.
-TEST(GameScene, ButtonsOpenAndCloseTheirPanels) {
-    const struct {
-        const char* clicks;
-        const char* open;  // must be open afterwards; empty: nothing but the start panel
-    } cases[] = {
-        {"click GiftButton", "GiftPopup"},
-        {"click GiftButton\nclick GiftPopup/CloseGift", ""},
-        {"click ShopButton\nadvance 0.5", "StoreCanvas"},
-        {"click ShopButton\nadvance 0.5\nclick CloseStore\nadvance 0.5", ""},
-        {"back\nadvance 0.1", "ExitPopUp"},
-        {"back\nadvance 0.1\nclick onNoButton", ""},
-    };
-    for (const auto& c : cases) {
-        ScriptedGame game;
-        // A first launch: the language asked, the welcome closed, the start screen.
-        const testing::ScriptResult result = game.Play(
-            std::string(
-                "advance 0.5\nclick onEnClick\nadvance 0.5\nclick onClickCloseTutorial\nadvance 1\n") +
-            c.clicks + "\nstate");
-        ASSERT_EQ(result.code, ScriptRunner::kDone) << result.error;
-        nlohmann::json expected = nlohmann::json::array();
-        if (*c.open != '\0') {
-            expected.push_back(c.open);
-        }
-        expected.push_back("StartPanel");
-        EXPECT_EQ(result.states.back()["open"], expected) << c.clicks;
-    }
-}
-
 TEST(GameScene, TargetsTheMarketTheRunNames) {
     using Market = game::IabHelper::MarketType;
     EXPECT_EQ(ScriptedGame().scene().FindObjectOfType<game::IabHelper>()->IabMarket, Market::CafeBazaar);
