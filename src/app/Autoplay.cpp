@@ -2,7 +2,6 @@
 
 #include "app/AutoplayBoard.h"
 #include "app/GameSession.h"
-#include "app/OpenPanels.h"
 #include "app/levels/LevelBoard.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -20,6 +19,7 @@
 #include "kit/ObstacleController.h"
 #include "kit/TutorialInfo.h"
 #include "platform/LanguageType.h"
+#include "scene/OpenPanels.h"
 #include "solver/Solver.h"
 
 #include <cmath>
@@ -27,6 +27,10 @@
 #include <vector>
 
 namespace app {
+
+using scene::OpenPanel;
+using scene::OpenPanels;
+using scene::TopmostAnswerable;
 
 namespace {
 

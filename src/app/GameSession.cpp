@@ -46,4 +46,9 @@ game::GameServices GameSession::services() {
     return game::GameServices{preferences_, saveData_, *settings_};
 }
 
+scene::GameSceneContext GameSession::sceneContext() {
+    return {*runtime_,      assetsDir_,          market_,           services(), *settings_,
+            levelDatabase_, gameConfigurations_, tutorialDatabase_, clips_,     shaper_};
+}
+
 }  // namespace app

@@ -6,7 +6,7 @@
 // the game through it.
 //
 // The runtime's services (physics, input, fonts, audio, ...) are added by RegisterGameScene
-// (app/GameScene.h), after the program has added the ones it brings itself.
+// (scene/GameScene.h, given sceneContext()), after the program has added the ones it brings itself.
 
 #include <memory>
 #include <optional>
@@ -19,6 +19,7 @@
 #include "kit/LevelDatabase.h"
 #include "kit/PrefsSettings.h"
 #include "kit/TutorialDatabase.h"
+#include "scene/GameSceneContext.h"
 #include "services/FriBidiTextShaper.h"
 #include "services/SqliteDatabase.h"
 #include "services/SqlitePreferencesStore.h"
@@ -42,6 +43,8 @@ public:
 
     engine::Runtime& runtime() { return *runtime_; }
     game::GameServices services();
+    // What the "Game" scene is built from; it refers to this session, which outlives its scenes.
+    scene::GameSceneContext sceneContext();
     const std::string& assetsDir() const { return assetsDir_; }
     const std::string& market() const { return market_; }
     const kit::LevelDatabase& levelDatabase() const { return levelDatabase_; }

@@ -2,7 +2,6 @@
 
 #include "app/Autoplay.h"
 #include "app/DeveloperPanel.h"
-#include "app/GameScene.h"
 #include "app/GameSession.h"
 #include "app/HeadlessApplication.h"
 #include "app/HeadlessUrlOpener.h"
@@ -12,6 +11,7 @@
 #include "game/core/GameController.h"
 #include "game/core/SaveKeys.h"
 #include "platform/SaveDataStore.h"
+#include "scene/GameScene.h"
 
 #include <cstdio>
 #include <optional>
@@ -72,8 +72,8 @@ void StartGameScene(GameSession& session, const std::string& lang) {
             lang == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English;
         session.services().saveData.Save(game::SaveKeys::kLanguage, language);
     }
-    RegisterGameScene(session);
-    session.runtime().scenes().LoadScene(kGameSceneName);
+    scene::RegisterGameScene(session.sceneContext());
+    session.runtime().scenes().LoadScene(scene::kGameSceneName);
 }
 
 SessionOptions SessionOptionsOf(const CommandLine& line) {

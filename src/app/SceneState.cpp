@@ -1,8 +1,6 @@
 #include "app/SceneState.h"
 
-#include "app/GameSceneObjects.h"
 #include "app/GameSession.h"
-#include "app/OpenPanels.h"
 #include "app/SceneStatePlacements.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -13,12 +11,18 @@
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "kit/Level.h"
+#include "scene/GameSceneObjects.h"
+#include "scene/OpenPanels.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 
 namespace app {
+
+using scene::kLevelLabel;
+using scene::OpenPanel;
+using scene::OpenPanels;
 
 namespace {
 

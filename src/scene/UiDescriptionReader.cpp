@@ -139,14 +139,21 @@ private:
 
     UiElement Element(const Json& object, const std::string& path) {
         WarnUnknown(Where(path), object,
-                    {"type", "name", "anchor", "position", "size", "mirror", "color", "text", "fontSize",
-                     "bold", "icon", "handler", "children"});
+                    {"type", "name", "anchor", "anchorMax", "pivot", "position", "size", "wide", "mirror",
+                     "color", "text", "fontSize", "bold", "icon", "handler", "children"});
         UiElement element;
         element.kind = ElementKind(json::RequiredString(object, "type"));
         element.name = json::RequiredString(object, "name");
         element.anchor = json::OptionalVector(object, "anchor", element.anchor);
         element.position = json::OptionalVector(object, "position", element.position);
         element.size = json::RequiredVector(object, "size");
+        if (object.contains("anchorMax")) {
+            element.anchorMax = json::RequiredVector(object, "anchorMax");
+        }
+        element.pivot = json::OptionalVector(object, "pivot", element.pivot);
+        if (object.contains("wide")) {
+            element.wide = Wide(object["wide"], path);
+        }
         element.mirror = json::OptionalBool(object, "mirror", false);
         element.color = json::OptionalString(object, "color");
         element.text = json::OptionalString(object, "text");
@@ -161,6 +168,14 @@ private:
         element.where = Where(path);
         element.children = Elements(object, path, "children");
         return element;
+    }
+
+    UiPlacement Wide(const Json& object, const std::string& path) const {
+        if (!object.is_object()) {
+            throw json::MemberError("member \"wide\" must be an object with \"anchor\" and \"position\"");
+        }
+        WarnUnknown(Where(path) + ".wide", object, {"anchor", "position"});
+        return {json::RequiredVector(object, "anchor"), json::RequiredVector(object, "position")};
     }
 
     static UiElementKind ElementKind(const std::string& type) {

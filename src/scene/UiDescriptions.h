@@ -4,6 +4,7 @@
 // scene objects; the state report, the self-playing bot and the tests read the same lists, so a
 // panel's name is written once.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@ namespace scene {
 
 enum class UiElementKind { Group, Panel, Label, Icon, Button };
 
+// A point of the parent (fractions of its rectangle) and the element's position from it.
+struct UiPlacement {
+    engine::Vector2 anchor{0.5f};
+    engine::Vector2 position{0.0f};
+};
+
 struct UiElement {
     UiElementKind kind = UiElementKind::Group;
     std::string name;
@@ -20,7 +27,13 @@ struct UiElement {
     engine::Vector2 anchor{0.5f};
     engine::Vector2 position{0.0f};
     engine::Vector2 size{100.0f};
-    // Persian reads from the right: a mirrored element swaps sides (anchor and position in x).
+    // Set: the element spans its parent from `anchor` to `anchorMax`, `size` added to that span
+    // (negative: inset) and `position` moving its pivot.
+    std::optional<engine::Vector2> anchorMax;
+    engine::Vector2 pivot{0.5f};
+    // Set: where the element stands on a wide canvas instead (the HUD's landscape arrangement).
+    std::optional<UiPlacement> wide;
+    // Persian reads from the right: a mirrored element swaps sides (anchors, pivot and position in x).
     bool mirror = false;
     std::string color;  // a colour of the look, by name (panels, labels, buttons)
     std::string text;   // an id of the texts table; empty: no text yet (the game writes it)

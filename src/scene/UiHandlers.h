@@ -5,8 +5,10 @@
 // ("TutorialController.CloseTut" closes whichever explanation it is pressed in).
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
 
@@ -32,6 +34,14 @@ public:
                 ReportMissing(panel, component);
             }
         };
+    }
+
+    // One handler per method of `target`, each under its name ("StoreUIController.CloseStore").
+    template <class T>
+    void AddMethods(T& target, std::initializer_list<std::pair<const char*, void (T::*)()>> methods) {
+        for (const auto& named : methods) {
+            Add(named.first, [&target, method = named.second](engine::GameObject&) { (target.*method)(); });
+        }
     }
 
 private:

@@ -33,10 +33,20 @@ void HudBands::Apply() {
     const bool columns = wide_ && wideSideInset > 0.0f;
     kit::CameraController::ScreenInsets insets;
     insets.top = (screen.y - topBand->ScreenRect().min.y + gap) * toCamera;
-    insets.bottom = (columns ? gap : bottomBand->ScreenRect().max().y + gap) * toCamera;
+    insets.bottom = (columns ? gap : BottomBandTop() + gap) * toCamera;
     insets.left = (columns ? wideSideInset * canvas->scaleFactor() + gap : gap) * toCamera;
     insets.right = insets.left;
     controller->SetScreenInsets(insets);
+}
+
+float HudBands::BottomBandTop() const {
+    float top = bottomBand->ScreenRect().max().y;
+    for (const engine::RectTransform* over : overBottomBand) {
+        if (over != nullptr && over->gameObject().activeInHierarchy()) {
+            top = std::max(top, over->ScreenRect().max().y);
+        }
+    }
+    return top;
 }
 
 void HudBands::Arrange(bool wide) {

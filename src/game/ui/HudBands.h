@@ -45,6 +45,9 @@ public:
     // Canvas units from each side of the screen that the corner columns take when wide.
     float wideSideInset = 0.0f;
     std::vector<Placement> moving;
+    // Shown now and then just above the bottom band (the shop hint): while one is shown in the
+    // narrow arrangement, the bottom band reaches over it, so it never covers the lot.
+    std::vector<engine::RectTransform*> overBottomBand;
 
     // Whether the top band stands in one row now.
     bool Wide() const { return wide_; }
@@ -57,6 +60,8 @@ protected:
 
 private:
     void Arrange(bool wide);
+    // The bottom band's top edge on screen, with whatever is shown over it.
+    float BottomBandTop() const;
     bool wide_ = false;
     bool arranged_ = false;
 };

@@ -17,8 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameScenePopups.h"
-#include "app/UiBuilder.h"
 #include "doubles/InMemoryPreferencesStore.h"
 #include "doubles/InMemorySaveDataStore.h"
 #include "engine/GameObject.h"
@@ -56,6 +54,8 @@
 #include "kit/PrefsSettings.h"
 #include "kit/UIController.h"
 #include "platform/LanguageType.h"
+#include "scene/GameScenePopups.h"
+#include "scene/UiBuilder.h"
 #include "scene/UiHandlers.h"
 #include "scene/UiLibrary.h"
 
@@ -204,44 +204,12 @@ private:
         target->TimeIcon = &Object(scene, "TimeIcon", &panel);
         target->MoveIcon = &Object(scene, "MoveIcon", &panel);
 
-        // The lose popup and the two dialogs, from the descriptions and handlers the real scene
-        // builds them from.
-        lose = &scene.CreateGameObject("LoseEvent").AddComponent<LoseEvent>();
-        scene::UiHandlers handlers;
-        app::AddLosePopupHandlers(handlers, *lose);
-        app::AddDialogHandlers(handlers);
-        app::UiBuilder popups(scene, ui_, handlers,
-                              controller->Language() == platform::LanguageType::Persian);
-        for (const char* popup : {"LoseObject", "PopUpLanguage", "ExitPopUp"}) {
-            popups.BuildPanel(popup, canvas);
-        }
-        app::WireLosePopup(popups, *lose);
-        app::WireDialogs(popups, *controller);
-        languagePopup = controller->PopUpLanguage->GetComponent<langSetting>();
-        exitPopup = controller->ExitPopUp->GetComponent<ExitPopUp>();
-
-        // The limit shop with its not-enough-coins popup, both closed.
-        engine::GameObject& shopObject = Object(scene, "ExtraLimit", &canvas);
-        shopObject.SetActive(false);
-        shop = &shopObject.AddComponent<ExtraLimit>();
-        shop->ExtraMove = &Labelled(scene, "ExtraMove", &shopObject);
-        shop->ExtraTime = &Labelled(scene, "ExtraTime", &shopObject);
-        shop->MoveIcon = &Object(scene, "MoveIcon", &shopObject);
-        shop->TimeIcon = &Object(scene, "TimeIcon", &shopObject);
-        shop->CoinCount = &Labelled(scene, "CoinCount", &shopObject);
-        noCoinPopup = &Object(scene, "PopUpNoCoin", &canvas);
-        noCoinPopup->AddComponent<noCoin>();
-        noCoinPopup->SetActive(false);
-        shop->PopUpNoCoin = noCoinPopup;
-
         // The HUD.
         engine::GameObject& hudObject = Object(scene, "GameUIController", &canvas);
         hud = &hudObject.AddComponent<GameUIController>();
         hudObject.AddComponent<kit::UIController>();
         hud->safeAreaPanel = &engine::CreateUIObject(scene, "SafeArea", &hudObject);
         hud->EnvTuto = &Object(scene, "EnvTuto", &hudObject);
-        hud->GiftPopup = &Object(scene, "GiftPopup", &hudObject);
-        hud->AddedCoin = &Object(scene, "AddedCoin", &hudObject);
         hud->replayButton = &ButtonObject(scene, "ReplayButton", &hudObject);
         hud->skipButton = &ButtonObject(scene, "SkipButton", &hudObject);
         hud->skipButton->onClick().AddListener([this] { hud->SkipButton(); });
@@ -251,6 +219,28 @@ private:
         hud->levelText = Labelled(scene, "LevelText", &hudObject).GetComponent<MirelText>();
         hud->coinsAmountText = Labelled(scene, "CoinsText", &hudObject).GetComponent<MirelText>();
         hud->devPanel = &engine::CreateUIObject(scene, "DevPanel", &hudObject);
+
+        // The lose popup, the two dialogs and the HUD's popups (the limit shop with its
+        // not-enough-coins popup, the gift code, coins added, no connection), all closed, from
+        // the descriptions and handlers the real scene builds them from.
+        lose = &scene.CreateGameObject("LoseEvent").AddComponent<LoseEvent>();
+        scene::UiHandlers handlers;
+        scene::AddLosePopupHandlers(handlers, *lose);
+        scene::AddDialogHandlers(handlers);
+        scene::AddHudPopupHandlers(handlers, *hud);
+        scene::UiBuilder popups(scene, ui_, handlers,
+                                controller->Language() == platform::LanguageType::Persian);
+        for (const char* popup : {"LoseObject", "PopUpLanguage", "ExitPopUp"}) {
+            popups.BuildPanel(popup, canvas);
+        }
+        popups.BuildPanelsOn("Canvas", canvas);
+        scene::WireLosePopup(popups, *lose);
+        scene::WireDialogs(popups, *controller);
+        languagePopup = controller->PopUpLanguage->GetComponent<langSetting>();
+        exitPopup = controller->ExitPopUp->GetComponent<ExitPopUp>();
+        shop = scene::WireExtraLimitShop(popups);
+        noCoinPopup = shop->PopUpNoCoin;
+        scene::WireHudPopups(popups, *hud);
     }
 };
 

@@ -13,12 +13,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Autoplay.h"
-#include "app/GameScene.h"
 #include "app/ScriptedGameFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "kit/MovableController.h"
 #include "kit/PrefsSettings.h"
+#include "scene/GameScene.h"
 
 namespace app::testing {
 
@@ -75,7 +75,7 @@ public:
         kit::PrefsSettings& settings = game_.session().settings();
         settings.SetInt(kit::PrefsSettings::Key::CurrentLevelID, currentId);
         settings.SetInt(kit::PrefsSettings::Key::ActualLevelID, actualId);
-        game_.session().runtime().scenes().LoadScene(kGameSceneName);
+        game_.session().runtime().scenes().LoadScene(scene::kGameSceneName);
         Run("advance 1.5");
     }
     void ResumeAt(int levelId) { ResumeAt(levelId, levelId); }

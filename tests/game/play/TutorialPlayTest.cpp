@@ -55,7 +55,7 @@ TEST(StartPanelPlay, SizedToTheLevel) {
 TEST(StartPanelPlay, InputComesOnWhenTheIntroFadeEnds) {
     PlayedGame game;
     game.ResumeAt(2);
-    game.session().runtime().scenes().LoadScene(kGameSceneName);
+    game.session().runtime().scenes().LoadScene(scene::kGameSceneName);
     game.Run("advance 0.45");
     EXPECT_FALSE(game::UITouchHandler::Enabled());
     const nlohmann::json early = game.Run("down 270 300\nup 270 300\nadvance 0.03\nstate");

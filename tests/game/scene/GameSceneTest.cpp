@@ -1,11 +1,10 @@
-#include "app/GameScene.h"
+#include "scene/GameScene.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/OpenPanels.h"
 #include "app/ScriptedGameFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -42,11 +41,17 @@
 #include "kit/StoreController.h"
 #include "kit/StoreUIController.h"
 #include "kit/UIController.h"
+#include "scene/OpenPanels.h"
 #include "scene/UiLibrary.h"
 
 namespace app {
 namespace {
 
+using scene::kHeadlessScreenHeight;
+using scene::kHeadlessScreenWidth;
+using scene::OpenPanel;
+using scene::OpenPanels;
+using scene::TopmostAnswerable;
 using testing::ScriptedGame;
 
 template <class T>
@@ -243,9 +248,9 @@ bool IsInterfaceFault(const std::string& line) {
 }
 
 // The list the state report and the bot read is the scene's own: every popup the scene builds is
-// listed, every listed panel is built, each described button is a button at its path, and each
-// answer the bot gives is a button on the panel it closes. The shipped descriptions name no
-// unknown handler, text or colour: the builder would log it.
+// listed, every described canvas and listed panel is built, each described button is a button at
+// its path, and each answer the bot gives is a button on the panel it closes. The shipped
+// descriptions name no unknown handler, text or colour: the builder would log it.
 TEST(GameScene, BuildsWhatItsDescriptionsList) {
     for (const char* language : {"en", "fa"}) {
         ScriptedGame game(7u, language);
@@ -265,6 +270,21 @@ TEST(GameScene, BuildsWhatItsDescriptionsList) {
             EXPECT_NE(descriptions.FindPanel(popup), nullptr) << popup << " is built but not listed";
         }
 
+        for (const scene::UiCanvas& canvas : descriptions.canvases) {
+            const engine::GameObject* root = nullptr;
+            for (const engine::GameObject* object : game.scene().RootObjects()) {
+                root = root != nullptr || object->name() != canvas.name ? root : object;
+            }
+            ASSERT_NE(root, nullptr) << canvas.name << " is described but not built";
+            std::vector<std::string> buttons;
+            CollectButtonPaths(canvas.elements, "", buttons);
+            for (const std::string& path : buttons) {
+                const engine::Transform* button = root->transform().Find(path.substr(1));
+                EXPECT_TRUE(button != nullptr &&
+                            button->gameObject().GetComponent<engine::Button>() != nullptr)
+                    << canvas.name << path;
+            }
+        }
         for (const scene::UiPanel& panel : descriptions.panels) {
             const engine::GameObject* object = game.scene().Find(panel.name);
             ASSERT_NE(object, nullptr) << panel.name << " is listed but not built";

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/UiBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/MirelText.h"
 #include "scene/BuiltInUi.h"
+#include "scene/UiBuilder.h"
 #include "scene/UiHandlers.h"
 #include "scene/UiLibrary.h"
 #include "scene/UiTexts.h"
@@ -54,6 +54,14 @@ TEST(UiDescriptions, AFaultyElementIsLoggedWithFileAndMemberAndLeftOut) {
          R"("fontSize" must be a whole)"},
         {R"({"type": "group", "name": "G", "size": [1, 2], "children": [{"type": "label", "name": "X"}]})",
          R"((G).children[0] (X): member "size" is missing)"},
+        {R"({"type": "group", "name": "G", "size": [1, 2], "anchorMax": 1})",
+         R"((G): member "anchorMax" must be two numbers)"},
+        {R"({"type": "group", "name": "G", "size": [1, 2], "pivot": [0, "top"]})",
+         R"((G): member "pivot" must be two numbers)"},
+        {R"({"type": "group", "name": "G", "size": [1, 2], "wide": [0, 1]})",
+         R"((G): member "wide" must be an object)"},
+        {R"({"type": "group", "name": "G", "size": [1, 2], "wide": {"anchor": [0, 1]}})",
+         R"((G): member "position" is missing)"},
         {R"(7)", R"(elements[0]: must be an object)"},
     };
     for (const auto& c : cases) {
@@ -135,7 +143,7 @@ protected:
         engine::StaticResets::RunAll();
     }
 
-    app::UiBuilder& Build(const std::string& elements, bool persian) {
+    UiBuilder& Build(const std::string& elements, bool persian) {
         std::optional<UiDescriptions> descriptions = ParseUiDescriptions(
             R"({"canvases": [{"name": "C", "sortingOrder": 3}],
                 "panels": [{"name": "P", "canvas": "C", "size": [400, 300], "title": "t.title",
@@ -156,14 +164,14 @@ protected:
     engine::Runtime runtime_;
     UiHandlers handlers_;
     std::optional<UiLibrary> library_;
-    std::optional<app::UiBuilder> builder_;
+    std::optional<UiBuilder> builder_;
 };
 
 TEST_F(UiBuilderTest, ButtonsCallTheHandlerTheyNameWithTheirPanel) {
     std::vector<std::string> pressed;
     handlers_.Add("P.ok", [&pressed](engine::GameObject& panel) { pressed.push_back(panel.name()); });
     engine::CaptureLog log;
-    app::UiBuilder& builder = Build(
+    UiBuilder& builder = Build(
         R"({"type": "group", "name": "Row", "size": [300, 80], "children": [
               {"type": "button", "name": "onOk", "size": [100, 60], "color": "green", "text": "t.ok",
                "handler": "P.ok"}]},
@@ -198,7 +206,7 @@ TEST_F(UiBuilderTest, PersianMirrorsOnlyTheElementsThatAskForIt) {
                                 "icon": "star", "mirror": true},
                                {"type": "icon", "name": "Same", "anchor": [0, 0.5], "position": [40, 5],
                                 "size": [10, 10], "icon": "star"})";
-    app::UiBuilder& builder = Build(elements, true);
+    UiBuilder& builder = Build(elements, true);
     const engine::RectTransform& yes = *builder.Child("P", "Yes")->GetComponent<engine::RectTransform>();
     const engine::RectTransform& same = *builder.Child("P", "Same")->GetComponent<engine::RectTransform>();
     EXPECT_EQ(yes.anchorMin().x, 1.0f);
@@ -208,10 +216,28 @@ TEST_F(UiBuilderTest, PersianMirrorsOnlyTheElementsThatAskForIt) {
     EXPECT_EQ(same.anchoredPosition().x, 40.0f);
 }
 
+// A band along the start edge: its anchors, pivot and position all swap sides in Persian, so
+// it covers the same strip of the other edge.
+TEST_F(UiBuilderTest, AStretchedElementSpansItsParentAndMirrorsWhole) {
+    const char* elements =
+        R"({"type": "group", "name": "Band", "anchor": [0, 0], "anchorMax": [0.25, 1], "pivot": [0, 0.5],
+            "position": [10, 0], "size": [-20, -40], "mirror": true})";
+    for (const bool persian : {false, true}) {
+        UiBuilder& builder = Build(elements, persian);
+        const engine::RectTransform& band =
+            *builder.Child("P", "Band")->GetComponent<engine::RectTransform>();
+        EXPECT_EQ(band.size(), engine::Vector2(80.0f, 260.0f)) << persian;
+        const engine::Rect rect = band.CanvasRect();
+        const engine::Rect card = builder.Panel("P")->GetComponent<engine::RectTransform>()->CanvasRect();
+        const float fromStart = persian ? card.max().x - rect.max().x : rect.min.x - card.min.x;
+        EXPECT_FLOAT_EQ(fromStart, 10.0f) << persian;
+        runtime_.scenes().Shutdown();
+    }
+}
+
 TEST_F(UiBuilderTest, AMissingCanvasPanelOrColourIsLoggedNotACrash) {
     engine::CaptureLog log;
-    app::UiBuilder& builder =
-        Build(R"({"type": "label", "name": "L", "size": [1, 1], "color": "mauve"})", false);
+    UiBuilder& builder = Build(R"({"type": "label", "name": "L", "size": [1, 1], "color": "mauve"})", false);
     EXPECT_TRUE(Logged(log, R"(ui.json: panels[0] (P).elements[0] (L): unknown colour "mauve")"));
     EXPECT_EQ(builder.BuildCanvas("Nowhere"), nullptr);
     EXPECT_EQ(builder.Panel("Q"), nullptr);

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameScene.h"
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "app/SceneState.h"
@@ -34,6 +33,7 @@
 #include "kit/CameraController.h"
 #include "kit/LotGeometry.h"
 #include "kit/PrefsSettings.h"
+#include "scene/GameScene.h"
 #include "scene/UiLibrary.h"
 #include "services/TempDirectory.h"
 
@@ -142,7 +142,7 @@ std::vector<std::pair<std::string, engine::Rect>> ShownHud(engine::Scene& scene,
     std::vector<std::pair<std::string, engine::Rect>> shown;
     for (const char* name :
          {"SettingButtonClick", "LevelBadge", "ProgressBar", "CoinsPanel", "Targetpanel", "ExtraLimitButton",
-          "SkipButton", "ReplayButton", "GiftButton", "WatchVideo", "ShopButton"}) {
+          "SkipButton", "ReplayButton", "GiftButton", "WatchVideo", "ShopButton", "EnvTuto"}) {
         const engine::GameObject* object = scene.Find(name);
         if (object == nullptr || !object->activeInHierarchy()) {
             continue;
@@ -245,6 +245,9 @@ TEST_P(WindowLayout, TheHudKeepsToItsBandsAndTheLotFillsTheSpaceBetween) {
     Play("advance 1.5\ndown " + std::to_string(middle.x) + " " + std::to_string(middle.y) + "\nup " +
          std::to_string(middle.x) + " " + std::to_string(middle.y) +
          "\nadvance 3\nswipe-car 0 left\nadvance 1");
+    // The shop hint, as once a new place can be unlocked, must keep clear as well.
+    scene().Find("EnvTuto")->SetActive(true);
+    Play("advance 0.5");
 
     ExpectLaidOutForPlay();
 }
@@ -315,6 +318,54 @@ TEST_P(WindowLayout, EveryPopupFitsTheScreenWithItsButtons) {
         popup->SetActive(wasActive);
     }
     EXPECT_GT(popups, 10);
+}
+
+// The store opened over the game: its header, tabs, page controls and bottom buttons stand
+// clear of each other and on screen, and every card of the page shown, in either tab, lies
+// between them.
+TEST_P(WindowLayout, TheOpenStoreKeepsItsCardsClearOfItsControls) {
+    Play("advance 1.5\nclick ShopButton\nadvance 1");
+    engine::GameObject* store = scene().Find("StoreCanvas");
+    ASSERT_NE(store, nullptr);
+    std::vector<std::pair<std::string, engine::Rect>> controls;
+    for (const char* path :
+         {"Header/CloseStore", "Header/Title", "Header/CoinsPanel", "ShowCarSkins", "ShowEnvironmentSkins",
+          "ShowPreviousPage", "ShowNextPage", "GetCoinsForAds", "onSpinnerButtonClick"}) {
+        const engine::Transform* found = store->transform().Find(path);
+        ASSERT_NE(found, nullptr) << path;
+        if (found->gameObject().activeInHierarchy()) {
+            controls.emplace_back(path, ScreenRectOf(found->gameObject()));
+        }
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_TRUE(Inside(controls[i].second, screen()))
+            << controls[i].first << " " << Describe(controls[i].second);
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(Overlap(controls[i].second, controls[j].second))
+                << controls[i].first << " " << Describe(controls[i].second) << " overlaps "
+                << controls[j].first << " " << Describe(controls[j].second);
+        }
+    }
+    for (const char* tab : {"ShowCarSkins", "ShowEnvironmentSkins"}) {
+        Play(std::string("click ") + tab + "\nadvance 0.2");
+        const char* content =
+            std::string(tab) == "ShowCarSkins" ? "carSkinsContent" : "environmentSkinsContent";
+        int cards = 0;
+        for (const engine::Transform* card : store->transform().Find(content)->Children()) {
+            if (!card->gameObject().activeInHierarchy()) {
+                continue;
+            }
+            ++cards;
+            const engine::Rect rect = ScreenRectOf(card->gameObject());
+            const std::string name = std::string(tab) + "/" + card->gameObject().name();
+            EXPECT_TRUE(Inside(rect, screen())) << name << " " << Describe(rect);
+            for (const auto& [control, place] : controls) {
+                EXPECT_FALSE(Overlap(rect, place))
+                    << name << " " << Describe(rect) << " covers " << control << " " << Describe(place);
+            }
+        }
+        EXPECT_GT(cards, 0) << tab;
+    }
 }
 
 std::vector<WindowCase> Cases() {

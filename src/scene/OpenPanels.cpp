@@ -1,4 +1,4 @@
-#include "app/OpenPanels.h"
+#include "scene/OpenPanels.h"
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "scene/UiLibrary.h"
 
-namespace app {
+namespace scene {
 
 namespace {
 
@@ -20,11 +20,11 @@ int SortingOrderOf(const engine::GameObject& object) {
 
 std::vector<OpenPanel> OpenPanels(engine::Runtime& runtime) {
     std::vector<OpenPanel> open;
-    const scene::UiLibrary* library = runtime.services().Get<scene::UiLibrary>();
+    const UiLibrary* library = runtime.services().Get<UiLibrary>();
     if (library == nullptr) {
         return open;
     }
-    for (const scene::UiPanel& panel : library->descriptions().panels) {
+    for (const UiPanel& panel : library->descriptions().panels) {
         engine::GameObject* object = runtime.scene().Find(panel.name);
         if (object != nullptr && object->activeInHierarchy() &&
             engine::CanvasGroup::GroupAlpha(*object) > 0.0f) {
@@ -45,4 +45,4 @@ const OpenPanel* TopmostAnswerable(const std::vector<OpenPanel>& open) {
     return topmost;
 }
 
-}  // namespace app
+}  // namespace scene

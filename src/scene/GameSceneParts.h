@@ -13,44 +13,31 @@ class HudBands;
 }  // namespace game
 
 namespace scene {
+
 class UiLibrary;
-}
 
-namespace app {
-
-class GameSession;
-
-// Rows of the HUD's top band, from its top edge, shared by the HUD and its popups' button.
-namespace hud {
-inline constexpr float kTopRowY = -38.0f;
-inline constexpr float kLimitRowY = -110.0f;
-// In the one-row arrangement of a wide canvas, the limit panel and its extra-limit button sit on
-// the reading start of the top row, after the settings button: their centres from that edge.
-inline constexpr float kWideLimitCentre = 165.0f;
-inline constexpr float kWideExtraCentre = 300.0f;
-// The extra-limit button's centre beside the limit panel in the two-row arrangement.
-inline constexpr float kExtraBesideLimit = 135.0f;
-}  // namespace hud
+struct GameSceneContext;
 
 struct SceneParts {
     engine::Scene& scene;
-    GameSession& session;
+    const GameSceneContext& context;
     game::GameController* gameController = nullptr;
     engine::GameObject* hudCanvas = nullptr;
     game::GameUIController* hud = nullptr;
     game::HudBands* bands = nullptr;  // the HUD's elements that move between its two arrangements
-    bool persian = true;  // the language the scene is built in: texts and mirroring follow it
+    bool persian = true;              // the language the scene is built in: texts and mirroring follow it
 };
 
 // The interface descriptions and texts the scene is built from (a runtime service).
-const scene::UiLibrary& UiLibraryOf(const SceneParts& parts);
+const UiLibrary& UiLibraryOf(const SceneParts& parts);
 
 // The camera, the game's components and the kit's environment, pools and sounds.
 void BuildWorld(SceneParts& parts);
 // The HUD canvas and its buttons.
 void BuildHud(SceneParts& parts);
-// The HUD's own popups: the extra-limit shop, the gift code, coins added, no connection.
-void BuildHudPopups(SceneParts& parts);
+// The HUD's own popups: the extra-limit shop, the gift code, coins added, no connection. Gives
+// the extra-limit popup, which the HUD's button opens (nullptr when it is not described).
+engine::GameObject* BuildHudPopups(SceneParts& parts);
 // The popups and panels above the HUD.
 void BuildPopups(SceneParts& parts);
 // The prize wheel, the rating and follow popups and the house ad.
@@ -58,4 +45,4 @@ void BuildEngagementPopups(SceneParts& parts);
 // The skin store's screen, and the coins that rain and fly to the counters.
 void BuildStore(SceneParts& parts);
 
-}  // namespace app
+}  // namespace scene

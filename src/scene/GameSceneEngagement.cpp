@@ -2,27 +2,24 @@
 // the rating popup with its star row, the follow-us popup and the house ad; and the donation
 // button in the HUD. Each starts closed.
 
-#include "app/GameSceneParts.h"
-#include "app/SceneWidgets.h"
-#include "app/UiBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/Button.h"
 #include "game/ads/AppodealIntrestitialManager.h"
-#include "game/core/GameController.h"
 #include "game/engagement/RateHelper.h"
 #include "game/engagement/spinner.h"
 #include "game/ui/InstaPopUp.h"
+#include "scene/GameSceneParts.h"
+#include "scene/UiBuilder.h"
 #include "scene/UiHandlers.h"
 #include "scene/UiLibrary.h"
 
-namespace app {
+namespace scene {
 
 namespace {
 
-void AddHandlers(scene::UiHandlers& handlers, game::spinner& wheel, game::AppodealIntrestitialManager& ads) {
-    using scene::UiHandlers;
+void AddHandlers(UiHandlers& handlers, game::spinner& wheel, game::AppodealIntrestitialManager& ads) {
     handlers.Add("spinner.onSpinClick", [&wheel](engine::GameObject&) { wheel.onSpinClick(); });
     handlers.Add("spinner.onClose", [&wheel](engine::GameObject& panel) {
         wheel.onClose();
@@ -54,34 +51,22 @@ void WirePopups(const UiBuilder& builder, game::spinner& wheel) {
     }
 }
 
-// The donation button in the HUD's top band under the settings button, which every level
-// start hides.
-void AddDonateButton(SceneParts& parts, game::AppodealIntrestitialManager& ads) {
-    game::GameController* controller = parts.gameController;
-    const float side = parts.persian ? 1.0f : 0.0f;
-    engine::GameObject& donate =
-        widgets::AddButton(parts.scene, "Donate", *parts.hudCanvas,
-                           {{side, 1.0f}, {parts.persian ? -56.0f : 56.0f, -110.0f}, {96.0f, 40.0f}},
-                           widgets::colors::kGold,
-                           UiLibraryOf(parts).texts().Text("houseAd.donate", "Donate"),
-                           [controller] { controller->OnDonateClick(); })
-            .gameObject();
-    donate.SetActive(false);
-    ads.Donate = &donate;
-}
-
 }  // namespace
 
 void BuildEngagementPopups(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
     auto& wheel = scene.CreateGameObject("spinner").AddComponent<game::spinner>();
     auto& ads = *scene.FindObjectOfType<game::AppodealIntrestitialManager>(true);
-    scene::UiHandlers handlers;
+    UiHandlers handlers;
     AddHandlers(handlers, wheel, ads);
     UiBuilder builder(scene, UiLibraryOf(parts), handlers, parts.persian);
     builder.BuildCanvas("EngagementCanvas");
     WirePopups(builder, wheel);
-    AddDonateButton(parts, ads);
+    // The donation button stands in the HUD's top band under the settings button (described
+    // with the HUD); every level start hides it.
+    if (engine::Transform* donate = parts.hudCanvas->transform().Find("safeAreaPanel/Donate")) {
+        ads.Donate = &donate->gameObject();
+    }
 }
 
-}  // namespace app
+}  // namespace scene

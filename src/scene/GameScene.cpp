@@ -1,7 +1,5 @@
-#include "app/GameScene.h"
+#include "scene/GameScene.h"
 
-#include "app/GameSceneParts.h"
-#include "app/GameSession.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioBackend.h"
@@ -17,9 +15,10 @@
 #include "game/ui/DisplayTextCache.h"
 #include "game/ui/GameUIController.h"
 #include "kit/Vibration.h"
+#include "scene/GameSceneParts.h"
 #include "scene/UiLibrary.h"
 
-namespace app {
+namespace scene {
 
 namespace {
 
@@ -40,8 +39,8 @@ void AddHooksIfMissing(engine::Runtime& runtime) {
 
 // What every scene of the game relies on. A program that brings its own (the desktop window's
 // screen size, mixer and fonts) adds them first; the rest are the headless defaults.
-void AddMissingServices(GameSession& session) {
-    engine::Runtime& runtime = session.runtime();
+void AddMissingServices(const GameSceneContext& context) {
+    engine::Runtime& runtime = context.runtime;
     engine::PhysicsWorld::Install(runtime);
     engine::EventSystem::Install(runtime);
     if (runtime.services().Get<engine::ScreenMetrics>() == nullptr) {
@@ -49,14 +48,14 @@ void AddMissingServices(GameSession& session) {
                                                                     kHeadlessScreenHeight);
     }
     // Fonts before the cache: services go in reverse order, and cached layouts point at fonts.
-    AddIfMissing<engine::FontLibrary>(runtime, session.assetsDir() + "/fonts");
-    AddIfMissing<game::DisplayTextCache>(runtime, session.shaper());
+    AddIfMissing<engine::FontLibrary>(runtime, context.assetsDir + "/fonts");
+    AddIfMissing<game::DisplayTextCache>(runtime, context.shaper);
     if (runtime.services().Get<engine::AudioBackend>() == nullptr) {
         runtime.services().Add<engine::AudioBackend>(
             std::make_unique<engine::HeadlessAudioBackend>(runtime.clock()));
     }
-    AddIfMissing<kit::Vibration>(runtime, &session.settings());
-    AddIfMissing<scene::UiLibrary>(runtime, session.assetsDir() + "/ui");
+    AddIfMissing<kit::Vibration>(runtime, &context.settings);
+    AddIfMissing<UiLibrary>(runtime, context.assetsDir + "/ui");
 
     AddHooksIfMissing<kit::LevelHooks, game::LevelControllerHooks>(runtime);
     AddHooksIfMissing<kit::EnvironmentHooks, game::EnvironmentHooksImpl>(runtime);
@@ -66,23 +65,23 @@ void AddMissingServices(GameSession& session) {
 
 }  // namespace
 
-void RegisterGameScene(GameSession& session) {
-    AddMissingServices(session);
-    session.runtime().scenes().Register(kGameSceneName,
-                                        [&session](engine::Scene& scene) { BuildGameScene(scene, session); });
+void RegisterGameScene(const GameSceneContext& context) {
+    AddMissingServices(context);
+    context.runtime.scenes().Register(kGameSceneName,
+                                      [context](engine::Scene& scene) { BuildGameScene(scene, context); });
 }
 
-const scene::UiLibrary& UiLibraryOf(const SceneParts& parts) {
-    return *parts.session.runtime().services().Get<scene::UiLibrary>();
+const UiLibrary& UiLibraryOf(const SceneParts& parts) {
+    return *parts.context.runtime.services().Get<UiLibrary>();
 }
 
-void BuildGameScene(engine::Scene& scene, GameSession& session) {
+void BuildGameScene(engine::Scene& scene, const GameSceneContext& context) {
     // The class-wide members reach the stores from the first Awake on.
-    game::GameController::UseServices(session.services());
-    SceneParts parts{scene, session};
+    game::GameController::UseServices(context.services);
+    SceneParts parts{scene, context};
     BuildWorld(parts);
     BuildHud(parts);
     BuildPopups(parts);
 }
 
-}  // namespace app
+}  // namespace scene

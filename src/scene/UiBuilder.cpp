@@ -1,6 +1,5 @@
-#include "app/UiBuilder.h"
+#include "scene/UiBuilder.h"
 
-#include "app/SceneWidgets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -10,10 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/MirelText.h"
+#include "scene/SceneWidgets.h"
 #include "scene/UiHandlers.h"
 #include "scene/UiLibrary.h"
 
-namespace app {
+namespace scene {
 
 namespace {
 
@@ -33,33 +33,54 @@ constexpr NamedColor kColors[] = {
 
 }  // namespace
 
-UiBuilder::UiBuilder(engine::Scene& scene, const scene::UiLibrary& library, const scene::UiHandlers& handlers,
-                     bool persian)
+UiBuilder::UiBuilder(engine::Scene& scene, const UiLibrary& library, const UiHandlers& handlers, bool persian)
     : scene_(scene), library_(library), handlers_(handlers), persian_(persian) {}
 
 engine::GameObject* UiBuilder::BuildCanvas(const std::string& name) {
-    const scene::UiCanvas* description = library_.descriptions().FindCanvas(name);
+    const UiCanvas* description = Canvas(name);
     if (description == nullptr) {
-        engine::Log::Error(kLogSource, "no canvas \"" + name + "\" is described; its panels are left out");
         return nullptr;
     }
     engine::Canvas& canvas = widgets::AddCanvas(scene_, name, description->sortingOrder);
     engine::GameObject& object = canvas.gameObject();
-    for (const scene::UiElement& element : description->elements) {
-        BuildElement(element, object, object);
-    }
-    for (const scene::UiPanel& panel : library_.descriptions().panels) {
-        if (panel.canvas == name) {
-            panels_[panel.name] = &MakePanel(panel, object);
-        }
-    }
+    BuildElementsOn(name, object);
+    BuildPanelsOn(name, object);
     // Disabled last: a disabled canvas still holds its elements for the game to show later.
     canvas.SetEnabled(description->enabled);
     return &object;
 }
 
+int UiBuilder::SortingOrder(const std::string& name) const {
+    const UiCanvas* description = Canvas(name);
+    return description != nullptr ? description->sortingOrder : 0;
+}
+
+void UiBuilder::BuildElementsOn(const std::string& name, engine::GameObject& canvas) {
+    if (const UiCanvas* description = Canvas(name)) {
+        for (const UiElement& element : description->elements) {
+            BuildElement(element, canvas, canvas);
+        }
+    }
+}
+
+const UiCanvas* UiBuilder::Canvas(const std::string& name) const {
+    const UiCanvas* description = library_.descriptions().FindCanvas(name);
+    if (description == nullptr) {
+        engine::Log::Error(kLogSource, "no canvas \"" + name + "\" is described; its panels are left out");
+    }
+    return description;
+}
+
+void UiBuilder::BuildPanelsOn(const std::string& name, engine::GameObject& canvas) {
+    for (const UiPanel& panel : library_.descriptions().panels) {
+        if (panel.canvas == name) {
+            panels_[panel.name] = &MakePanel(panel, canvas);
+        }
+    }
+}
+
 engine::GameObject* UiBuilder::BuildPanel(const std::string& name, engine::GameObject& canvas) {
-    const scene::UiPanel* description = library_.descriptions().FindPanel(name);
+    const UiPanel* description = library_.descriptions().FindPanel(name);
     if (description == nullptr || !description->described()) {
         engine::Log::Error(kLogSource, "no panel \"" + name + "\" is described");
         return nullptr;
@@ -88,47 +109,52 @@ engine::GameObject* UiBuilder::Child(const std::string& panel, const std::string
     return &child->gameObject();
 }
 
-engine::GameObject& UiBuilder::MakePanel(const scene::UiPanel& panel, engine::GameObject& canvas) {
+engine::GameObject& UiBuilder::MakePanel(const UiPanel& panel, engine::GameObject& canvas) {
     engine::GameObject& popup = widgets::AddPopup(scene_, panel.name, canvas, panel.size);
     if (!panel.title.empty()) {
         widgets::AddPopupTitle(scene_, popup, Text(panel.title, panel.where + ": title"), panel.titleFromTop);
     }
-    for (const scene::UiElement& element : panel.elements) {
+    for (const UiElement& element : panel.elements) {
         BuildElement(element, popup, popup);
     }
     return popup;
 }
 
-void UiBuilder::BuildElement(const scene::UiElement& element, engine::GameObject& parent,
+void UiBuilder::BuildElement(const UiElement& element, engine::GameObject& parent,
                              engine::GameObject& panel) {
     widgets::Place place{element.anchor, element.position, element.size};
+    engine::Vector2 anchorMax = element.anchorMax.value_or(element.anchor);
+    engine::Vector2 pivot = element.pivot;
     if (element.mirror && persian_) {
-        place.anchor.x = 1.0f - place.anchor.x;
+        const float minX = 1.0f - anchorMax.x;
+        anchorMax.x = 1.0f - place.anchor.x;
+        place.anchor.x = minX;
         place.position.x = -place.position.x;
+        pivot.x = 1.0f - pivot.x;
     }
     const std::string text = element.text.empty() ? std::string() : Text(element.text, element.where);
     engine::GameObject* built = nullptr;
     switch (element.kind) {
-        case scene::UiElementKind::Group:
+        case UiElementKind::Group:
             built = &widgets::AddGroup(scene_, element.name, parent, place).gameObject();
             break;
-        case scene::UiElementKind::Panel:
+        case UiElementKind::Panel:
             built = &widgets::AddPanel(scene_, element.name, parent, place,
                                        ColorOf(element.color, element.where, widgets::colors::kPanel))
                          .gameObject();
             break;
-        case scene::UiElementKind::Label:
+        case UiElementKind::Label:
             built = &widgets::AddLabel(scene_, element.name, parent, place, text, element.fontSize,
                                        ColorOf(element.color, element.where, widgets::colors::kInk),
                                        engine::TextAnchor::MiddleCenter, element.bold)
                          .gameObject();
             break;
-        case scene::UiElementKind::Icon:
+        case UiElementKind::Icon:
             built = &widgets::AddIcon(scene_, element.name, parent, place, element.icon).gameObject();
             break;
-        case scene::UiElementKind::Button: {
+        case UiElementKind::Button: {
             std::function<void()> onClick;
-            if (const scene::UiHandlers::Handler* handler = handlers_.Find(element.handler)) {
+            if (const UiHandlers::Handler* handler = handlers_.Find(element.handler)) {
                 engine::GameObject* target = &panel;
                 onClick = [handler = *handler, target] { handler(*target); };
             } else {
@@ -141,7 +167,18 @@ void UiBuilder::BuildElement(const scene::UiElement& element, engine::GameObject
             break;
         }
     }
-    for (const scene::UiElement& child : element.children) {
+    auto* rect = built->GetComponent<engine::RectTransform>();
+    rect->SetAnchors(place.anchor, anchorMax);
+    rect->SetPivot(pivot);
+    if (element.wide.has_value()) {
+        UiPlacement wide = *element.wide;
+        if (element.mirror && persian_) {
+            wide.anchor.x = 1.0f - wide.anchor.x;
+            wide.position.x = -wide.position.x;
+        }
+        widePlacements_.push_back({rect, place.anchor, place.position, wide.anchor, wide.position});
+    }
+    for (const UiElement& child : element.children) {
         BuildElement(child, *built, panel);
     }
 }
@@ -164,4 +201,4 @@ engine::Color UiBuilder::ColorOf(const std::string& name, const std::string& whe
     return widgets::colors::kInk;
 }
 
-}  // namespace app
+}  // namespace scene

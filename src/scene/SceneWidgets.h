@@ -25,7 +25,7 @@ namespace game {
 class MirelText;
 }
 
-namespace app::widgets {
+namespace scene::widgets {
 
 inline constexpr float kReferenceWidth = 540.0f;
 inline constexpr float kReferenceHeight = 960.0f;
@@ -100,4 +100,4 @@ game::MirelText& AddPopupTitle(engine::Scene& scene, engine::GameObject& popup, 
 engine::Button& AddCloseButton(engine::Scene& scene, std::string name, engine::GameObject& popup,
                                bool persian, std::function<void()> onClick);
 
-}  // namespace app::widgets
+}  // namespace scene::widgets

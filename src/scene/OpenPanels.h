@@ -11,10 +11,10 @@ class GameObject;
 class Runtime;
 }  // namespace engine
 
-namespace app {
+namespace scene {
 
 struct OpenPanel {
-    const scene::UiPanel* description;
+    const UiPanel* description;
     engine::GameObject* object;
 };
 
@@ -26,4 +26,4 @@ std::vector<OpenPanel> OpenPanels(engine::Runtime& runtime);
 // of two on one canvas) among those with a button the bot presses to close it; nullptr if none.
 const OpenPanel* TopmostAnswerable(const std::vector<OpenPanel>& open);
 
-}  // namespace app
+}  // namespace scene

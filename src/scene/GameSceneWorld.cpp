@@ -3,8 +3,6 @@
 // The level's environment is not made here: the level controller builds it for the selected
 // environment skin at start-up.
 
-#include "app/GameSceneParts.h"
-#include "app/GameSession.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -32,8 +30,10 @@
 #include "kit/SkinProducts.h"
 #include "kit/StoreController.h"
 #include "platform/LanguageType.h"
+#include "scene/GameSceneContext.h"
+#include "scene/GameSceneParts.h"
 
-namespace app {
+namespace scene {
 
 namespace {
 
@@ -44,11 +44,11 @@ T& AddSingle(engine::Scene& scene, const char* name) {
 
 void AddGameFlow(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
-    GameSession& session = parts.session;
+    const GameSceneContext& context = parts.context;
 
     auto& controller = AddSingle<game::GameController>(scene, "GameController");
-    controller.levelDatabase = &session.levelDatabase();
-    controller.gameConfigurations = &session.gameConfigurations();
+    controller.levelDatabase = &context.levelDatabase;
+    controller.gameConfigurations = &context.gameConfigurations;
     parts.gameController = &controller;
     parts.persian = controller.Language() == platform::LanguageType::Persian;
 
@@ -58,28 +58,28 @@ void AddGameFlow(SceneParts& parts) {
     // The welcome character's close hands input back to the touch handler on its own object.
     auto& touch = AddSingle<game::UITouchHandler>(scene, "UITouchHandler");
     touch.gameObject().AddComponent<game::TutorialHandler>();
-    AddSingle<game::TutorialController>(scene, "TutorialController").database = &session.tutorialDatabase();
+    AddSingle<game::TutorialController>(scene, "TutorialController").database = &context.tutorialDatabase;
 }
 
 // Before the game controller: its start-up greets a first-time player through Sound, and first
 // frames run in creation order.
 game::Sound& AddSounds(SceneParts& parts) {
-    GameSession& session = parts.session;
+    const GameSceneContext& context = parts.context;
     auto& audio = AddSingle<kit::GameAudioController>(parts.scene, "GameAudioController");
-    audio.Setup(&session.clips(), &session.settings());
+    audio.Setup(&context.clips, &context.settings);
 
     engine::GameObject& soundObject = parts.scene.CreateGameObject("Sound");
     soundObject.AddComponent<engine::AudioSource>();
     auto& sound = soundObject.AddComponent<game::Sound>();
-    sound.saveData = &session.services().saveData;
+    sound.saveData = &context.services.saveData;
     return sound;
 }
 
 void AddStore(SceneParts& parts) {
-    GameSession& session = parts.session;
+    const GameSceneContext& context = parts.context;
     auto& store = AddSingle<kit::StoreController>(parts.scene, "StoreController");
-    store.Setup(kit::SkinProducts::LoadFolder(session.assetsDir() + "/skins"), &session.settings(),
-                &session.services().preferences);
+    store.Setup(kit::SkinProducts::LoadFolder(context.assetsDir + "/skins"), &context.settings,
+                &context.services.preferences);
 }
 
 game::IabHelper::MarketType MarketNamed(const std::string& name) {
@@ -115,10 +115,10 @@ void BuildWorld(SceneParts& parts) {
     game::Sound& sound = AddSounds(parts);
     AddGameFlow(parts);
     // The voices of the language the scene is built in (choosing another reloads the scene).
-    sound.LoadClips(parts.session.clips(),
+    sound.LoadClips(parts.context.clips,
                     parts.persian ? platform::LanguageType::Persian : platform::LanguageType::English);
     AddStore(parts);
-    AddServicesOfTheGame(parts.scene, parts.session.market());
+    AddServicesOfTheGame(parts.scene, parts.context.market);
 }
 
-}  // namespace app
+}  // namespace scene

@@ -6,10 +6,8 @@
 // starts closed; the game opens them and their buttons close them. What stays here is the
 // behaviour: the handlers the buttons name, and the components' fields.
 
-#include "app/GameScenePopups.h"
+#include "scene/GameScenePopups.h"
 
-#include "app/GameSceneParts.h"
-#include "app/UiBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -22,13 +20,15 @@
 #include "game/level/TutorialHandler.h"
 #include "game/ui/ExitPopUp.h"
 #include "game/ui/langSetting.h"
+#include "scene/GameSceneParts.h"
+#include "scene/UiBuilder.h"
 #include "scene/UiHandlers.h"
 
-namespace app {
+namespace scene {
 
 namespace {
 
-void AddTutorialHandlers(scene::UiHandlers& handlers, game::TutorialController& tutorial,
+void AddTutorialHandlers(UiHandlers& handlers, game::TutorialController& tutorial,
                          game::TutorialHandler& welcome) {
     handlers.Add("TutorialController.CloseTut",
                  [&tutorial](engine::GameObject& panel) { tutorial.CloseTut(&panel); });
@@ -55,14 +55,13 @@ void WireTutorial(const UiBuilder& builder, engine::GameObject* pointerCanvas,
 
 }  // namespace
 
-void AddLosePopupHandlers(scene::UiHandlers& handlers, game::LoseEvent& lose) {
+void AddLosePopupHandlers(UiHandlers& handlers, game::LoseEvent& lose) {
     handlers.Add("LoseEvent.onGetMoveClick", [&lose](engine::GameObject&) { lose.onGetMoveClick(); });
     handlers.Add("LoseEvent.onGetTimeClick", [&lose](engine::GameObject&) { lose.onGetTimeClick(); });
     handlers.Add("LoseEvent.onReplayClick", [&lose](engine::GameObject&) { lose.onReplayClick(); });
 }
 
-void AddDialogHandlers(scene::UiHandlers& handlers) {
-    using scene::UiHandlers;
+void AddDialogHandlers(UiHandlers& handlers) {
     handlers.Add("langSetting.onFaClick", UiHandlers::OnPanel(&game::langSetting::onFaClick, "langSetting"));
     handlers.Add("langSetting.onEnClick", UiHandlers::OnPanel(&game::langSetting::onEnClick, "langSetting"));
     handlers.Add("ExitPopUp.onYesButton", UiHandlers::OnPanel(&game::ExitPopUp::onYesButton, "ExitPopUp"));
@@ -91,7 +90,7 @@ void BuildPopups(SceneParts& parts) {
     auto& lose = scene.CreateGameObject("LoseEvent").AddComponent<game::LoseEvent>();
     auto& tutorial = *scene.FindObjectOfType<game::TutorialController>(true);
     auto& welcome = *scene.FindObjectOfType<game::TutorialHandler>(true);
-    scene::UiHandlers handlers;
+    UiHandlers handlers;
     AddLosePopupHandlers(handlers, lose);
     AddTutorialHandlers(handlers, tutorial, welcome);
     AddDialogHandlers(handlers);
@@ -110,4 +109,4 @@ void BuildPopups(SceneParts& parts) {
     WireDialogs(builder, *parts.gameController);
 }
 
-}  // namespace app
+}  // namespace scene

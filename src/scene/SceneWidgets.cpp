@@ -1,4 +1,4 @@
-#include "app/SceneWidgets.h"
+#include "scene/SceneWidgets.h"
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/MirelText.h"
 
-namespace app::widgets {
+namespace scene::widgets {
 
 namespace {
 
@@ -176,4 +176,4 @@ engine::Button& AddCloseButton(engine::Scene& scene, std::string name, engine::G
                      colors::kRed, "x", std::move(onClick));
 }
 
-}  // namespace app::widgets
+}  // namespace scene::widgets

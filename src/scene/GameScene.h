@@ -9,17 +9,16 @@
 // reached by its path from a uniquely named ancestor (`InstaPopUp/onClose`). The UI is laid out
 // on a portrait 540 x 960 reference canvas.
 //
-//     app::GameSession session(options);
-//     app::RegisterGameScene(session);
-//     session.runtime().scenes().LoadScene(app::kGameSceneName);
+//     scene::RegisterGameScene(session.sceneContext());
+//     session.runtime().scenes().LoadScene(scene::kGameSceneName);
+
+#include "scene/GameSceneContext.h"
 
 namespace engine {
 class Scene;
 }
 
-namespace app {
-
-class GameSession;
+namespace scene {
 
 inline constexpr const char* kGameSceneName = "Game";
 
@@ -31,11 +30,11 @@ inline constexpr int kHeadlessScreenHeight = 960;
 // needs, each only when the program has not added its own: physics, input with the UI event
 // system, the screen size (kHeadlessScreenWidth x kHeadlessScreenHeight), the fonts, the
 // display-text cache with the Persian shaper, an audio backend that records every play, the
-// vibration, and the game's answers to the kit's hooks. The session outlives its scenes by
-// construction.
-void RegisterGameScene(GameSession& session);
+// vibration, and the game's answers to the kit's hooks. What the context refers to outlives
+// the runtime's scenes (the session that owns it all does, by construction).
+void RegisterGameScene(const GameSceneContext& context);
 
 // Fills an empty scene. Reloading the scene (a language change) runs it again.
-void BuildGameScene(engine::Scene& scene, GameSession& session);
+void BuildGameScene(engine::Scene& scene, const GameSceneContext& context);
 
-}  // namespace app
+}  // namespace scene
