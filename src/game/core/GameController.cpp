@@ -106,13 +106,7 @@ void GameController::Next10Level(bool withTransition) {
         UITouchHandler::instance->firstdrag = true;
     }
     SetCurrentLevelId(CurrentLevelId() + 10);
-    ChooseActualLevel();
-    UITouchHandler::SetCanReplay(false);
-    if (withTransition) {
-        StartLevelWithTransition(ActualLevelId());
-    } else {
-        StartLevel(ActualLevelId(), startStage_);
-    }
+    StartChosenLevel(withTransition);
 }
 
 void GameController::StartLevel(int levelId, bool withLogo) {
@@ -385,13 +379,7 @@ void GameController::OnDisable() {
 // [SECTION] Internals
 
 void GameController::CalculateNextLevel(bool withTransition) {
-    ChooseActualLevel();
-    UITouchHandler::SetCanReplay(false);
-    if (withTransition) {
-        StartLevelWithTransition(ActualLevelId());
-    } else {
-        StartLevel(ActualLevelId(), startStage_);
-    }
+    StartChosenLevel(withTransition);
     if (LevelController::instance != nullptr) {
         LevelController::instance->showTut();
     }
@@ -402,6 +390,16 @@ void GameController::ChooseActualLevel() {
         SetActualLevelId(CurrentLevelId());
     } else {
         DrawLevelPastTheLast();
+    }
+}
+
+void GameController::StartChosenLevel(bool withTransition) {
+    ChooseActualLevel();
+    UITouchHandler::SetCanReplay(false);
+    if (withTransition) {
+        StartLevelWithTransition(ActualLevelId());
+    } else {
+        StartLevel(ActualLevelId(), startStage_);
     }
 }
 

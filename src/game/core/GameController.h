@@ -152,6 +152,9 @@ private:
     // Draws ActualLevelID uniformly until it differs from what it was (past the last level).
     static void DrawLevelPastTheLast();
     static void ChooseActualLevel();
+    // Chooses the level the current number stands for and starts it, as the next-level choice
+    // does before its tutorial panels.
+    static void StartChosenLevel(bool withTransition);
     static void GoBackLevelsDev(int levels);
     static void RefreshSpinBadge();
 

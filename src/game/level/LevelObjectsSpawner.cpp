@@ -142,6 +142,32 @@ engine::Routine ShrinkAway(std::vector<engine::Ref<Piece>> list, void (*emptied)
     co_await engine::WaitSeconds(wait * static_cast<float>(count) + LevelObjectsSpawner::kBounceTail);
     emptied();
 }
+// The piece on a fresh copy from `pool`: nullptr when there is no pool or its copy has no such piece.
+template <class Piece>
+Piece* TakeFromPool(kit::LevelPoolHandler::Pool* pool) {
+    engine::GameObject* object = pool != nullptr ? pool->GetPooledObject(true) : nullptr;
+    return object != nullptr ? object->GetComponent<Piece>() : nullptr;
+}
+
+// Lists a fresh copy of each record's model. A piece is placed by its record at full size (an
+// obstacle measures its footprint as it is placed), then shown at full size, or at none for a
+// bounce-in. A pool that gives no piece is logged and that piece left out.
+template <class Piece, class Records, class PoolOf>
+void PlacePieces(const Records& records, PoolOf poolOf, bool scaled, const char* missing,
+                 std::vector<engine::Ref<Piece>>& list) {
+    for (const auto& record : records) {
+        auto* piece = TakeFromPool<Piece>(poolOf(record));
+        if (piece == nullptr) {
+            engine::Log::Error(kLogSource, missing);
+            continue;
+        }
+        piece->transform().SetLocalScale(engine::Vector3(1.0f));
+        piece->Init(record);
+        piece->transform().SetLocalScale(engine::Vector3(scaled ? 1.0f : 0.0f));
+        list.emplace_back(piece);
+    }
+}
+
 }  // namespace
 
 std::vector<engine::Ref<kit::MovableController>> LevelObjectsSpawner::movables;
@@ -195,22 +221,11 @@ void LevelObjectsSpawner::SpawnObstacles(bool scaled) {
     obstacles.clear();
     obstaclesOut_.Stop();
     const kit::Level* level = LevelToPlace();
-    kit::LevelPoolHandler* pools = Pools();
-    if (level == nullptr || pools == nullptr) {
-        return;
-    }
-    for (const kit::ObstacleData& record : level->Obstacles()) {
-        kit::LevelPoolHandler::Pool* pool = pools->GetObstaclePool(record.Obstacle());
-        engine::GameObject* object = pool != nullptr ? pool->GetPooledObject(true) : nullptr;
-        auto* obstacle = object != nullptr ? object->GetComponent<kit::ObstacleController>() : nullptr;
-        if (obstacle == nullptr) {
-            engine::Log::Error(kLogSource, "an obstacle's pool gave no obstacle: it is left out");
-            continue;
-        }
-        object->transform().SetLocalScale(engine::Vector3(1.0f));
-        obstacle->Init(record);
-        object->transform().SetLocalScale(engine::Vector3(scaled ? 1.0f : 0.0f));
-        obstacles.emplace_back(obstacle);
+    if (kit::LevelPoolHandler* pools = Pools(); level != nullptr && pools != nullptr) {
+        PlacePieces(
+            level->Obstacles(),
+            [pools](const kit::ObstacleData& record) { return pools->GetObstaclePool(record.Obstacle()); },
+            scaled, "an obstacle's pool gave no obstacle: it is left out", obstacles);
     }
 }
 
@@ -218,21 +233,13 @@ void LevelObjectsSpawner::SpawnCars(bool scaled) {
     movables.clear();
     carsOut_.Stop();
     const kit::Level* level = LevelToPlace();
-    kit::LevelPoolHandler* pools = Pools();
-    if (level == nullptr || pools == nullptr) {
-        return;
-    }
-    for (const kit::MovableObjectData& record : level->MovableObjects()) {
-        kit::LevelPoolHandler::Pool* pool = pools->GetMovablePool(record.MovableObject());
-        engine::GameObject* object = pool != nullptr ? pool->GetPooledObject(true) : nullptr;
-        auto* car = object != nullptr ? object->GetComponent<kit::MovableController>() : nullptr;
-        if (car == nullptr) {
-            engine::Log::Error(kLogSource, "a car's pool gave no car: it is left out");
-            continue;
-        }
-        car->Init(record);
-        object->transform().SetLocalScale(engine::Vector3(scaled ? 1.0f : 0.0f));
-        movables.emplace_back(car);
+    if (kit::LevelPoolHandler* pools = Pools(); level != nullptr && pools != nullptr) {
+        PlacePieces(
+            level->MovableObjects(),
+            [pools](const kit::MovableObjectData& record) {
+                return pools->GetMovablePool(record.MovableObject());
+            },
+            scaled, "a car's pool gave no car: it is left out", movables);
     }
 }
 
@@ -307,9 +314,7 @@ void LevelObjectsSpawner::RestoreCarsFromSave() {
         return;
     }
     for (const auto& [record, state] : savedMovables) {
-        kit::LevelPoolHandler::Pool* pool = pools->GetMovablePool(record.MovableObject());
-        engine::GameObject* object = pool != nullptr ? pool->GetPooledObject(true) : nullptr;
-        auto* car = object != nullptr ? object->GetComponent<kit::MovableController>() : nullptr;
+        auto* car = TakeFromPool<kit::MovableController>(pools->GetMovablePool(record.MovableObject()));
         if (car == nullptr) {
             engine::Log::Error(kLogSource, "a car's pool gave no car: a saved car is left out");
             continue;
