@@ -16,10 +16,12 @@ constexpr const char* kLogSource = "HttpResponseCache";
 constexpr std::int64_t kApplicationId = 0x5A4C4243;
 constexpr int kBusyTimeoutMs = 1000;
 
+// The body comes last: the sizes and uses that eviction sums and sorts are then read without
+// walking each body's overflow pages.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS responses ("
-    " address TEXT PRIMARY KEY NOT NULL, status INTEGER NOT NULL, body BLOB NOT NULL,"
-    " size INTEGER NOT NULL, last_used INTEGER NOT NULL);"
+    " address TEXT PRIMARY KEY NOT NULL, status INTEGER NOT NULL, size INTEGER NOT NULL,"
+    " last_used INTEGER NOT NULL, body BLOB NOT NULL);"
     "CREATE INDEX IF NOT EXISTS responses_by_use ON responses (last_used);";
 
 std::string Describe(sqlite3* db) {
