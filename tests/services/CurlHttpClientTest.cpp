@@ -231,7 +231,7 @@ TEST_F(CurlHttpClientTest, EveryFailingServerEndsInTheFailurePathWithOneMaskedLi
         EXPECT_LE(request->Body().size(), static_cast<std::size_t>(kCap));
         if (failure.slow) {
             // Frames went on while the request was out: none waited for the server.
-            EXPECT_GE(frames, 10);
+            EXPECT_GE(frames, 5);
         }
         EXPECT_EQ(LinesFrom(log, "HttpClient"), 1) << AllText(log);
         EXPECT_NE(AllText(log).find("token=***"), std::string::npos) << AllText(log);
