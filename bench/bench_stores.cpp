@@ -1,39 +1,16 @@
 // The cost of one durable set in each local store: one committed transaction with its fsync
 // (WAL, synchronous=FULL), on the file system that holds the temporary folder.
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include <benchmark/benchmark.h>
 
+#include "ScratchDirectory.h"
 #include "services/SqliteDatabase.h"
 #include "services/SqlitePreferencesStore.h"
 #include "services/SqliteSaveDataStore.h"
 
 namespace {
-
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zelbar-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~ScratchDirectory() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 void SaveDataSaveInt(benchmark::State& state) {
     ScratchDirectory dir;

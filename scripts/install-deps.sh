@@ -8,7 +8,7 @@ packages=(
   cmake g++ ninja-build pkg-config git
   # libraries
   libsqlite3-dev nlohmann-json3-dev libglm-dev libfribidi-dev libfreetype-dev
-  libsdl2-dev libsdl2-mixer-dev libcurl4-openssl-dev libcpp-httplib-dev libstb-dev
+  libsdl2-dev libsdl2-mixer-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libstb-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
   # fonts, the window under a virtual display, Mesa's software renderer

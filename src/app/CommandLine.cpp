@@ -48,6 +48,18 @@ bool ParseFloat(const std::string& text, float min, float max, float& out) {
     return true;
 }
 
+// The game's folder under the base directory that `xdgVariable` names, else under
+// $HOME/`homeFallback` (the XDG default), else `lastResort` in the working directory.
+std::string PlayerDir(const char* xdgVariable, const char* homeFallback, const char* lastResort) {
+    if (const char* xdg = std::getenv(xdgVariable); xdg != nullptr && *xdg != '\0') {
+        return std::string(xdg) + "/zelbar";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::string(home) + "/" + homeFallback + "/zelbar";
+    }
+    return lastResort;
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -64,6 +76,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         {"--assets-dir",
          [&](const std::string& v) {
              line.assetsDir = v;
+             return !v.empty();
+         }},
+        {"--settings",
+         [&](const std::string& v) {
+             line.settingsFile = v;
+             return !v.empty();
+         }},
+        {"--cache-dir",
+         [&](const std::string& v) {
+             line.cacheDir = v;
              return !v.empty();
          }},
         {"--lang",
@@ -154,6 +176,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
 
 const char* CommandLineUsage() {
     return "usage: zelbar [--headless] [--data-dir DIR] [--assets-dir DIR] [--lang fa|en]\n"
+           "              [--settings FILE] [--cache-dir DIR]\n"
            "              [--market GooglePlay|CafeBazaar|Myket|AppleStore]\n"
            "              [--script FILE] [--seed N] [--autoplay N] [--screenshot FILE [--frames N]]\n"
            "              [--window WxH] [--render-scale F] [--developer]\n"
@@ -161,16 +184,15 @@ const char* CommandLineUsage() {
 }
 
 std::string ResolveDataDir(const std::string& dataDir) {
-    if (!dataDir.empty()) {
-        return dataDir;
+    return !dataDir.empty() ? dataDir : PlayerDir("XDG_DATA_HOME", ".local/share", "zelbar-data");
+}
+
+std::string ResolveCacheDir(const std::string& cacheDir, const std::string& settingsCacheDir) {
+    if (!cacheDir.empty()) {
+        return cacheDir;
     }
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        return std::string(xdg) + "/zelbar";
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::string(home) + "/.local/share/zelbar";
-    }
-    return "zelbar-data";
+    return !settingsCacheDir.empty() ? settingsCacheDir
+                                     : PlayerDir("XDG_CACHE_HOME", ".cache", "zelbar-cache");
 }
 
 }  // namespace app

@@ -9,12 +9,14 @@ namespace app {
 
 struct CommandLine {
     bool headless = false;
-    std::string dataDir;     // empty: $XDG_DATA_HOME/zelbar (or ~/.local/share/zelbar)
-    std::string assetsDir;   // empty: the build's default asset folder
-    std::string lang;        // "fa" or "en"; empty: the saved choice
-    std::string market;      // the store the build targets: GooglePlay, CafeBazaar, Myket or AppleStore;
-                             // empty: the scene's (CafeBazaar)
-    std::string scriptFile;  // --script FILE
+    std::string dataDir;       // empty: $XDG_DATA_HOME/zelbar (or ~/.local/share/zelbar)
+    std::string assetsDir;     // empty: the build's default asset folder
+    std::string settingsFile;  // --settings FILE: laid over assets/config/settings.json
+    std::string cacheDir;      // --cache-dir DIR; empty: the settings' cacheDir, else $XDG_CACHE_HOME/zelbar
+    std::string lang;          // "fa" or "en"; empty: the saved choice
+    std::string market;        // the store the build targets: GooglePlay, CafeBazaar, Myket or AppleStore;
+                               // empty: the settings' (CafeBazaar as shipped)
+    std::string scriptFile;    // --script FILE
     std::string screenshotFile;
     int frames = 30;  // --frames N, with --screenshot
     // --window WxH: the window's size in screen points (0 x 0: the portrait default, 540 x 960).
@@ -45,5 +47,9 @@ const char* CommandLineUsage();
 // The data folder the stores live in: `dataDir` when given, else $XDG_DATA_HOME/zelbar,
 // else $HOME/.local/share/zelbar.
 std::string ResolveDataDir(const std::string& dataDir);
+
+// The folder of the HTTP response cache: `cacheDir` (the command line's) when given, else
+// `settingsCacheDir` (the settings file's), else $XDG_CACHE_HOME/zelbar, else $HOME/.cache/zelbar.
+std::string ResolveCacheDir(const std::string& cacheDir, const std::string& settingsCacheDir);
 
 }  // namespace app

@@ -1,9 +1,13 @@
 #include "app/GameSession.h"
 
+#include "app/CommandLine.h"
 #include "engine/Log.h"
 #include "kit/GameConfigurationsLoader.h"
 #include "kit/LevelDatabaseLoader.h"
 #include "kit/TutorialDatabaseLoader.h"
+#include "platform/HttpClient.h"
+#include "services/BuildSettingsFile.h"
+#include "services/CurlHttpClient.h"
 
 namespace app {
 
@@ -17,7 +21,9 @@ std::string AssetsDirOrDefault(const std::string& assetsDir) {
 
 GameSession::GameSession(const SessionOptions& options)
     : assetsDir_(AssetsDirOrDefault(options.assetsDir)),
-      market_(options.market),
+      buildSettings_(services::LoadBuildSettings(assetsDir_ + "/config/settings.json", options.settingsFile)),
+      market_(options.market.empty() ? buildSettings_.market : options.market),
+      cacheDir_(ResolveCacheDir(options.cacheDir, buildSettings_.network.cacheDir)),
       database_(options.dataDir),
       preferences_(database_),
       saveData_(database_),
@@ -33,8 +39,12 @@ GameSession::GameSession(const SessionOptions& options)
     if (options.seed) {
         runtime_->random().Seed(*options.seed);
     }
+    runtime_->services().Add(std::make_unique<platform::BuildSettings>(buildSettings_));
+    platform::InstallHttpClient(
+        *runtime_, std::make_unique<services::CurlHttpClient>(buildSettings_.network, cacheDir_));
     engine::Log::Info("GameSession", "data in " + database_.FilePath().string() + ", " +
-                                         std::to_string(levelDatabase_.LevelsCount()) + " levels");
+                                         std::to_string(levelDatabase_.LevelsCount()) +
+                                         " levels, HTTP cache in " + cacheDir_);
 }
 
 GameSession::~GameSession() {

@@ -1,9 +1,9 @@
 #pragma once
-// One run of the game: the engine runtime and everything the game reads and remembers — the two
-// local stores (one database file in the data folder), the kit's typed settings, the level and
-// tutorial databases, the driving settings and the sound clips — created in dependency order and
-// torn down in reverse. The desktop program, the headless runner and the game tests all start
-// the game through it.
+// One run of the game: the engine runtime and everything the game reads and remembers — the
+// build's settings (servers, ad ids, market), the two local stores (one database file in the data
+// folder), the kit's typed settings, the level and tutorial databases, the driving settings, the
+// sound clips and the HTTP client — created in dependency order and torn down in reverse. The desktop
+// program, the headless runner and the game tests all start the game through it.
 //
 // The runtime's services (physics, input, fonts, audio, ...) are added by RegisterGameScene
 // (scene/GameScene.h, given sceneContext()), after the program has added the ones it brings itself.
@@ -19,6 +19,7 @@
 #include "kit/LevelDatabase.h"
 #include "kit/PrefsSettings.h"
 #include "kit/TutorialDatabase.h"
+#include "platform/BuildSettings.h"
 #include "scene/GameSceneContext.h"
 #include "services/FriBidiTextShaper.h"
 #include "services/SqliteDatabase.h"
@@ -31,7 +32,9 @@ struct SessionOptions {
     std::string dataDir;    // resolved already (see ResolveDataDir)
     std::string assetsDir;  // empty: the build's asset folder
     std::optional<unsigned> seed;
-    std::string market = {};  // the store the build targets (IabHelper's market); empty: the scene's
+    std::string market = {};        // the store the build targets (IabHelper's market); empty: the settings'
+    std::string settingsFile = {};  // laid over assets/config/settings.json; empty: none
+    std::string cacheDir = {};      // the HTTP cache's folder; empty: see ResolveCacheDir
 };
 
 class GameSession {
@@ -47,6 +50,8 @@ public:
     scene::GameSceneContext sceneContext();
     const std::string& assetsDir() const { return assetsDir_; }
     const std::string& market() const { return market_; }
+    const platform::BuildSettings& buildSettings() const { return buildSettings_; }
+    const std::string& cacheDir() const { return cacheDir_; }
     const kit::LevelDatabase& levelDatabase() const { return levelDatabase_; }
     const kit::GameConfigurations& gameConfigurations() const { return gameConfigurations_; }
     const kit::TutorialDatabase& tutorialDatabase() const { return tutorialDatabase_; }
@@ -57,7 +62,9 @@ public:
 
 private:
     std::string assetsDir_;
+    platform::BuildSettings buildSettings_;
     std::string market_;
+    std::string cacheDir_;
     services::SqliteDatabase database_;
     services::SqlitePreferencesStore preferences_;
     services::SqliteSaveDataStore saveData_;

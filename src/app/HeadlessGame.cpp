@@ -77,7 +77,12 @@ void StartGameScene(GameSession& session, const std::string& lang) {
 }
 
 SessionOptions SessionOptionsOf(const CommandLine& line) {
-    return SessionOptions{ResolveDataDir(line.dataDir), line.assetsDir, line.seed, line.market};
+    return SessionOptions{ResolveDataDir(line.dataDir),
+                          line.assetsDir,
+                          line.seed,
+                          line.market,
+                          line.settingsFile,
+                          line.cacheDir};
 }
 
 std::optional<std::vector<ScriptCommand>> ReadCommandLineScript(const CommandLine& line) {

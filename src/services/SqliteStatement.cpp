@@ -46,6 +46,12 @@ void SqliteStatement::BindDouble(int index, double value) {
     sqlite3_bind_double(statement_, index, value);
 }
 
+void SqliteStatement::BindBlob(int index, std::string_view bytes) {
+    // As with text: an empty view still binds an empty value, not NULL.
+    const char* data = bytes.data() != nullptr ? bytes.data() : "";
+    sqlite3_bind_blob64(statement_, index, data, bytes.size(), SQLITE_TRANSIENT);
+}
+
 int SqliteStatement::Step() {
     return sqlite3_step(statement_);
 }
@@ -67,6 +73,12 @@ std::string SqliteStatement::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
     const int size = sqlite3_column_bytes(statement_, column);
     return text != nullptr ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+}
+
+std::string SqliteStatement::ColumnBlob(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+    const int size = sqlite3_column_bytes(statement_, column);
+    return bytes != nullptr ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
 }
 
 }  // namespace services

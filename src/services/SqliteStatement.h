@@ -29,6 +29,8 @@ public:
     void BindText(int index, std::string_view value);
     void BindInt64(int index, std::int64_t value);
     void BindDouble(int index, double value);
+    // Bytes that need not be text (a downloaded picture, say).
+    void BindBlob(int index, std::string_view bytes);
 
     // Returns SQLITE_ROW, SQLITE_DONE or an error code.
     int Step();
@@ -38,6 +40,7 @@ public:
     std::int64_t ColumnInt64(int column) const;
     double ColumnDouble(int column) const;
     std::string ColumnText(int column) const;
+    std::string ColumnBlob(int column) const;
 
 private:
     sqlite3_stmt* statement_ = nullptr;

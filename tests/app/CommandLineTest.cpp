@@ -1,14 +1,17 @@
 #include "app/CommandLine.h"
 
+#include <cstdlib>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace app {
 namespace {
 
 TEST(ParseCommandLine, ReadsTheScriptedRunSwitches) {
-    const ParseResult parsed =
-        ParseCommandLine({"--headless", "--script", "win.txt", "--seed", "42", "--data-dir", "/tmp/d",
-                          "--lang", "en", "--market", "Myket"});
+    const ParseResult parsed = ParseCommandLine({"--headless", "--script", "win.txt", "--seed", "42",
+                                                 "--data-dir", "/tmp/d", "--lang", "en", "--market", "Myket",
+                                                 "--settings", "loopback.json", "--cache-dir", "/tmp/c"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_TRUE(parsed.line.headless);
     EXPECT_EQ(parsed.line.scriptFile, "win.txt");
@@ -16,6 +19,8 @@ TEST(ParseCommandLine, ReadsTheScriptedRunSwitches) {
     EXPECT_EQ(parsed.line.dataDir, "/tmp/d");
     EXPECT_EQ(parsed.line.lang, "en");
     EXPECT_EQ(parsed.line.market, "Myket");
+    EXPECT_EQ(parsed.line.settingsFile, "loopback.json");
+    EXPECT_EQ(parsed.line.cacheDir, "/tmp/c");
 }
 
 TEST(ParseCommandLine, ReadsTheWindowSwitches) {
@@ -39,6 +44,8 @@ TEST(ParseCommandLine, RejectsBadValues) {
         {{"--lang", "de"}, "bad value for --lang: 'de'"},
         {{"--market", "Bazaar"}, "bad value for --market: 'Bazaar'"},
         {{"--scripts", "a"}, "unknown argument: '--scripts'"},
+        {{"--settings", ""}, "bad value for --settings: ''"},
+        {{"--cache-dir"}, "--cache-dir needs a value"},
         {{"--headless", "--screenshot", "a.png"},
          "--screenshot needs the window; leave out --headless (xvfb-run -a gives a display)"},
         {{"--window", "540"}, "bad value for --window: '540'"},
@@ -51,6 +58,20 @@ TEST(ParseCommandLine, RejectsBadValues) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
+    }
+}
+
+TEST(ResolveCacheDir, TakesTheCommandLineThenTheSettingsThenXdgThenHome) {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    const std::string savedXdg = xdg != nullptr ? xdg : "";
+    setenv("XDG_CACHE_HOME", "/xdg/cache", 1);
+    EXPECT_EQ(ResolveCacheDir("/cli", "/settings"), "/cli");
+    EXPECT_EQ(ResolveCacheDir("", "/settings"), "/settings");
+    EXPECT_EQ(ResolveCacheDir("", ""), "/xdg/cache/zelbar");
+    unsetenv("XDG_CACHE_HOME");
+    EXPECT_EQ(ResolveCacheDir("", ""), std::string(std::getenv("HOME")) + "/.cache/zelbar");
+    if (xdg != nullptr) {
+        setenv("XDG_CACHE_HOME", savedXdg.c_str(), 1);
     }
 }
 

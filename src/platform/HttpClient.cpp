@@ -1,0 +1,30 @@
+#include "platform/HttpClient.h"
+
+#include "engine/FramePhase.h"
+#include "engine/Runtime.h"
+
+namespace platform {
+
+namespace {
+
+// Marks a runtime whose HTTP client is already polled, so a second install (a test replacing the
+// client) keeps one poll per frame.
+struct HttpPolling {};
+
+}  // namespace
+
+HttpClient& InstallHttpClient(engine::Runtime& runtime, std::unique_ptr<HttpClient> client) {
+    HttpClient& installed = runtime.services().Add<HttpClient>(std::move(client));
+    if (runtime.services().Get<HttpPolling>() == nullptr) {
+        runtime.services().Emplace<HttpPolling>();
+        // Looked up each frame: the service may be replaced after the system was added.
+        runtime.AddSystem(engine::FramePhase::BeforeUpdate, 0, "http", [&runtime] {
+            if (HttpClient* current = runtime.services().Get<HttpClient>()) {
+                current->Poll();
+            }
+        });
+    }
+    return installed;
+}
+
+}  // namespace platform
