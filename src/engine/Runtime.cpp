@@ -42,6 +42,9 @@ void Runtime::Frame(double seconds) {
         Log::Error("Runtime", "Frame called from inside a frame; ignored");
         return;
     }
+    frameSeconds_ = std::clamp(seconds, 0.0, clock_.maximumDeltaTime());
+    // A device system may pause or resume the application: the clock hears it before it starts.
+    RunSystems(FramePhase::Device);
     if (!clock_.BeginFrame(seconds)) {
         RunSystems(FramePhase::Render);
         return;
