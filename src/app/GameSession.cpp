@@ -4,6 +4,7 @@
 #include "kit/GameConfigurationsLoader.h"
 #include "kit/LevelDatabaseLoader.h"
 #include "kit/TutorialDatabaseLoader.h"
+#include "services/SimulatedAds.h"
 
 namespace app {
 
@@ -33,6 +34,8 @@ GameSession::GameSession(const SessionOptions& options)
     if (options.seed) {
         runtime_->random().Seed(*options.seed);
     }
+    // The phone's ad networks are simulated: their ads, countdowns and callbacks run in-process.
+    services::InstallSimulatedAds(*runtime_);
     engine::Log::Info("GameSession", "data in " + database_.FilePath().string() + ", " +
                                          std::to_string(levelDatabase_.LevelsCount()) + " levels");
 }

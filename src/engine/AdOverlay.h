@@ -30,6 +30,7 @@ struct AdOverlay {
         Rect rect;  // the full width of the screen, at its bottom or top
     };
 
+    Vector2 screenSize{0.0f};  // of the screen the rectangles are laid out on
     FullScreenAd fullScreen;
     std::vector<BannerStrip> banners;  // every banner on screen; more than one is a fault to see
 

@@ -44,9 +44,14 @@ bool SimulatedAdDevice::StartFullScreen(FullScreenAd ad) {
         return false;
     }
     records_.push_back({TypeName(ad.kind), ad.network, ad.placement, "showing"});
-    Queue("pause", [this] { runtime_.SetApplicationPaused(true); });
+    Queue("pause", [this] {
+        runtime_.SetApplicationPaused(true);
+        if (showing_) {
+            showing_->inBackground = true;
+        }
+    });
     const double seconds = ad.seconds;
-    showing_ = Showing{std::move(ad), seconds, 0.0, false, records_.size() - 1};
+    showing_ = Showing{std::move(ad), seconds, 0.0, false, false, records_.size() - 1};
     closeRequested_ = false;
     Layout();
     return true;
@@ -86,6 +91,11 @@ void SimulatedAdDevice::Frame() {
     AdvanceTimers(seconds);
     AdvanceShowing(seconds);
     Deliver();
+    // The ad stays in front: a window that lost and regained its focus meanwhile does not bring
+    // the game back under it.
+    if (showing_ && showing_->inBackground && !runtime_.applicationPaused()) {
+        runtime_.SetApplicationPaused(true);
+    }
     Layout();
 }
 
@@ -183,6 +193,7 @@ void SimulatedAdDevice::Layout() {
     const float height = static_cast<float>(screen->height());
     const float shorter = std::min(width, height);
 
+    overlay_.screenSize = {width, height};
     overlay_.fullScreen = {};
     if (showing_) {
         const float side = shorter * kCloseButtonPerShorterSide;

@@ -105,6 +105,7 @@ private:
         double secondsLeft = 0;
         double watched = 0;
         bool finished = false;
+        bool inBackground = false;  // the game has heard the pause
         std::size_t record = 0;
     };
     struct Banner {
