@@ -79,8 +79,10 @@ const std::map<std::string, VerbShape>& Verbs() {
         {"pause", {ScriptVerb::Pause, 0, "pause"}},
         {"resume", {ScriptVerb::Resume, 0, "resume"}},
         {"lang", {ScriptVerb::Lang, 1, "lang fa|en"}},
-        {"ads", {ScriptVerb::Ads, 2, "ads fill on|off | ads show-fails on|off | ads close end|early|player | "
-                                     "ads lose CALLBACK|none | ads press close"}},
+        {"ads",
+         {ScriptVerb::Ads, 2,
+          "ads fill on|off | ads show-fails on|off | ads close end|early|player | "
+          "ads lose CALLBACK|none | ads press close"}},
         {"state", {ScriptVerb::State, 0, "state"}},
     };
     return verbs;

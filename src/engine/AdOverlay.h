@@ -5,7 +5,8 @@
 // game, and a press on it goes to the networks before the game's input sees it. Rectangles are
 // screen pixels (origin lower-left, y up), laid out for the screen size of the last frame.
 //
-//     if (const auto* overlay = runtime.services().Get<engine::AdOverlay>(); overlay && overlay->FullScreen())
+//     if (const auto* overlay = runtime.services().Get<engine::AdOverlay>(); overlay &&
+//     overlay->FullScreen())
 //         DrawDarkScreen(overlay->fullScreen.secondsLeft, overlay->fullScreen.closeButton);
 
 #include <string>

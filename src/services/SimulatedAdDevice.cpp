@@ -71,7 +71,8 @@ SimulatedAdDevice::BannerId SimulatedAdDevice::AddBanner(std::string network, bo
 }
 
 void SimulatedAdDevice::RemoveBanner(BannerId id) {
-    banners_.erase(std::remove_if(banners_.begin(), banners_.end(), [id](const Banner& banner) { return banner.id == id; }),
+    banners_.erase(std::remove_if(banners_.begin(), banners_.end(),
+                                  [id](const Banner& banner) { return banner.id == id; }),
                    banners_.end());
     Layout();
 }
@@ -102,7 +103,8 @@ void SimulatedAdDevice::Frame() {
 bool SimulatedAdDevice::TakePointer(const engine::RawPointerEvent& event) {
     if (showing_) {
         // The ad covers the whole screen: every event is its own, and only its button does anything.
-        if (event.phase == engine::PointerPhase::Down && overlay_.fullScreen.closeButton.Contains(event.position)) {
+        if (event.phase == engine::PointerPhase::Down &&
+            overlay_.fullScreen.closeButton.Contains(event.position)) {
             closeRequested_ = true;
         }
         return true;
@@ -164,8 +166,8 @@ void SimulatedAdDevice::Close() {
     const bool rewarded = showing.ad.kind == engine::AdOverlay::Kind::RewardedVideo;
     records_[showing.record].outcome = !rewarded ? "closed" : showing.finished ? "watched" : "closed early";
     if (showing.ad.onClosed) {
-        Queue(showing.ad.closedCallbackName,
-              [onClosed = std::move(showing.ad.onClosed), finished = showing.finished] { onClosed(finished); });
+        Queue(showing.ad.closedCallbackName, [onClosed = std::move(showing.ad.onClosed),
+                                              finished = showing.finished] { onClosed(finished); });
     }
     Queue("resume", [this] { runtime_.SetApplicationPaused(false); });
 }
@@ -179,7 +181,8 @@ void SimulatedAdDevice::Deliver() {
             engine::Log::Info(kSource, "lost the callback " + pending.name);
             continue;
         }
-        engine::GuardedCall(kSource, [&] { return "callback " + pending.name; }, [&] { pending.deliver(); });
+        engine::GuardedCall(
+            kSource, [&] { return "callback " + pending.name; }, [&] { pending.deliver(); });
     }
 }
 
@@ -204,8 +207,9 @@ void SimulatedAdDevice::Layout() {
     overlay_.banners.clear();
     const float bannerHeight = shorter * kBannerHeightPerShorterSide;
     for (const Banner& banner : banners_) {
-        const float bannerWidth =
-            banner.width == BannerWidth::Full ? width : std::min(width, shorter * kNarrowBannerWidthPerShorterSide);
+        const float bannerWidth = banner.width == BannerWidth::Full
+                                      ? width
+                                      : std::min(width, shorter * kNarrowBannerWidthPerShorterSide);
         const float x = banner.width == BannerWidth::Center  ? (width - bannerWidth) * 0.5f
                         : banner.width == BannerWidth::Right ? width - bannerWidth
                                                              : 0.0f;

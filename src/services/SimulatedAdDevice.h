@@ -49,9 +49,9 @@ public:
         std::string network;
         std::string placement;
         double seconds = 0;
-        std::function<void()> onFinished;        // queued once the countdown ends (may be empty)
-        std::function<void(bool)> onClosed;      // queued when it closes: whether it was finished
-        std::string finishedCallbackName;        // for the lost-callback setting
+        std::function<void()> onFinished;    // queued once the countdown ends (may be empty)
+        std::function<void(bool)> onClosed;  // queued when it closes: whether it was finished
+        std::string finishedCallbackName;    // for the lost-callback setting
         std::string closedCallbackName;
     };
 

@@ -9,8 +9,8 @@ namespace {
 constexpr const char* kSource = "SimulatedMediationSdk";
 constexpr const char* kNetwork = "mediation";
 constexpr int kInterstitialBits = platform::AdType::Interstitial;
-constexpr int kBannerBits = platform::AdType::Banner | platform::AdType::BannerBottom | platform::AdType::BannerTop |
-                            platform::AdType::BannerView;
+constexpr int kBannerBits = platform::AdType::Banner | platform::AdType::BannerBottom |
+                            platform::AdType::BannerTop | platform::AdType::BannerView;
 constexpr int kBannerHeightPoints = 50;
 
 SimulatedAdDevice::BannerWidth WidthOf(platform::BannerHorizontal x) {
@@ -146,7 +146,8 @@ void SimulatedMediationSdk::LoadEnded(Slot slot) {
                 }
             });
         } else {
-            RewardedCallback("onRewardedVideoFailedToLoad", &platform::RewardedVideoCallbacks::onRewardedVideoFailedToLoad);
+            RewardedCallback("onRewardedVideoFailedToLoad",
+                             &platform::RewardedVideoCallbacks::onRewardedVideoFailedToLoad);
         }
     } else if (slot == Slot::Banner) {
         if (fill) {
@@ -179,7 +180,8 @@ bool SimulatedMediationSdk::ShowFullScreen(Slot slot, const std::string& placeme
         loads_[slot] = Load::None;
         device_.Record({type, kNetwork, placement, "show failed"});
         if (rewarded) {
-            RewardedCallback("onRewardedVideoShowFailed", &platform::RewardedVideoCallbacks::onRewardedVideoShowFailed);
+            RewardedCallback("onRewardedVideoShowFailed",
+                             &platform::RewardedVideoCallbacks::onRewardedVideoShowFailed);
         }
     } else {
         SimulatedAdDevice::FullScreenAd ad;
@@ -216,7 +218,8 @@ bool SimulatedMediationSdk::ShowFullScreen(Slot slot, const std::string& placeme
     return !device_.settings().showFails;
 }
 
-bool SimulatedMediationSdk::ShowBanner(bool atTop, SimulatedAdDevice::BannerWidth width, const std::string& placement) {
+bool SimulatedMediationSdk::ShowBanner(bool atTop, SimulatedAdDevice::BannerWidth width,
+                                       const std::string& placement) {
     if (!Loaded(Slot::Banner)) {
         device_.Record({"banner", kNetwork, placement, "not loaded"});
         BannerCallback("onBannerShowFailed", &platform::BannerCallbacks::onBannerShowFailed);
@@ -257,7 +260,8 @@ void SimulatedMediationSdk::RewardedCallback(const std::string& name,
     });
 }
 
-void SimulatedMediationSdk::BannerCallback(const std::string& name, void (platform::BannerCallbacks::*callback)()) {
+void SimulatedMediationSdk::BannerCallback(const std::string& name,
+                                           void (platform::BannerCallbacks::*callback)()) {
     device_.Queue(name, [this, callback] {
         if (banner_ != nullptr) {
             (banner_->*callback)();

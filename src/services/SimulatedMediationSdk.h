@@ -27,10 +27,13 @@ public:
     bool IsLoaded(int adTypes) const override;
     bool Show(int adTypes, const std::string& placement = "default") override;
     void Hide(int adTypes) override;
-    bool ShowBannerView(platform::BannerVertical y, platform::BannerHorizontal x, const std::string& placement) override;
+    bool ShowBannerView(platform::BannerVertical y, platform::BannerHorizontal x,
+                        const std::string& placement) override;
     void HideBannerView() override;
     void Destroy(int adTypes) override;
-    void SetRewardedVideoCallbacks(platform::RewardedVideoCallbacks* callbacks) override { rewarded_ = callbacks; }
+    void SetRewardedVideoCallbacks(platform::RewardedVideoCallbacks* callbacks) override {
+        rewarded_ = callbacks;
+    }
     void SetBannerCallbacks(platform::BannerCallbacks* callbacks) override { banner_ = callbacks; }
 
 private:

@@ -69,7 +69,8 @@ void SimulatedPlacementBanner::UpdateStrip() {
     }
     const bool show = wanted_ && load_ == Load::Loaded;
     if (show && !strip_) {
-        strip_ = device_.AddBanner(kNetwork, position_ == Position::Top, SimulatedAdDevice::BannerWidth::Full, {});
+        strip_ =
+            device_.AddBanner(kNetwork, position_ == Position::Top, SimulatedAdDevice::BannerWidth::Full, {});
         device_.Record({"banner", kNetwork, placementId_, "shown"});
     } else if (!show && strip_) {
         device_.RemoveBanner(*strip_);

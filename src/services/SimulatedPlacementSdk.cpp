@@ -86,7 +86,8 @@ std::unique_ptr<platform::PlacementBannerAd> SimulatedPlacementSdk::CreateBanner
     return std::make_unique<SimulatedPlacementBanner>(device_, *this, placementId, position);
 }
 
-void SimulatedPlacementSdk::Emit(const std::string& name, std::function<void(platform::AdPlacementListener&)> event) {
+void SimulatedPlacementSdk::Emit(const std::string& name,
+                                 std::function<void(platform::AdPlacementListener&)> event) {
     device_.Queue(name, [this, event = std::move(event)] {
         listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
                                         [](const auto& weak) { return weak.expired(); }),
@@ -120,7 +121,8 @@ void SimulatedPlacementSdk::Prepare(const std::string& placementId, bool rewarde
         }
         loading.load = Load::Loaded;
         if (loading.rewarded) {
-            Emit("OnRewardedAdLoaded", [placementId](auto& listener) { listener.OnRewardedAdLoaded.Invoke(placementId); });
+            Emit("OnRewardedAdLoaded",
+                 [placementId](auto& listener) { listener.OnRewardedAdLoaded.Invoke(placementId); });
         } else {
             Emit("OnInterstitialAdLoaded",
                  [placementId](auto& listener) { listener.OnInterstitialAdLoaded.Invoke(placementId); });

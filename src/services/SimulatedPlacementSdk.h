@@ -24,9 +24,9 @@ public:
     bool IsLoaded(const std::string& placementId) const override;
     bool Show(const std::string& placementId) override;
     void AddListener(std::weak_ptr<platform::AdPlacementListener> listener) override;
-    std::unique_ptr<platform::PlacementBannerAd> CreateBanner(const std::string& placementId,
-                                                              platform::PlacementBannerAd::Type type,
-                                                              platform::PlacementBannerAd::Position position) override;
+    std::unique_ptr<platform::PlacementBannerAd> CreateBanner(
+        const std::string& placementId, platform::PlacementBannerAd::Type type,
+        platform::PlacementBannerAd::Position position) override;
 
     // Queues one event to every listener still alive (the banners report through it too).
     void Emit(const std::string& name, std::function<void(platform::AdPlacementListener&)> event);

@@ -12,9 +12,9 @@
 #include "engine/input/ScreenMetrics.h"
 #include "engine/text/FontLibrary.h"
 #include "render/GlTestContext.h"
-#include "render/UiPixel.h"
 #include "render/OffscreenTarget.h"
 #include "render/Renderer.h"
+#include "render/UiPixel.h"
 #include "render/ui/AdOverlayView.h"
 #include "render/ui/UiRenderer.h"
 
@@ -65,7 +65,8 @@ TEST_F(AdOverlayViewTest, AFullScreenAdDarkensEverythingAndShowsItsCloseButton) 
     overlay_.fullScreen = {engine::AdOverlay::Kind::RewardedVideo, "mediation", 12.0,
                            engine::Rect{{220.0f, 430.0f}, {40.0f, 40.0f}}};
     const Image image = Render();
-    for (const glm::ivec2 point : {glm::ivec2{135, 240}, glm::ivec2{5, 5}, glm::ivec2{135, 20}, glm::ivec2{5, 475}}) {
+    for (const glm::ivec2 point :
+         {glm::ivec2{135, 240}, glm::ivec2{5, 5}, glm::ivec2{135, 20}, glm::ivec2{5, 475}}) {
         EXPECT_LT(Brightness(Pixel(image, point.x, point.y)), 90) << point.x << "," << point.y;
     }
     // Inside the round button, off its mark.

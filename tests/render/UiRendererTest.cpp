@@ -23,10 +23,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawList.h"
 #include "render/GlTestContext.h"
-#include "render/UiPixel.h"
 #include "render/OffscreenTarget.h"
 #include "render/RenderCamera.h"
 #include "render/Renderer.h"
+#include "render/UiPixel.h"
 #include "render/ui/UiRenderer.h"
 
 namespace render {

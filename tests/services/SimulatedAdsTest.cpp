@@ -47,7 +47,9 @@ public:
     void onRewardedVideoShowFailed() override { Note("showFailed"); }
     void onRewardedVideoShown() override { Note("shown"); }
     void onRewardedVideoClicked() override { Note("clicked"); }
-    void onRewardedVideoClosed(bool finished) override { Note(finished ? "closed:finished" : "closed:unfinished"); }
+    void onRewardedVideoClosed(bool finished) override {
+        Note(finished ? "closed:finished" : "closed:unfinished");
+    }
     void onRewardedVideoFinished(double, const std::string&) override { Note("finished"); }
     void onRewardedVideoExpired() override { Note("expired"); }
     void onBannerLoaded(int height, bool) override { Note("bannerLoaded:" + std::to_string(height)); }
@@ -100,7 +102,8 @@ protected:
     platform::AdPlacementSdk* placement = nullptr;
     Journal journal;
     CallbackJournal callbacks{journal};
-    std::shared_ptr<platform::AdPlacementListener> listener = std::make_shared<platform::AdPlacementListener>();
+    std::shared_ptr<platform::AdPlacementListener> listener =
+        std::make_shared<platform::AdPlacementListener>();
 };
 
 // One rewarded video from request to the game's return, through either network.
@@ -108,8 +111,8 @@ struct VideoCase {
     const char* name;
     bool placementNetwork;
     std::function<void(AdSimulationSettings&)> settle;  // the settings for this case
-    bool shows;                                          // what the show call answers
-    Journal heard;                                       // from the show call on
+    bool shows;                                         // what the show call answers
+    Journal heard;                                      // from the show call on
     const char* outcome;
 };
 
@@ -127,7 +130,8 @@ TEST_P(VideoTest, CallbacksComeInThePhonesOrderAndNeverInsideTheShowCall) {
     runtime.advance(1.5);
     journal.clear();
 
-    const bool shown = c.placementNetwork ? placement->Show(kRewardedPlacement) : mediation->Show(RewardedVideo);
+    const bool shown =
+        c.placementNetwork ? placement->Show(kRewardedPlacement) : mediation->Show(RewardedVideo);
     EXPECT_EQ(shown, c.shows);
     EXPECT_TRUE(journal.empty()) << journal.front();
     EXPECT_FALSE(runtime.applicationPaused());
@@ -145,25 +149,52 @@ TEST_P(VideoTest, CallbacksComeInThePhonesOrderAndNeverInsideTheShowCall) {
 }
 
 void Defaults(AdSimulationSettings&) {}
-void CloseEarly(AdSimulationSettings& s) { s.close = AdSimulationSettings::Close::Early; }
-void NoFill(AdSimulationSettings& s) { s.fill = false; }
-void ShowFails(AdSimulationSettings& s) { s.showFails = true; }
-void LoseMediationClosed(AdSimulationSettings& s) { s.lostCallback = "onRewardedVideoClosed"; }
-void LosePlacementClosed(AdSimulationSettings& s) { s.lostCallback = "OnRewardedAdClosed"; }
+void CloseEarly(AdSimulationSettings& s) {
+    s.close = AdSimulationSettings::Close::Early;
+}
+void NoFill(AdSimulationSettings& s) {
+    s.fill = false;
+}
+void ShowFails(AdSimulationSettings& s) {
+    s.showFails = true;
+}
+void LoseMediationClosed(AdSimulationSettings& s) {
+    s.lostCallback = "onRewardedVideoClosed";
+}
+void LosePlacementClosed(AdSimulationSettings& s) {
+    s.lostCallback = "OnRewardedAdClosed";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     BothNetworks, VideoTest,
     ::testing::Values(
-        VideoCase{"MediationWatched", false, Defaults, true,
-                  {"pause", "shown", "finished", "closed:finished", "resume"}, "watched"},
-        VideoCase{"MediationClosedEarly", false, CloseEarly, true,
-                  {"pause", "shown", "closed:unfinished", "resume"}, "closed early"},
+        VideoCase{"MediationWatched",
+                  false,
+                  Defaults,
+                  true,
+                  {"pause", "shown", "finished", "closed:finished", "resume"},
+                  "watched"},
+        VideoCase{"MediationClosedEarly",
+                  false,
+                  CloseEarly,
+                  true,
+                  {"pause", "shown", "closed:unfinished", "resume"},
+                  "closed early"},
         VideoCase{"MediationNoFill", false, NoFill, false, {}, "not loaded"},
         VideoCase{"MediationShowFails", false, ShowFails, false, {"showFailed"}, "show failed"},
-        VideoCase{"MediationLosesClosed", false, LoseMediationClosed, true,
-                  {"pause", "shown", "finished", "resume"}, "watched"},
-        VideoCase{"PlacementWatched", true, Defaults, true, {"pause", "closed:rewarded", "resume"}, "watched"},
-        VideoCase{"PlacementClosedEarly", true, CloseEarly, true, {"pause", "closed:unrewarded", "resume"},
+        VideoCase{"MediationLosesClosed",
+                  false,
+                  LoseMediationClosed,
+                  true,
+                  {"pause", "shown", "finished", "resume"},
+                  "watched"},
+        VideoCase{
+            "PlacementWatched", true, Defaults, true, {"pause", "closed:rewarded", "resume"}, "watched"},
+        VideoCase{"PlacementClosedEarly",
+                  true,
+                  CloseEarly,
+                  true,
+                  {"pause", "closed:unrewarded", "resume"},
                   "closed early"},
         VideoCase{"PlacementNoFill", true, NoFill, false, {"error:not loaded"}, "not loaded"},
         VideoCase{"PlacementShowFails", true, ShowFails, false, {"error:show failed"}, "show failed"},
@@ -234,8 +265,8 @@ TEST_F(SimulatedAdsTest, TheMediationBannerViewStandsWhereItsPositionCodesSay) {
 
     using platform::BannerHorizontal;
     using platform::BannerVertical;
-    ASSERT_TRUE(mediation->ShowBannerView(BannerVertical::BANNER_BOTTOM, BannerHorizontal::BANNER_HORIZONTAL_SMART,
-                                          "default"));
+    ASSERT_TRUE(mediation->ShowBannerView(BannerVertical::BANNER_BOTTOM,
+                                          BannerHorizontal::BANNER_HORIZONTAL_SMART, "default"));
     EXPECT_TRUE(journal.empty());
     Frame();
     EXPECT_EQ(journal, (Journal{"bannerShown"}));
@@ -244,7 +275,8 @@ TEST_F(SimulatedAdsTest, TheMediationBannerViewStandsWhereItsPositionCodesSay) {
     EXPECT_EQ(device->overlay().BottomBand(), 75.0f);
 
     // Shown again elsewhere, the one view moves.
-    mediation->ShowBannerView(BannerVertical::BANNER_TOP, BannerHorizontal::BANNER_HORIZONTAL_RIGHT, "default");
+    mediation->ShowBannerView(BannerVertical::BANNER_TOP, BannerHorizontal::BANNER_HORIZONTAL_RIGHT,
+                              "default");
     ASSERT_EQ(device->overlay().banners.size(), 1u);
     EXPECT_EQ(device->overlay().banners[0].rect, (engine::Rect{{60.0f, 885.0f}, {480.0f, 75.0f}}));
     EXPECT_EQ(device->overlay().BottomBand(), 0.0f);
@@ -317,7 +349,8 @@ TEST_F(SimulatedAdsTest, AnInterstitialIsRecordedAndLoadsAgainWithAutoCache) {
     runtime.advance(1.5);
     ASSERT_TRUE(mediation->Show(platform::AdType::Interstitial, "level end"));
     runtime.advance(device->settings().interstitialSeconds + 1.0);
-    EXPECT_EQ(device->TakeRecords(), (std::vector<AdShowRecord>{{"interstitial", "mediation", "level end", "closed"}}));
+    EXPECT_EQ(device->TakeRecords(),
+              (std::vector<AdShowRecord>{{"interstitial", "mediation", "level end", "closed"}}));
     EXPECT_TRUE(device->TakeRecords().empty());
     EXPECT_TRUE(mediation->IsLoaded(platform::AdType::Interstitial));
     EXPECT_EQ(journal, (Journal{"pause", "resume"})) << "no rewarded callback for an interstitial";

@@ -88,14 +88,16 @@ std::vector<engine::UIDrawItem> AdOverlayView::DrawList(const engine::AdOverlay&
         const float height = overlay.screenSize.y;
         const float shorter = std::min(width, height);
         title_->SetFontSize(FontSize(shorter * 0.06f));
-        countdown_->SetFontSize(FontSize(shorter * 0.2f));
+        // The seconds left large; once they have run out, what the viewer can do, smaller.
+        countdown_->SetFontSize(FontSize(shorter * (ad.secondsLeft > 0.0 ? 0.2f : 0.07f)));
         closeMark_->SetFontSize(FontSize(ad.closeButton.size.y * 0.55f));
         Place(*shade_, {{0.0f, 0.0f}, {width, height}});
         Place(title_->gameObject(), {{0.0f, height * 0.58f}, {width, height * 0.14f}});
         title_->SetText(std::string(TitleOf(ad.kind)) + "\n" + ad.network + " network");
         Place(countdown_->gameObject(), {{0.0f, height * 0.4f}, {width, height * 0.15f}});
         countdown_->SetText(ad.secondsLeft > 0.0 ? std::to_string(static_cast<int>(std::ceil(ad.secondsLeft)))
-                                                 : "Close the ad");
+                            : ad.kind == engine::AdOverlay::Kind::RewardedVideo ? "Watched: close the video"
+                                                                                : "Close the ad");
         Place(*close_, ad.closeButton);
         Place(closeMark_->gameObject(), {{0.0f, 0.0f}, ad.closeButton.size});
     }
