@@ -109,9 +109,19 @@ bool SimulatedAdDevice::TakePointer(const engine::RawPointerEvent& event) {
         }
         return true;
     }
+    // A banner takes the presses that begin on it, with their moves and release; a press that
+    // began on the game stays the game's wherever it goes.
+    if (bannerPress_) {
+        bannerPress_ = event.phase != engine::PointerPhase::Up;
+        return true;
+    }
+    if (event.phase != engine::PointerPhase::Down) {
+        return false;
+    }
     for (std::size_t index = 0; index < overlay_.banners.size() && index < banners_.size(); ++index) {
         if (overlay_.banners[index].rect.Contains(event.position)) {
-            if (event.phase == engine::PointerPhase::Down && banners_[index].onClick) {
+            bannerPress_ = true;
+            if (banners_[index].onClick) {
                 banners_[index].onClick();
             }
             return true;

@@ -129,6 +129,7 @@ private:
     std::vector<Timer> timers_;
     std::optional<Showing> showing_;
     bool closeRequested_ = false;
+    bool bannerPress_ = false;  // the pointer went down on a banner and is not up yet
     std::vector<Banner> banners_;
     BannerId nextBanner_ = 1;
     std::vector<AdShowRecord> records_;

@@ -308,10 +308,11 @@ TEST_F(SimulatedAdsTest, APressOnABannerIsItsClickNotTheGames) {
     input.Inject({engine::PointerPhase::Down, {270.0f, 30.0f}});
     input.Inject({engine::PointerPhase::Up, {270.0f, 30.0f}});
     input.Inject({engine::PointerPhase::Down, {270.0f, 500.0f}});
-    input.Inject({engine::PointerPhase::Up, {270.0f, 500.0f}});
+    input.Inject({engine::PointerPhase::Move, {270.0f, 30.0f}});
+    input.Inject({engine::PointerPhase::Up, {270.0f, 30.0f}});
     Frame();
     EXPECT_EQ(journal, (Journal{"bannerClicked"}));
-    EXPECT_EQ(sink.events, 2) << "the press above the banner is the game's";
+    EXPECT_EQ(sink.events, 3) << "the press that began above the banner is the game's, down, drag and up";
 }
 
 TEST_F(SimulatedAdsTest, APlacementBannerShowsOnceLoadedAndGoesWithItsObject) {
