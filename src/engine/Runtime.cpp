@@ -44,7 +44,11 @@ void Runtime::Frame(double seconds) {
     }
     frameSeconds_ = std::clamp(seconds, 0.0, clock_.maximumDeltaTime());
     // A device system may pause or resume the application: the clock hears it before it starts.
+    // What its callbacks ask of the scene (a load, a destroy) waits for a frame's end, as it
+    // would from any other code of a frame; while paused, until the game comes back.
+    inFrame_ = true;
     RunSystems(FramePhase::Device);
+    inFrame_ = false;
     if (!clock_.BeginFrame(seconds)) {
         RunSystems(FramePhase::Render);
         return;
