@@ -10,7 +10,7 @@ namespace services {
 struct AdSimulationSettings {
     enum class Close {
         AtEnd,     // the viewer closes the ad as soon as its countdown ends (headless runs)
-        Early,     // the viewer closes it `earlyCloseSeconds` after it appeared, unfinished
+        Early,     // the viewer closes it `earlyCloseSeconds` after it appeared, unfinished (or at its end)
         ByPlayer,  // only a press on the close button closes it (the window)
     };
 

@@ -160,10 +160,12 @@ void SimulatedAdDevice::AdvanceShowing(double seconds) {
             Queue(showing.ad.finishedCallbackName, showing.ad.onFinished);
         }
     }
-    const bool viewerCloses =
-        (settings_.close == AdSimulationSettings::Close::AtEnd && showing.finished) ||
-        (settings_.close == AdSimulationSettings::Close::Early && !showing.finished &&
-         showing.watched + engine::GameClock::kTimeTolerance >= settings_.earlyCloseSeconds);
+    // An early viewer leaves at `earlyCloseSeconds`, or at the end of an ad shorter than that.
+    using Viewer = AdSimulationSettings::Close;
+    const bool viewerCloses = (settings_.close == Viewer::AtEnd && showing.finished) ||
+                              (settings_.close == Viewer::Early &&
+                               (showing.finished || showing.watched + engine::GameClock::kTimeTolerance >=
+                                                        settings_.earlyCloseSeconds));
     if (closeRequested_ || viewerCloses) {
         Close();
     }

@@ -152,6 +152,10 @@ void Defaults(AdSimulationSettings&) {}
 void CloseEarly(AdSimulationSettings& s) {
     s.close = AdSimulationSettings::Close::Early;
 }
+void CloseEarlyAfterAShortVideo(AdSimulationSettings& s) {
+    s.close = AdSimulationSettings::Close::Early;
+    s.videoSeconds = 1.0;
+}
 void NoFill(AdSimulationSettings& s) {
     s.fill = false;
 }
@@ -180,6 +184,12 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {"pause", "shown", "closed:unfinished", "resume"},
                   "closed early"},
+        VideoCase{"MediationShorterThanAnEarlyClose",
+                  false,
+                  CloseEarlyAfterAShortVideo,
+                  true,
+                  {"pause", "shown", "finished", "closed:finished", "resume"},
+                  "watched"},
         VideoCase{"MediationNoFill", false, NoFill, false, {}, "not loaded"},
         VideoCase{"MediationShowFails", false, ShowFails, false, {"showFailed"}, "show failed"},
         VideoCase{"MediationLosesClosed",
