@@ -130,6 +130,16 @@ bool SimulatedAdDevice::TakePointer(const engine::RawPointerEvent& event) {
     return false;
 }
 
+bool SimulatedAdDevice::TakeKey(engine::Key key) {
+    if (!showing_) {
+        return false;
+    }
+    if (key == engine::Key::Back && showing_->finished) {
+        closeRequested_ = true;
+    }
+    return true;
+}
+
 void SimulatedAdDevice::AdvanceTimers(double seconds) {
     std::vector<Timer> due;
     for (auto it = timers_.begin(); it != timers_.end();) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/AdOverlay.h"
+#include "engine/input/Key.h"
 #include "engine/input/RawPointerEvent.h"
 #include "services/AdSimulationSettings.h"
 
@@ -90,6 +91,9 @@ public:
     void Frame();
     // [Driven by the input system's filter] True when the event belongs to the overlay.
     bool TakePointer(const engine::RawPointerEvent& event);
+    // [Driven by the input system's key filter] While a full-screen ad shows, every key is its
+    // own; the back key closes it once its countdown has ended, as a phone's back does.
+    bool TakeKey(engine::Key key);
 
 private:
     struct Pending {

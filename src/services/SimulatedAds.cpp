@@ -20,8 +20,10 @@ SimulatedAdDevice& InstallSimulatedAds(engine::Runtime& runtime, const AdSimulat
     runtime.services().Add<platform::AdMediationSdk>(std::make_unique<SimulatedMediationSdk>(device));
     runtime.services().Add<platform::AdPlacementSdk>(std::make_unique<SimulatedPlacementSdk>(device));
     runtime.AddSystem(engine::FramePhase::Device, 0, "ad networks", [&device] { device.Frame(); });
-    engine::InputSystem::Install(runtime).SetPointerFilter(
+    engine::InputSystem& input = engine::InputSystem::Install(runtime);
+    input.SetPointerFilter(
         [&device](const engine::RawPointerEvent& event) { return device.TakePointer(event); });
+    input.SetKeyFilter([&device](engine::Key key) { return device.TakeKey(key); });
     return device;
 }
 

@@ -267,6 +267,30 @@ TEST_F(SimulatedAdsTest, ThePlayersPressOnTheCloseButtonClosesTheAdAndNoPressRea
     EXPECT_EQ(sink.events, 0);
 }
 
+TEST_F(SimulatedAdsTest, TheBackKeyClosesOnlyAFinishedAdAndNeverReachesTheGame) {
+    device->settings().close = AdSimulationSettings::Close::ByPlayer;
+    engine::InputSystem& input = engine::InputSystem::Install(runtime);
+    mediation->Cache(RewardedVideo);
+    runtime.advance(1.5);
+    ASSERT_TRUE(mediation->Show(RewardedVideo));
+    runtime.advance(2.0);
+    input.InjectBackKey();
+    runtime.advance(1.0);
+    EXPECT_TRUE(device->overlay().FullScreen()) << "mid-video, back does nothing";
+
+    runtime.advance(device->settings().videoSeconds);
+    input.InjectBackKey();
+    Frame();
+    EXPECT_FALSE(device->overlay().FullScreen());
+    bool backReachedTheGame = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+        backReachedTheGame = backReachedTheGame || input.BackKeyDown();
+    }
+    EXPECT_FALSE(backReachedTheGame);
+    EXPECT_EQ(device->records().back().outcome, "watched");
+}
+
 TEST_F(SimulatedAdsTest, TheMediationBannerViewStandsWhereItsPositionCodesSay) {
     mediation->Cache(platform::AdType::Banner);
     runtime.advance(1.5);

@@ -43,7 +43,11 @@ public:
     static InputSystem& Install(Runtime& runtime);
 
     void Inject(const RawPointerEvent& event);
-    void InjectKey(Key key) { keyQueue_.push_back(key); }
+    void InjectKey(Key key) {
+        if (!keyFilter_ || !keyFilter_(key)) {
+            keyQueue_.push_back(key);
+        }
+    }
     void InjectBackKey() { InjectKey(Key::Back); }
     // UTF-8 text typed on the keyboard (or pasted), for the focused text field.
     void InjectText(const std::string& utf8) { textQueue_ += utf8; }
@@ -60,6 +64,9 @@ public:
     // it takes (returns true for) never reach the game. Empty: every event is queued.
     using PointerFilter = std::function<bool(const RawPointerEvent&)>;
     void SetPointerFilter(PointerFilter filter) { filter_ = std::move(filter); }
+    // The same for keys (the back key closes a finished ad instead of reaching the game).
+    using KeyFilter = std::function<bool(Key)>;
+    void SetKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter); }
 
     // nullptr: pointer events are consumed and go nowhere.
     void SetSink(PointerSink* sink) { sink_ = sink; }
@@ -77,6 +84,7 @@ private:
     void Send(void (PointerSink::*entry)(const PointerEvent&), const Vector2& position);
 
     PointerFilter filter_;
+    KeyFilter keyFilter_;
     std::vector<RawPointerEvent> pointerQueue_;
     std::vector<Key> keyQueue_;
     std::string textQueue_;
