@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -54,6 +55,18 @@ struct VerbShape {
     const char* usage;
 };
 
+// The values each `ads` setting takes; an empty list takes any one word (a callback's name).
+const std::map<std::string, std::vector<std::string>>& AdSettings() {
+    static const std::map<std::string, std::vector<std::string>> settings = {
+        {"fill", {"on", "off"}},
+        {"show-fails", {"on", "off"}},
+        {"close", {"end", "early", "player"}},
+        {"lose", {}},
+        {"press", {"close"}},
+    };
+    return settings;
+}
+
 const std::map<std::string, VerbShape>& Verbs() {
     static const std::map<std::string, VerbShape> verbs = {
         {"advance", {ScriptVerb::Advance, 1, "advance SECONDS"}},
@@ -66,6 +79,10 @@ const std::map<std::string, VerbShape>& Verbs() {
         {"pause", {ScriptVerb::Pause, 0, "pause"}},
         {"resume", {ScriptVerb::Resume, 0, "resume"}},
         {"lang", {ScriptVerb::Lang, 1, "lang fa|en"}},
+        {"ads",
+         {ScriptVerb::Ads, 2,
+          "ads fill on|off | ads show-fails on|off | ads close end|early|player | "
+          "ads lose CALLBACK|none | ads press close"}},
         {"state", {ScriptVerb::State, 0, "state"}},
     };
     return verbs;
@@ -124,6 +141,19 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
             }
             command.argument = words[1];
             break;
+        case ScriptVerb::Ads: {
+            const auto setting = AdSettings().find(words[1]);
+            if (setting == AdSettings().end()) {
+                return "bad setting '" + words[1] + "' " + usage;
+            }
+            const std::vector<std::string>& values = setting->second;
+            if (!values.empty() && std::find(values.begin(), values.end(), words[2]) == values.end()) {
+                return "bad value '" + words[2] + "' for " + words[1] + " " + usage;
+            }
+            command.argument = words[1];
+            command.value = words[2];
+            break;
+        }
         case ScriptVerb::Back:
         case ScriptVerb::Pause:
         case ScriptVerb::Resume:

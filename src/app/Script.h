@@ -8,6 +8,8 @@
 //     click OBJECT-NAME                     press and release a UI object by name or path
 //     back | pause | resume                 the back key; the application to background / back
 //     lang fa|en                            pick the language, as the language popup does
+//     ads SETTING VALUE                     the simulated ad networks: fill, show-fails, close,
+//                                           lose; `ads press close` presses an ad's close button
 //     state                                 print one JSON line describing the game
 //
 // A '#' starts a comment to the end of its line; blank lines are skipped. docs/scripting.md has the details.
@@ -20,7 +22,7 @@
 
 namespace app {
 
-enum class ScriptVerb { Advance, Down, Drag, Up, SwipeCar, Click, Back, Pause, Resume, Lang, State };
+enum class ScriptVerb { Advance, Down, Drag, Up, SwipeCar, Click, Back, Pause, Resume, Lang, Ads, State };
 
 struct ScriptCommand {
     int line = 0;  // 1-based line of the script
@@ -29,7 +31,8 @@ struct ScriptCommand {
     engine::Vector2 point{0.0f};      // down, drag, up
     int carIndex = 0;                 // swipe-car
     engine::Vector2 direction{0.0f};  // swipe-car: a unit step on the screen
-    std::string argument;             // click: the object name or path; lang: "fa" or "en"
+    std::string argument;             // click: the object name or path; lang: "fa" or "en"; ads: the setting
+    std::string value;                // ads: the setting's value
 };
 
 struct ScriptParse {

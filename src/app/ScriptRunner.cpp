@@ -9,6 +9,7 @@
 #include "game/ui/langSetting.h"
 #include "kit/MovableController.h"
 #include "platform/LanguageType.h"
+#include "services/SimulatedAdDevice.h"
 
 namespace app {
 
@@ -60,6 +61,8 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
             return {};
         case ScriptVerb::Lang:
             return PickLanguage(command.argument);
+        case ScriptVerb::Ads:
+            return SetAds(command.argument, command.value);
         case ScriptVerb::State:
             std::fprintf(out_, "%s\n", reporter_.Line().c_str());
             return {};
@@ -87,6 +90,37 @@ std::string ScriptRunner::PickLanguage(const std::string& code) {
         return "lang: no language popup in the scene";
     }
     popup->OnSetLang(code == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English);
+    return {};
+}
+
+// The settings of the simulated ad networks, or a press on the ad's close button as a player's
+// finger would make it (through the input system, whose filter hands it to the ad).
+std::string ScriptRunner::SetAds(const std::string& setting, const std::string& value) {
+    engine::Runtime& runtime = session_.runtime();
+    auto* device = runtime.services().Get<services::SimulatedAdDevice>();
+    if (device == nullptr) {
+        return "ads: this run has no simulated ad networks";
+    }
+    services::AdSimulationSettings& settings = device->settings();
+    if (setting == "fill") {
+        settings.fill = value == "on";
+    } else if (setting == "show-fails") {
+        settings.showFails = value == "on";
+    } else if (setting == "close") {
+        using Close = services::AdSimulationSettings::Close;
+        settings.close = value == "end" ? Close::AtEnd : value == "early" ? Close::Early : Close::ByPlayer;
+    } else if (setting == "lose") {
+        settings.lostCallback = value == "none" ? "" : value;
+    } else if (setting == "press") {
+        if (!device->overlay().FullScreen()) {
+            return "ads press close: no ad on the screen";
+        }
+        const engine::Vector2 point = device->overlay().fullScreen.closeButton.center();
+        engine::InputSystem& input = engine::InputSystem::Install(runtime);
+        input.Inject({engine::PointerPhase::Down, point});
+        input.Inject({engine::PointerPhase::Up, point});
+        finger_.StepFrame();
+    }
     return {};
 }
 

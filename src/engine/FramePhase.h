@@ -1,6 +1,9 @@
 #pragma once
 // Where a frame system (physics, input, rendering, ...) runs inside Runtime::Frame:
 //
+//   0. Device systems: what the device does outside the game (a full-screen ad and its
+//      callbacks). They run first, before the clock starts the frame, and also while the
+//      application is paused; Runtime::frameSeconds() is the frame's real time
 //   1. Start of components enabled since the last frame
 //   2. every fixed step due (50 Hz): FixedUpdate of the components, then FixedStep systems
 //   3. BeforeUpdate systems (pointer input dispatch, network polling)
@@ -14,6 +17,6 @@
 
 namespace engine {
 
-enum class FramePhase { FixedStep, BeforeUpdate, AfterUpdate, Render };
+enum class FramePhase { Device, FixedStep, BeforeUpdate, AfterUpdate, Render };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ public:
     // Negative scales are treated as 0 (a frozen game).
     void SetTimeScale(double scale) { timeScale_ = scale > 0.0 ? scale : 0.0; }
     void SetMaximumDeltaTime(double seconds) { maximumDeltaTime_ = seconds; }
+    double maximumDeltaTime() const { return maximumDeltaTime_; }
 
     // Runtime-only: starts a frame of `seconds` of real time. Returns false (and changes nothing)
     // while the application is paused.

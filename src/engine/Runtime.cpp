@@ -42,6 +42,13 @@ void Runtime::Frame(double seconds) {
         Log::Error("Runtime", "Frame called from inside a frame; ignored");
         return;
     }
+    frameSeconds_ = std::clamp(seconds, 0.0, clock_.maximumDeltaTime());
+    // A device system may pause or resume the application: the clock hears it before it starts.
+    // What its callbacks ask of the scene (a load, a destroy) waits for a frame's end, as it
+    // would from any other code of a frame; while paused, until the game comes back.
+    inFrame_ = true;
+    RunSystems(FramePhase::Device);
+    inFrame_ = false;
     if (!clock_.BeginFrame(seconds)) {
         RunSystems(FramePhase::Render);
         return;

@@ -61,6 +61,9 @@ public:
     double frameTime() const { return frameTime_; }
     void SetFrameTime(double seconds) { frameTime_ = seconds > 0.0 ? seconds : kDefaultFrameTime; }
     bool inFrame() const { return inFrame_; }
+    // The real time of the frame being run (clamped as the clock clamps it), paused or not: what
+    // the device systems count, since game time stands still in the background.
+    double frameSeconds() const { return frameSeconds_; }
 
     // The application went to the background (true) or came back (false): every component hears
     // OnApplicationPause, and game time stands still until it comes back.
@@ -89,6 +92,7 @@ private:
     std::vector<std::shared_ptr<System>> systems_;
     SystemId nextSystemId_ = 1;
     double frameTime_ = kDefaultFrameTime;
+    double frameSeconds_ = 0.0;
     bool inFrame_ = false;
     SceneManager scenes_;
 };

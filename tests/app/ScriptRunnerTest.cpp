@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedGameFixture.h"
+#include "engine/Runtime.h"
+#include "platform/AdMediationSdk.h"
+#include "services/SimulatedAdDevice.h"
 
 namespace app {
 namespace {
@@ -48,6 +51,7 @@ TEST(ScriptRunner, StopsAtWhatTheGameDoesNotHaveNamingTheLine) {
         {"click onYesButton", "line 1: click: 'onYesButton' is not shown"},
         {"click LoseEvent", "line 1: click: 'LoseEvent' is not a UI object"},
         {"swipe-car 5 left", "line 1: swipe-car: no car at index 5 (the level has 0)"},
+        {"ads press close", "line 1: ads press close: no ad on the screen"},
     };
     for (const auto& c : cases) {
         ScriptedGame game;
@@ -55,6 +59,34 @@ TEST(ScriptRunner, StopsAtWhatTheGameDoesNotHaveNamingTheLine) {
         EXPECT_EQ(result.code, ScriptRunner::kBadScript) << c.script;
         EXPECT_EQ(result.error, c.error);
     }
+}
+
+// The ads settings reach the simulated networks, and a press closes a video as a finger would
+// (the game stands still behind it until then).
+TEST(ScriptRunner, AdsCommandsSetTheNetworksAndPressTheCloseButton) {
+    ScriptedGame game;
+    engine::Runtime& runtime = game.session().runtime();
+    auto& device = *runtime.services().Get<services::SimulatedAdDevice>();
+    auto& mediation = *runtime.services().Get<platform::AdMediationSdk>();
+    ScriptResult result = game.Play("ads fill off\nads show-fails on\nads lose onRewardedVideoClosed\n");
+    ASSERT_EQ(result.code, ScriptRunner::kDone) << result.error;
+    EXPECT_FALSE(device.settings().fill);
+    EXPECT_TRUE(device.settings().showFails);
+    EXPECT_EQ(device.settings().lostCallback, "onRewardedVideoClosed");
+
+    result = game.Play("ads fill on\nads show-fails off\nads lose none\nads close player\n");
+    ASSERT_EQ(result.code, ScriptRunner::kDone) << result.error;
+    mediation.Initialize("key", platform::AdType::RewardedVideo);
+    mediation.Cache(platform::AdType::RewardedVideo);
+    game.Play("advance 1.5");
+    ASSERT_TRUE(mediation.Show(platform::AdType::RewardedVideo));
+    const double gameTime = runtime.clock().time();
+    result = game.Play("advance 30\nstate\nads press close\nadvance 1\n");
+    ASSERT_EQ(result.code, ScriptRunner::kDone) << result.error;
+    EXPECT_NEAR(result.states[0]["time"].get<double>(), gameTime, 0.02);
+    EXPECT_FALSE(device.overlay().FullScreen());
+    EXPECT_EQ(device.records().back().outcome, "watched");
+    EXPECT_GT(runtime.clock().time(), gameTime + 0.5);
 }
 
 // The exit popup's yes quits: the commands after it do not run.

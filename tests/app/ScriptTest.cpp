@@ -77,6 +77,11 @@ TEST(ParseScript, RejectsBadLinesNamingThem) {
         {"lang de", "line 1: bad language 'de'"},
         {"state now", "line 1: state takes 0 arguments, got 1"},
         {"back 1", "line 1: back takes 0 arguments, got 1"},
+        {"ads fill", "line 1: ads takes 2 arguments, got 1"},
+        {"ads fill maybe", "line 1: bad value 'maybe' for fill"},
+        {"ads close later", "line 1: bad value 'later' for close"},
+        {"ads volume up", "line 1: bad setting 'volume'"},
+        {"ads press open", "line 1: bad value 'open' for press"},
     };
     for (const auto& c : cases) {
         const ScriptParse parsed = ParseScript(c.script);

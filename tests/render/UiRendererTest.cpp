@@ -26,10 +26,13 @@
 #include "render/OffscreenTarget.h"
 #include "render/RenderCamera.h"
 #include "render/Renderer.h"
+#include "render/UiPixel.h"
 #include "render/ui/UiRenderer.h"
 
 namespace render {
 namespace {
+
+using testing::Pixel;
 
 constexpr glm::ivec2 kFrame{200, 200};
 constexpr glm::vec3 kBackground{0.0f, 0.0f, 1.0f};
@@ -78,12 +81,6 @@ protected:
         renderer_->BeginFrame(kFrame, kBackground);
         ui_->Draw(engine::CollectUIDrawList(runtime_.scene()), kFrame, camera_ ? &*camera_ : nullptr);
         return target_->Read();
-    }
-
-    // x right, y up from the lower-left corner, as the UI is laid out.
-    static glm::ivec3 Pixel(const Image& image, int x, int y) {
-        const std::size_t i = (static_cast<std::size_t>(image.height - 1 - y) * image.width + x) * 4;
-        return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
     }
 
     // Pixels of the box [x0, x1) x [y0, y1) that are not the background.

@@ -18,6 +18,7 @@
 #include "app/ScriptRunner.h"
 #include "app/desktop/DesktopUrlOpener.h"
 #include "app/desktop/FramePacer.h"
+#include "engine/AdOverlay.h"
 #include "engine/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScreenMetrics.h"
@@ -32,8 +33,10 @@
 #include "render/Window.h"
 #include "render/audio/MixerAudioBackend.h"
 #include "render/input/SdlInput.h"
+#include "render/ui/AdOverlayView.h"
 #include "render/ui/SkinPictures.h"
 #include "render/ui/UiRenderer.h"
+#include "services/SimulatedAdDevice.h"
 
 namespace app {
 namespace {
@@ -61,6 +64,7 @@ struct Display {
     std::unique_ptr<render::MeshLibrary> meshes;
     std::unique_ptr<render::SceneRenderer> scene;
     std::unique_ptr<render::SkinPictures> skinPictures;
+    std::unique_ptr<render::AdOverlayView> adOverlay;  // made at the first frame that shows an ad
 
     // nullptr, with the message that says how to get a window, when there is none to be had.
     static std::unique_ptr<Display> Open(const render::WindowConfig& config, const std::string& assetsDir) {
@@ -85,10 +89,19 @@ struct Display {
         return display;
     }
 
-    void Draw(const engine::Scene& current, glm::ivec2 size) {
+    void Draw(engine::Runtime& runtime, glm::ivec2 size) {
+        const engine::Scene& current = runtime.scene();
         scene->Collect(current);
         scene->Draw(size);
         ui->Draw(engine::CollectUIDrawList(current), size, scene->HasCamera() ? &scene->Camera() : nullptr);
+        // What the phone shows over the game: an ad and the banners.
+        const auto* ads = runtime.services().Get<engine::AdOverlay>();
+        if (ads != nullptr && (ads->FullScreen() || !ads->banners.empty())) {
+            if (!adOverlay) {
+                adOverlay = std::make_unique<render::AdOverlayView>(runtime);
+            }
+            ui->Draw(adOverlay->DrawList(*ads), size, nullptr);
+        }
     }
 };
 
@@ -208,7 +221,7 @@ int RunScreenshot(GameSession& session, Display& display, Host& host, const Comm
         host.PollEvents(*display.window);
         runtime.Frame(runtime.frameTime());
         target->Bind();
-        display.Draw(runtime.scene(), size);
+        display.Draw(runtime, size);
         if (host.application->quitRequested()) {
             break;
         }
@@ -232,7 +245,7 @@ int RunInteractive(GameSession& session, Display& display, Host& host) {
             break;
         }
         if (target.Begin()) {
-            display.Draw(runtime.scene(), display.window->DrawableSize());
+            display.Draw(runtime, display.window->DrawableSize());
             target.End();
         }
         display.window->Swap();
@@ -297,6 +310,10 @@ int RunDesktopGame(const CommandLine& line) {
     Host host(session, *display->window, !screenshot);
 
     if (!script) {
+        // A person at the window closes each ad with its close button.
+        if (auto* ads = session.runtime().services().Get<services::SimulatedAdDevice>()) {
+            ads->settings().close = services::AdSimulationSettings::Close::ByPlayer;
+        }
         if (line.developer) {
             OpenDeveloperPanelOnEveryLoad(session.runtime());
         }

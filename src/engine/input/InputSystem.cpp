@@ -15,6 +15,13 @@ InputSystem& InputSystem::Install(Runtime& runtime) {
     return input;
 }
 
+void InputSystem::Inject(const RawPointerEvent& event) {
+    if (filter_ && filter_(event)) {
+        return;
+    }
+    pointerQueue_.push_back(event);
+}
+
 void InputSystem::ProcessFrame() {
     keysDown_ = std::set<Key>(keyQueue_.begin(), keyQueue_.end());
     keyQueue_.clear();

@@ -19,6 +19,7 @@
 //     input.Inject({PointerPhase::Down, {540, 300}});
 //     runtime.advance(1.0 / 60.0);
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,8 +42,12 @@ public:
     // The runtime's input service; added together with its frame system on the first call.
     static InputSystem& Install(Runtime& runtime);
 
-    void Inject(const RawPointerEvent& event) { pointerQueue_.push_back(event); }
-    void InjectKey(Key key) { keyQueue_.push_back(key); }
+    void Inject(const RawPointerEvent& event);
+    void InjectKey(Key key) {
+        if (!keyFilter_ || !keyFilter_(key)) {
+            keyQueue_.push_back(key);
+        }
+    }
     void InjectBackKey() { InjectKey(Key::Back); }
     // UTF-8 text typed on the keyboard (or pasted), for the focused text field.
     void InjectText(const std::string& utf8) { textQueue_ += utf8; }
@@ -53,6 +58,15 @@ public:
     bool pointerPressed() const { return pressed_; }
     // Where the owning pointer was last delivered.
     const Vector2& pointerPosition() const { return lastPosition_; }
+
+    // A layer of the device over the game (a full-screen ad, a banner) sees every pointer event
+    // as it is injected, before it is queued, even while the application is paused; the events
+    // it takes (returns true for) never reach the game. Empty: every event is queued.
+    using PointerFilter = std::function<bool(const RawPointerEvent&)>;
+    void SetPointerFilter(PointerFilter filter) { filter_ = std::move(filter); }
+    // The same for keys (the back key closes a finished ad instead of reaching the game).
+    using KeyFilter = std::function<bool(Key)>;
+    void SetKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter); }
 
     // nullptr: pointer events are consumed and go nowhere.
     void SetSink(PointerSink* sink) { sink_ = sink; }
@@ -69,6 +83,8 @@ private:
     void FlushDrag();
     void Send(void (PointerSink::*entry)(const PointerEvent&), const Vector2& position);
 
+    PointerFilter filter_;
+    KeyFilter keyFilter_;
     std::vector<RawPointerEvent> pointerQueue_;
     std::vector<Key> keyQueue_;
     std::string textQueue_;
