@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "doubles/InMemoryPreferencesStore.h"
 #include "doubles/InMemorySaveDataStore.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/audio/ClipLibrary.h"
 #include "game/core/GameServices.h"
 #include "kit/GameConfigurations.h"
@@ -53,9 +55,20 @@ public:
         levels_ = std::move(*loaded.database);
     }
 
+    // A step of the test's own that runs after every build of the scene, before its first frame
+    // (a reload builds it again).
+    void SetAfterBuild(std::function<void(engine::Scene&)> afterBuild) { afterBuild_ = std::move(afterBuild); }
+
     // Registers the real builder and loads the scene; its first frame runs the game's start-up.
     void Start() {
         scene::RegisterGameScene(sceneContext());
+        if (afterBuild_) {
+            runtime_->scenes().Register(scene::kGameSceneName,
+                                        [context = sceneContext(), this](engine::Scene& scene) {
+                                            scene::BuildGameScene(scene, context);
+                                            afterBuild_(scene);
+                                        });
+        }
         runtime_->scenes().LoadScene(scene::kGameSceneName);
         runtime_->advance(runtime_->frameTime());
     }
@@ -89,6 +102,7 @@ private:
     engine::ClipLibrary clips_;
     services::FriBidiTextShaper shaper_;
     std::string market_;
+    std::function<void(engine::Scene&)> afterBuild_;
     // Last: its scene is torn down while the stores it writes to still exist.
     std::unique_ptr<engine::Runtime> runtime_;
 };
