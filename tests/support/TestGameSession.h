@@ -1,7 +1,7 @@
 #pragma once
 // The real "Game" scene for tests, without the programs' wiring: the scene builder runs on
 // in-memory stores, the kit's settings over them, a level database (the game's own file, or the
-// test's JSON), no tutorials unless the test gives some, the game's clips and the real Persian
+// test's JSON), no tutorials (theirs name the game's own levels), the game's clips and the real Persian
 // shaper. A test adds its own services (a recording audio backend, an application, hooks) to
 // runtime() before Start; the builder adds only those still missing.
 //
@@ -39,8 +39,8 @@ public:
     TestGameSession()
         : settings_(preferences_, kit::PrefsSettings::BuiltInInitialValues()),
           levels_(kit::LevelDatabaseLoader::LoadFileOrBuiltIn(ZELBAR_ASSETS_DIR "/levels/levels.json")),
-          configurations_(kit::GameConfigurationsLoader::LoadFileOrBuiltIn(ZELBAR_ASSETS_DIR
-                                                                           "/config/game_configurations.json")),
+          configurations_(kit::GameConfigurationsLoader::LoadFileOrBuiltIn(
+              ZELBAR_ASSETS_DIR "/config/game_configurations.json")),
           clips_(engine::ClipLibrary::Load(ZELBAR_ASSETS_DIR "/audio/clips.json")),
           runtime_(std::make_unique<engine::Runtime>()) {}
 
@@ -57,7 +57,9 @@ public:
 
     // A step of the test's own that runs after every build of the scene, before its first frame
     // (a reload builds it again).
-    void SetAfterBuild(std::function<void(engine::Scene&)> afterBuild) { afterBuild_ = std::move(afterBuild); }
+    void SetAfterBuild(std::function<void(engine::Scene&)> afterBuild) {
+        afterBuild_ = std::move(afterBuild);
+    }
 
     // Registers the real builder and loads the scene; its first frame runs the game's start-up.
     void Start() {
@@ -74,15 +76,11 @@ public:
     }
 
     // Ends the scene; a later Start opens it again on the same stores, as a relaunch would.
-    void Close() {
-        if (runtime_ != nullptr) {
-            runtime_->scenes().Shutdown();
-        }
-    }
+    void Close() { runtime_->scenes().Shutdown(); }
 
     scene::GameSceneContext sceneContext() {
-        return {*runtime_, ZELBAR_ASSETS_DIR, market_,    services(), settings_, levels_,
-                configurations_, tutorials_, clips_, shaper_};
+        return {*runtime_, ZELBAR_ASSETS_DIR, {},         services(), settings_,
+                levels_,   configurations_,   tutorials_, clips_,     shaper_};
     }
     game::GameServices services() { return game::GameServices{preferences_, saveData_, settings_}; }
 
@@ -101,7 +99,6 @@ private:
     kit::TutorialDatabase tutorials_;
     engine::ClipLibrary clips_;
     services::FriBidiTextShaper shaper_;
-    std::string market_;
     std::function<void(engine::Scene&)> afterBuild_;
     // Last: its scene is torn down while the stores it writes to still exist.
     std::unique_ptr<engine::Runtime> runtime_;

@@ -27,11 +27,11 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameController.h"
 #include "game/engagement/RateHelper.h"
-#include "game/ui/langSetting.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "game/level/TutorialHandler.h"
 #include "game/level/UITouchHandler.h"
+#include "game/ui/langSetting.h"
 #include "kit/CameraController.h"
 #include "kit/EnvironmentController.h"
 #include "kit/LevelDatabase.h"
@@ -121,7 +121,8 @@ protected:
             FindParts();
         }
         TutorialHandler* welcome = TutorialHandler::instance;
-        if (welcome != nullptr && welcome->TutorialCharacter != nullptr && welcome->TutorialCharacter->activeSelf()) {
+        if (welcome != nullptr && welcome->TutorialCharacter != nullptr &&
+            welcome->TutorialCharacter->activeSelf()) {
             welcome->onClickCloseTutorial();
             Advance(TutorialHandler::kGoAheadDelay + runtime_->frameTime());
         }
