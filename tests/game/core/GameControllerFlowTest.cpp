@@ -113,6 +113,10 @@ TEST_F(GameControllerFlow, BackKeyOnTheFirstTwoLevelsOpensTheExitPopupOrQuitsWhe
     EXPECT_TRUE(exitPopup->activeSelf());
     EXPECT_EQ(application_->quits, 0);
 
+    // The rating popup arms the direct exit; it has been open once, so its helper is awake.
+    engine::GameObject& ratePopup = runtime_->scene().FindObjectOfType<RateHelper>(true)->gameObject();
+    ratePopup.SetActive(true);
+    ratePopup.SetActive(false);
     RateHelper::DirectExit = true;
     Input().InjectBackKey();
     Advance(runtime_->frameTime() * 2);

@@ -1,12 +1,10 @@
 #pragma once
-// A small headless "Game" scene for the HUD and lose-flow tests: the game controller on
-// in-memory stores (disabled, so its start-up does not run), the level controller with a lot
-// environment, the touch handler, the voices and the kit's button sound on the recording audio backend, and
-// the HUD pieces with the scene objects their fields name (the lose popup and the dialogs built
-// from the real scene's descriptions). The scene is registered as "Game", so a language
-// change really reloads it; every reload builds it again and counts the builds.
-//
-// Levels are set up through the level controller's start-screen path, as start-up does:
+// The real "Game" scene for the HUD and lose-flow tests (support/TestGameSession.h), with the
+// game controller disabled so that its start-up does not run: the test sets levels up itself,
+// through the level controller's start-screen path, as start-up does, on the lot start-up would
+// build. The voices are short clips named "pay", "welcome" and "lose", and every play reaches
+// the recording audio backend. A language change really reloads the scene; every build is
+// counted.
 //
 //     Play(MoveLevel(20));
 //     EXPECT_EQ(Label(target->MoveValue), "20");
@@ -17,8 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "doubles/InMemoryPreferencesStore.h"
-#include "doubles/InMemorySaveDataStore.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -29,13 +25,9 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ads/AppodealRewarded.h"
 #include "game/core/GameController.h"
-#include "game/engagement/NotificationHelper.h"
-#include "game/level/EnvironmentHooksImpl.h"
 #include "game/level/ExtraLimit.h"
 #include "game/level/LevelController.h"
 #include "game/level/LoseEvent.h"
@@ -49,15 +41,12 @@
 #include "game/ui/Sound.h"
 #include "game/ui/langSetting.h"
 #include "kit/EnvironmentController.h"
-#include "kit/GameAudioController.h"
 #include "kit/Level.h"
 #include "kit/PrefsSettings.h"
 #include "kit/UIController.h"
 #include "platform/LanguageType.h"
-#include "scene/GameScenePopups.h"
-#include "scene/UiBuilder.h"
-#include "scene/UiHandlers.h"
-#include "scene/UiLibrary.h"
+#include "scene/GameScene.h"
+#include "support/TestGameSession.h"
 
 namespace game::testing {
 
@@ -78,18 +67,11 @@ inline kit::Level TimeLevel(int seconds) {
 class HudFixture : public ::testing::Test {
 protected:
     HudFixture()
-        : settings_(preferences_, kit::PrefsSettings::BuiltInInitialValues()),
-          clips_(engine::ClipLibrary::Load(ZELBAR_ASSETS_DIR "/audio/clips.json")),
-          audio_(static_cast<engine::HeadlessAudioBackend&>(runtime_.services().Add<engine::AudioBackend>(
+        : audio_(static_cast<engine::HeadlessAudioBackend&>(runtime_.services().Add<engine::AudioBackend>(
               std::make_unique<engine::HeadlessAudioBackend>(runtime_.clock())))) {
-        runtime_.services().Add<kit::UIControllerHooks>(std::make_unique<GameUIControllerHooks>());
-        runtime_.services().Add<kit::EnvironmentHooks>(std::make_unique<EnvironmentHooksImpl>());
-        runtime_.scenes().Register("Game", [this](engine::Scene& scene) { Build(scene); });
-        runtime_.scenes().LoadScene("Game");
-        runtime_.advance(runtime_.frameTime());  // first frames: the voices take their source
+        session_.SetAfterBuild([this](engine::Scene& scene) { AfterBuild(scene); });
+        session_.Start();
     }
-
-    ~HudFixture() override { runtime_.scenes().Shutdown(); }
 
     // [Set-up]
     void Play(const kit::Level& level) {
@@ -125,13 +107,12 @@ protected:
         return count;
     }
 
-    engine::CaptureLog log_;  // also keeps the lines of pieces this scene leaves out off the console
-    doubles::InMemoryPreferencesStore preferences_;
-    doubles::InMemorySaveDataStore saveData_;
-    kit::PrefsSettings settings_;
-    engine::ClipLibrary clips_;
-    scene::UiLibrary ui_{ZELBAR_ASSETS_DIR "/ui"};
-    engine::Runtime runtime_;
+    engine::CaptureLog log_;
+    support::TestGameSession session_;
+    engine::Runtime& runtime_ = session_.runtime();
+    doubles::InMemoryPreferencesStore& preferences_ = session_.preferences();
+    doubles::InMemorySaveDataStore& saveData_ = session_.saveData();
+    kit::PrefsSettings& settings_ = session_.settings();
     engine::HeadlessAudioBackend& audio_;
     kit::Level level_;
     int builds_ = 0;
@@ -148,99 +129,26 @@ protected:
     engine::GameObject* tutorialCharacter = nullptr;
 
 private:
-    engine::GameObject& Object(engine::Scene& scene, const std::string& name, engine::GameObject* parent) {
-        return engine::CreateUIObject(scene, name, parent).gameObject();
-    }
-    // An object with a bilingual label on it.
-    engine::GameObject& Labelled(engine::Scene& scene, const std::string& name, engine::GameObject* parent) {
-        engine::GameObject& object = Object(scene, name, parent);
-        object.AddComponent<MirelText>();
-        return object;
-    }
-    engine::Button& ButtonObject(engine::Scene& scene, const std::string& name, engine::GameObject* parent) {
-        engine::GameObject& object = Object(scene, name, parent);
-        object.AddComponent<engine::Image>();
-        return object.AddComponent<engine::Button>();
-    }
-
-    void Build(engine::Scene& scene) {
+    void AfterBuild(engine::Scene& scene) {
         ++builds_;
-        GameController::UseServices(GameServices{preferences_, saveData_, settings_});
-        controller = &scene.CreateGameObject("GameController").AddComponent<GameController>();
+        controller = GameController::instance;
         controller->SetEnabled(false);
-        levelController = &scene.CreateGameObject("LevelController").AddComponent<LevelController>();
-        scene.CreateGameObject("UITouchHandler").AddComponent<UITouchHandler>();
-        scene.CreateGameObject("AppodealRewarded").AddComponent<AppodealRewarded>();
-        scene.CreateGameObject("NotificationHelper").AddComponent<NotificationHelper>();
+        // What the disabled start-up would have built: the lot of the selected skin.
+        LevelController::Init();
+        levelController = LevelController::instance;
+        target = Targetpanel::Instance;
+        lose = LoseEvent::Instance;
+        hud = GameUIController::instance;
+        shop = scene.FindObjectOfType<ExtraLimit>(true);
+        noCoinPopup = shop->PopUpNoCoin;
+        languagePopup = controller->PopUpLanguage->GetComponent<langSetting>();
+        exitPopup = controller->ExitPopUp->GetComponent<ExitPopUp>();
+        tutorialCharacter = TutorialHandler::instance->TutorialCharacter;
 
-        Sound& sound = scene.CreateGameObject("Sound").AddComponent<Sound>();
-        sound.saveData = &saveData_;
+        Sound& sound = *scene.FindObjectOfType<Sound>();
         sound.PayVoice = std::make_shared<engine::AudioClip>("pay", "pay.ogg", 1.0);
         sound.WelcomVoice = std::make_shared<engine::AudioClip>("welcome", "welcome.ogg", 1.0);
         sound.LoseVoice = std::make_shared<engine::AudioClip>("lose", "lose.ogg", 1.0);
-        scene.CreateGameObject("GameAudio")
-            .AddComponent<kit::GameAudioController>()
-            .Setup(&clips_, &settings_);
-
-        engine::GameObject& tutorial = scene.CreateGameObject("TutorialHandler");
-        TutorialHandler& handler = tutorial.AddComponent<TutorialHandler>();
-        tutorialCharacter = &scene.CreateGameObject("TutorialCharacter");
-        tutorialCharacter->SetActive(false);
-        handler.TutorialCharacter = tutorialCharacter;
-
-        // The lot's environment, with its lose entry and the start panel the game puts under it.
-        LevelController::Environment = &kit::EnvironmentController::CreateObject(scene, nullptr, 0);
-
-        engine::GameObject& canvas = Object(scene, "Canvas", nullptr);
-        canvas.AddComponent<engine::Canvas>();
-
-        // The limit display.
-        engine::GameObject& panel = Object(scene, "Targetpanel", &canvas);
-        panel.AddComponent<engine::Image>();
-        panel.AddComponent<engine::Animator>();
-        target = &panel.AddComponent<Targetpanel>();
-        target->TimeValue = &Labelled(scene, "TimeValue", &panel);
-        target->MoveValue = &Labelled(scene, "MoveValue", &panel);
-        target->TimeIcon = &Object(scene, "TimeIcon", &panel);
-        target->MoveIcon = &Object(scene, "MoveIcon", &panel);
-
-        // The HUD.
-        engine::GameObject& hudObject = Object(scene, "GameUIController", &canvas);
-        hud = &hudObject.AddComponent<GameUIController>();
-        hudObject.AddComponent<kit::UIController>();
-        hud->safeAreaPanel = &engine::CreateUIObject(scene, "SafeArea", &hudObject);
-        hud->EnvTuto = &Object(scene, "EnvTuto", &hudObject);
-        hud->replayButton = &ButtonObject(scene, "ReplayButton", &hudObject);
-        hud->skipButton = &ButtonObject(scene, "SkipButton", &hudObject);
-        hud->skipButton->onClick().AddListener([this] { hud->SkipButton(); });
-        hud->FreeCoinBtn = &ButtonObject(scene, "WatchVideo", &hudObject);
-        hud->FreeCoinBtn->gameObject().AddComponent<engine::Animator>();
-        hud->ExtraLimitButton = &Object(scene, "ExtraLimitButton", &hudObject);
-        hud->levelText = Labelled(scene, "LevelText", &hudObject).GetComponent<MirelText>();
-        hud->coinsAmountText = Labelled(scene, "CoinsText", &hudObject).GetComponent<MirelText>();
-        hud->devPanel = &engine::CreateUIObject(scene, "DevPanel", &hudObject);
-
-        // The lose popup, the two dialogs and the HUD's popups (the limit shop with its
-        // not-enough-coins popup, the gift code, coins added, no connection), all closed, from
-        // the descriptions and handlers the real scene builds them from.
-        lose = &scene.CreateGameObject("LoseEvent").AddComponent<LoseEvent>();
-        scene::UiHandlers handlers;
-        scene::AddLosePopupHandlers(handlers, *lose);
-        scene::AddDialogHandlers(handlers);
-        scene::AddHudPopupHandlers(handlers, *hud);
-        scene::UiBuilder popups(scene, ui_, handlers,
-                                controller->Language() == platform::LanguageType::Persian);
-        for (const char* popup : {"LoseObject", "PopUpLanguage", "ExitPopUp"}) {
-            popups.BuildPanel(popup, canvas);
-        }
-        popups.BuildPanelsOn("Canvas", canvas);
-        scene::WireLosePopup(popups, *lose);
-        scene::WireDialogs(popups, *controller);
-        languagePopup = controller->PopUpLanguage->GetComponent<langSetting>();
-        exitPopup = controller->ExitPopUp->GetComponent<ExitPopUp>();
-        shop = scene::WireExtraLimitShop(popups);
-        noCoinPopup = shop->PopUpNoCoin;
-        scene::WireHudPopups(popups, *hud);
     }
 };
 

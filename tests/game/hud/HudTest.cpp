@@ -63,6 +63,8 @@ TEST_F(HudTest, ReplayActsOnlyWhenTheLevelAllowsIt) {
 }
 
 TEST_F(HudTest, TheButtonsSlideInHalfASecondAndTheLatestSlideWins) {
+    hud->SetSkipButtonVisibility(true);  // the scene opens with it hidden; a level in play shows it
+    runtime_.advance(0.6);
     hud->SetSkipButtonVisibility(false);
     EXPECT_EQ(hud->FreeCoinBtn->gameObject().GetComponent<engine::Animator>()->currentState(), "Hide");
     runtime_.advance(0.25);

@@ -1,9 +1,8 @@
 #pragma once
-// A headless "Game" scene for the level-flow tests: the game controller on in-memory stores with
-// a small level database of the test's own, the level controller, the spawner with the kit's
-// pools, the touch handler behind the event system, the kit's camera, physics and store (two
-// free car skins and two free environment skins), the game's hooks for the pieces, the environment and the
-// store, and an application whose quit is recorded. Levels are written in the database's JSON form:
+// The real "Game" scene for the level-flow tests, on in-memory stores with a small level
+// database of the test's own (support/TestGameSession.h) and an application whose quit is
+// recorded. The player owns the second car skin and the second lot, so a test can switch to
+// them. Levels are written in the database's JSON form:
 //
 //     Load(R"([{"size": [3, 3], "movableObjects": [[0, 0, 0, 0]]}])");
 //     TapToStart();
@@ -14,11 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "doubles/InMemoryPreferencesStore.h"
-#include "doubles/InMemorySaveDataStore.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -28,25 +26,20 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameController.h"
-#include "game/core/StoreHooksImpl.h"
 #include "game/engagement/RateHelper.h"
-#include "game/level/EnvironmentHooksImpl.h"
 #include "game/level/LevelController.h"
-#include "game/level/LevelControllerHooks.h"
 #include "game/level/LevelObjectsSpawner.h"
+#include "game/level/TutorialHandler.h"
 #include "game/level/UITouchHandler.h"
+#include "game/ui/langSetting.h"
 #include "kit/CameraController.h"
 #include "kit/EnvironmentController.h"
-#include "kit/GameAudioController.h"
-#include "kit/GameConfigurations.h"
 #include "kit/LevelDatabase.h"
-#include "kit/LevelDatabaseLoader.h"
-#include "kit/LevelPoolHandler.h"
 #include "kit/MovableController.h"
 #include "kit/PrefsSettings.h"
-#include "kit/SkinProducts.h"
 #include "kit/StoreController.h"
 #include "platform/Application.h"
+#include "support/TestGameSession.h"
 
 namespace game::testing {
 
@@ -80,34 +73,31 @@ inline std::string OneCarLevels(int count) {
 
 class FlowFixture : public ::testing::Test {
 protected:
-    FlowFixture() : settings_(preferences_, kit::PrefsSettings::BuiltInInitialValues()) {}
-
-    ~FlowFixture() override {
-        runtime_->scenes().Shutdown();
-        runtime_.reset();
+    FlowFixture() {
+        application_ = &static_cast<RecordingApplication&>(
+            runtime_->services().Add<platform::Application>(std::make_unique<RecordingApplication>()));
+        preferences_.SetInt(std::string(kit::StoreController::kUnlockedCarPrefix) + "1", 1);
+        preferences_.SetInt(std::string(kit::StoreController::kUnlockedEnvironmentPrefix) + "1", 1);
     }
 
     // Loads the levels and opens the scene; its first frame runs the game controller's start-up.
     void Load(const std::string& levels) {
-        kit::LevelDatabaseLoadResult loaded = kit::LevelDatabaseLoader::LoadText(Database(levels), "test");
-        ASSERT_TRUE(loaded.database.has_value()) << loaded.error;
-        database_ = std::move(*loaded.database);
-        runtime_ = std::make_unique<engine::Runtime>();
-        engine::PhysicsWorld::Install(*runtime_);
-        engine::EventSystem::Install(*runtime_);
-        runtime_->services().Add<kit::LevelHooks>(std::make_unique<LevelControllerHooks>());
-        runtime_->services().Add<kit::EnvironmentHooks>(std::make_unique<EnvironmentHooksImpl>());
-        runtime_->services().Add<kit::StoreHooks>(std::make_unique<StoreHooksImpl>());
-        application_ = &static_cast<RecordingApplication&>(
-            runtime_->services().Add<platform::Application>(std::make_unique<RecordingApplication>()));
-        runtime_->scenes().Register("Game", [this](engine::Scene& scene) { Build(scene); });
-        runtime_->scenes().LoadScene("Game");
-        runtime_->advance(runtime_->frameTime());
+        session_.UseLevels(Database(levels));
+        session_.Start();
+        FindParts();
+    }
+    // The scene's parts the tests reach, found again after each load of the scene.
+    void FindParts() {
+        controller = GameController::instance;
+        levelController = LevelController::instance;
+        store = runtime_->scene().FindObjectOfType<kit::StoreController>();
+        exitPopup = controller->ExitPopUp;
+        languagePopup = controller->PopUpLanguage;
     }
 
     // Ends the scene so that the next Load starts the game again, from the first level.
     void CloseGame() {
-        runtime_->scenes().Shutdown();
+        session_.Close();
         SetSetting(Key::CurrentLevelID, 0);
         SetSetting(Key::ActualLevelID, 0);
     }
@@ -115,10 +105,27 @@ protected:
     // [Input]
     // Once the start panel has switched board input on, a tap on an empty corner of the screen.
     void TapToStart() {
+        AnswerFirstLaunch();
         ASSERT_TRUE(StepUntil([] { return UITouchHandler::Enabled(); }, 3.0))
             << "the start panel never showed";
         Tap({5.0f, 5.0f});
         Advance(LevelController::kInputDelay + 0.1);
+    }
+    // A first launch asks for the language and then greets; a player answers both before the
+    // first tap: English (which reloads the scene when it was built in Persian) and the
+    // greeting's close.
+    void AnswerFirstLaunch() {
+        if (languagePopup->activeSelf()) {
+            languagePopup->GetComponent<langSetting>()->onEnClick();
+            Advance(runtime_->frameTime() * 2);
+            FindParts();
+        }
+        TutorialHandler* welcome = TutorialHandler::instance;
+        if (welcome != nullptr && welcome->TutorialCharacter != nullptr &&
+            welcome->TutorialCharacter->activeSelf()) {
+            welcome->onClickCloseTutorial();
+            Advance(TutorialHandler::kGoAheadDelay + runtime_->frameTime());
+        }
     }
     void Tap(const engine::Vector2& at) {
         Input().Inject({engine::PointerPhase::Down, at});
@@ -187,59 +194,19 @@ protected:
     void SetSetting(Key key, int value) { settings_.SetInt(key, value); }
 
     engine::CaptureLog log_;
-    doubles::InMemoryPreferencesStore preferences_;
-    doubles::InMemorySaveDataStore saveData_;
-    kit::PrefsSettings settings_;
-    kit::LevelDatabase database_;
-    kit::GameConfigurations configurations_;
-    std::unique_ptr<engine::Runtime> runtime_;
+    support::TestGameSession session_;
+    engine::Runtime* runtime_ = &session_.runtime();
+    doubles::InMemoryPreferencesStore& preferences_ = session_.preferences();
+    doubles::InMemorySaveDataStore& saveData_ = session_.saveData();
+    kit::PrefsSettings& settings_ = session_.settings();
+    const kit::LevelDatabase& database_ = session_.levels();
     RecordingApplication* application_ = nullptr;
 
     GameController* controller = nullptr;
     LevelController* levelController = nullptr;
-    kit::LevelPoolHandler* pools = nullptr;
     kit::StoreController* store = nullptr;
     engine::GameObject* exitPopup = nullptr;
     engine::GameObject* languagePopup = nullptr;
-
-private:
-    void Build(engine::Scene& scene) {
-        GameController::UseServices(GameServices{preferences_, saveData_, settings_});
-        kit::CameraController::CreateObject(scene);
-        scene.CreateGameObject("GameAudio").AddComponent<kit::GameAudioController>();
-
-        kit::SkinProducts products;
-        products.carSkins.push_back(kit::SkinProducts::BuiltInCarSkin());
-        kit::CarSkinProduct second = kit::SkinProducts::BuiltInCarSkin();
-        second.id = 1;
-        second.name = "Second";
-        products.carSkins.push_back(second);
-        products.environmentSkins.push_back(kit::SkinProducts::BuiltInEnvironmentSkin());
-        kit::EnvironmentSkinProduct otherLot = kit::SkinProducts::BuiltInEnvironmentSkin();
-        otherLot.id = 1;
-        otherLot.name = "Other";
-        products.environmentSkins.push_back(otherLot);
-        products.Finish();
-        store = &scene.CreateGameObject("StoreController").AddComponent<kit::StoreController>();
-        store->Setup(std::move(products), &settings_, &preferences_);
-
-        pools = &scene.CreateGameObject("LevelPoolHandler").AddComponent<kit::LevelPoolHandler>();
-        scene.CreateGameObject("LevelObjectsSpawner").AddComponent<LevelObjectsSpawner>().poolHandler = pools;
-        levelController = &scene.CreateGameObject("LevelController").AddComponent<LevelController>();
-        scene.CreateGameObject("UITouchHandler").AddComponent<UITouchHandler>();
-        scene.CreateGameObject("RateHelper").AddComponent<RateHelper>();
-
-        exitPopup = &scene.CreateGameObject("ExitPopUp");
-        exitPopup->SetActive(false);
-        languagePopup = &scene.CreateGameObject("PopUpLanguage");
-        languagePopup->SetActive(false);
-        engine::GameObject& game = scene.CreateGameObject("GameController");
-        controller = &game.AddComponent<GameController>();
-        controller->levelDatabase = &database_;
-        controller->gameConfigurations = &configurations_;
-        controller->ExitPopUp = exitPopup;
-        controller->PopUpLanguage = languagePopup;
-    }
 };
 
 }  // namespace game::testing

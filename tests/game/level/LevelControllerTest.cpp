@@ -85,6 +85,7 @@ TEST_F(LevelControllerFlow, WinPaysNineCoinsOnlyForMoreThanEightCars) {
 
 TEST_F(LevelControllerFlow, LevelSkippedByTheVideoPaysOneCoin) {
     Load(RowOfCars(9));
+    AnswerFirstLaunch();  // its language answer reloads the scene
     auto& hud = runtime_->scene().CreateGameObject("GameUIController").AddComponent<GameUIController>();
     hud.SkippedByVideo = true;
     TapToStart();

@@ -119,6 +119,7 @@ TEST_F(TouchFlow, FirstDragOfALevelShowsTheExtraLimitButtonOnlyWhenTheLevelHasAL
                                                   {R"("MoveLimit": true, "CountMoveLimit": 5)", true}};
     for (const auto& [limit, shown] : cases) {
         Load(BoxedCars(limit));
+        AnswerFirstLaunch();  // its language answer reloads the scene
         auto& hud = runtime_->scene().CreateGameObject("GameUIController").AddComponent<GameUIController>();
         hud.ExtraLimitButton = &runtime_->scene().CreateGameObject("ExtraLimitButton");
         hud.ExtraLimitButton->SetActive(!shown);
@@ -145,6 +146,7 @@ TEST_F(TouchFlow, PressesAreIgnoredWhileBoardInputIsOff) {
 
 TEST_F(TouchFlow, ReleaseOverAPropTapsIt) {
     Load(BoxedCars(""));
+    AnswerFirstLaunch();  // its language answer reloads the scene
     engine::GameObject& tree = runtime_->scene().CreateGameObject("Tree");
     tree.transform().SetPosition({-1.5f, 0.5f, 2.5f});
     tree.AddComponent<engine::BoxCollider>(engine::Vector3(0.0f), engine::Vector3(1.0f));
