@@ -97,7 +97,9 @@ BENCHMARK_CAPTURE(BM_OptimalSolver, Hardest, Pick::Hardest)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_OptimalSolver, Middle, Pick::Middle)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OptimalSolver, Small, Pick::Small)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BreadthFirst, Largest, Pick::Largest)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_BreadthFirst, LargestWithStop, Pick::LargestWithStop)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_BreadthFirst, LargestWithStop, Pick::LargestWithStop)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_BreadthFirst, Middle, Pick::Middle)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_BreadthFirst, Small, Pick::Small)->Unit(benchmark::kMillisecond);
 

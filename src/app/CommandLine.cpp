@@ -129,7 +129,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
              return ParseInt(v, 0, 4294967295L, n) && ((line.seed = static_cast<unsigned>(n)), true);
          }},
         {"--window", [&](const std::string& v) { return ParseSize(v, line.windowWidth, line.windowHeight); }},
-        {"--render-scale", [&](const std::string& v) { return ParseFloat(v, 0.25f, 8.0f, line.renderScale); }},
+        {"--render-scale",
+         [&](const std::string& v) { return ParseFloat(v, 0.25f, 8.0f, line.renderScale); }},
         {"--width",
          [&](const std::string& v) {
              long n = 0;

@@ -44,7 +44,8 @@ double Tenths(float value) {
 Json Placement(const engine::Rect& screen, const engine::ScreenMetrics& metrics) {
     const engine::Vector2 topLeft = metrics.ToWindowPoint({screen.min.x, screen.max().y});
     const engine::Vector2 size = screen.size / metrics.pixelsPerPoint();
-    return {{"screenRect", {Tenths(screen.min.x), Tenths(screen.min.y), Tenths(screen.size.x), Tenths(screen.size.y)}},
+    return {{"screenRect",
+             {Tenths(screen.min.x), Tenths(screen.min.y), Tenths(screen.size.x), Tenths(screen.size.y)}},
             {"windowRect", {Tenths(topLeft.x), Tenths(topLeft.y), Tenths(size.x), Tenths(size.y)}}};
 }
 
@@ -97,7 +98,8 @@ int PlacementIndex(const kit::Level& level, const kit::MovableController& car) {
 // the level's own list (steady while others leave).
 Json Point(const engine::Vector2& screen, const engine::ScreenMetrics& metrics) {
     const engine::Vector2 window = metrics.ToWindowPoint(screen);
-    return {{"screen", {Tenths(screen.x), Tenths(screen.y)}}, {"window", {Tenths(window.x), Tenths(window.y)}}};
+    return {{"screen", {Tenths(screen.x), Tenths(screen.y)}},
+            {"window", {Tenths(window.x), Tenths(window.y)}}};
 }
 
 Json CarsOnScreen(GameSession& session, const engine::Camera* camera, const engine::ScreenMetrics& metrics) {
@@ -137,7 +139,8 @@ Json ObstacleCells() {
     const kit::Level* level = game::LevelController::CurrentLevel;
     for (const auto& ref : game::LevelObjectsSpawner::obstacles) {
         const kit::ObstacleController* obstacle = ref.Get();
-        const auto* box = obstacle != nullptr ? obstacle->gameObject().GetComponent<engine::Collider>() : nullptr;
+        const auto* box =
+            obstacle != nullptr ? obstacle->gameObject().GetComponent<engine::Collider>() : nullptr;
         if (box != nullptr && level != nullptr && obstacle->gameObject().activeInHierarchy()) {
             for (const Json& cell : Cells(box->bounds(), level->Size().y)) {
                 cells.push_back(cell);
@@ -211,8 +214,8 @@ Json LotOnScreen(const engine::Camera* camera, const engine::ScreenMetrics& metr
     if (camera == nullptr || level == nullptr) {
         return nullptr;
     }
-    const engine::Bounds lot{{0.0f, 0.0f, 0.0f},
-                             {static_cast<float>(level->Size().x), 0.0f, static_cast<float>(level->Size().y)}};
+    const engine::Bounds lot{
+        {0.0f, 0.0f, 0.0f}, {static_cast<float>(level->Size().x), 0.0f, static_cast<float>(level->Size().y)}};
     const auto rect = Projected(*camera, lot);
     return rect ? Placement(*rect, metrics) : Json(nullptr);
 }
@@ -250,7 +253,8 @@ Json ScreenPlacements(GameSession& session) {
     const engine::Camera* camera = engine::Camera::Main(scene);
     const auto* events = runtime.services().Get<engine::EventSystem>();
     Json placements;
-    placements["screen"] = {{"size", {screen.width(), screen.height()}}, {"pixelsPerPoint", screen.pixelsPerPoint()}};
+    placements["screen"] = {{"size", {screen.width(), screen.height()}},
+                            {"pixelsPerPoint", screen.pixelsPerPoint()}};
     placements["carsOnScreen"] = CarsOnScreen(session, camera, screen);
     placements["obstacleCells"] = ObstacleCells();
     placements["buttons"] = ButtonsOnScreen(scene, screen);

@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "engine/input/ScreenMetrics.h"
 #include "engine/Scene.h"
+#include "engine/input/ScreenMetrics.h"
 
 namespace engine {
 

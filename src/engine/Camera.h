@@ -57,7 +57,7 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     bool orthographic = false;
-    float orthographicSize = 5.0f;  // half the height of the view, in world units
+    float orthographicSize = 5.0f;                    // half the height of the view, in world units
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};  // what the view is cleared to
 
 private:

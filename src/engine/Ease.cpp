@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kBack = 1.70158f;            // the usual overshoot of the back curves
+constexpr float kBack = 1.70158f;             // the usual overshoot of the back curves
 constexpr float kBackInOut = kBack * 1.525f;  // the same overshoot spread over both halves
 
 constexpr std::array<std::pair<Ease, std::string_view>, 13> kNames = {{
@@ -55,10 +55,12 @@ float Evaluate(Ease ease, float t) {
             return 1.0f + (kBack + 1.0f) * u * u * u + kBack * u * u;
         }
         case Ease::InOutBack:
-            return t < 0.5f ? (std::pow(2.0f * t, 2.0f) * ((kBackInOut + 1.0f) * 2.0f * t - kBackInOut)) / 2.0f
-                            : (std::pow(2.0f * t - 2.0f, 2.0f) * ((kBackInOut + 1.0f) * (t * 2.0f - 2.0f) + kBackInOut) +
-                               2.0f) /
-                                  2.0f;
+            return t < 0.5f
+                       ? (std::pow(2.0f * t, 2.0f) * ((kBackInOut + 1.0f) * 2.0f * t - kBackInOut)) / 2.0f
+                       : (std::pow(2.0f * t - 2.0f, 2.0f) *
+                              ((kBackInOut + 1.0f) * (t * 2.0f - 2.0f) + kBackInOut) +
+                          2.0f) /
+                             2.0f;
         case Ease::InQuart:
             return t * t * t * t;
         case Ease::OutQuart:

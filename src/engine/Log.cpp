@@ -30,11 +30,17 @@ const char* ToString(LogLevel level) {
     return "?";
 }
 
-void Log::Info(std::string_view source, std::string_view text) { Write(LogLevel::Info, source, text); }
+void Log::Info(std::string_view source, std::string_view text) {
+    Write(LogLevel::Info, source, text);
+}
 
-void Log::Warning(std::string_view source, std::string_view text) { Write(LogLevel::Warning, source, text); }
+void Log::Warning(std::string_view source, std::string_view text) {
+    Write(LogLevel::Warning, source, text);
+}
 
-void Log::Error(std::string_view source, std::string_view text) { Write(LogLevel::Error, source, text); }
+void Log::Error(std::string_view source, std::string_view text) {
+    Write(LogLevel::Error, source, text);
+}
 
 void Log::Write(LogLevel level, std::string_view source, std::string_view text) {
     currentSink->Write(LogLine{level, std::string(source), std::string(text)});
@@ -48,9 +54,13 @@ LogSink* Log::SetSink(LogSink* sink) {
 
 CaptureLog::CaptureLog() : previous_(Log::SetSink(this)) {}
 
-CaptureLog::~CaptureLog() { Log::SetSink(previous_); }
+CaptureLog::~CaptureLog() {
+    Log::SetSink(previous_);
+}
 
-void CaptureLog::Write(const LogLine& line) { lines_.push_back(line); }
+void CaptureLog::Write(const LogLine& line) {
+    lines_.push_back(line);
+}
 
 bool CaptureLog::Contains(LogLevel level, std::string_view fragment) const {
     for (const LogLine& line : lines_) {

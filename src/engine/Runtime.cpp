@@ -112,7 +112,8 @@ void Runtime::RunSystems(FramePhase phase) {
         if (system->phase != phase || system->removed) {
             continue;
         }
-        GuardedCall("Runtime", [&] { return "system " + system->name; }, [&] { system->run(); });
+        GuardedCall(
+            "Runtime", [&] { return "system " + system->name; }, [&] { system->run(); });
     }
 }
 

@@ -41,7 +41,8 @@ float EndProgress(const Tween& tween) {
 
 template <class Call>
 void Guarded(const char* what, Call&& call) {
-    GuardedCall("Tween", [what] { return what; }, std::forward<Call>(call));
+    GuardedCall(
+        "Tween", [what] { return what; }, std::forward<Call>(call));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The game's short sounds: the bounce of pieces popping in and out, the horn, crashes, the
-// obstacle hit, a car driving away, buttons, coins and the jingle of a won level. A component of the game scene; it plays
-// through an AudioSource on its own object (added when missing). Pieces find it with
+// obstacle hit, a car driving away, buttons, coins and the jingle of a won level. A component of the game
+// scene; it plays through an AudioSource on its own object (added when missing). Pieces find it with
 // Find(scene); the scene builder hands it the clip library and the settings:
 //
 //     auto& audio = soundObject.AddComponent<kit::GameAudioController>();

@@ -87,9 +87,9 @@ private:
                 break;
             }
             if (step.carId < 0 || step.carId >= cars) {
-                fields_.Fail(JsonFieldReader::Join(base, "carId"),
-                             "no car " + std::to_string(step.carId) + " on a level of " + std::to_string(cars) +
-                                 " car(s)");
+                fields_.Fail(JsonFieldReader::Join(base, "carId"), "no car " + std::to_string(step.carId) +
+                                                                       " on a level of " +
+                                                                       std::to_string(cars) + " car(s)");
                 break;
             }
             if (!ParseDirection(direction, step.direction)) {
@@ -119,7 +119,8 @@ TutorialDatabaseLoadResult Finish(JsonFieldReader& fields, const json& root, con
 
 }  // namespace
 
-TutorialDatabaseLoadResult TutorialDatabaseLoader::LoadFile(const std::string& path, const LevelDatabase& levels) {
+TutorialDatabaseLoadResult TutorialDatabaseLoader::LoadFile(const std::string& path,
+                                                            const LevelDatabase& levels) {
     JsonFieldReader fields(path);
     json root;
     fields.ParseFile(root);
@@ -134,7 +135,8 @@ TutorialDatabaseLoadResult TutorialDatabaseLoader::LoadText(std::string_view tex
     return Finish(fields, root, levels);
 }
 
-TutorialDatabase TutorialDatabaseLoader::LoadFileOrEmpty(const std::string& path, const LevelDatabase& levels) {
+TutorialDatabase TutorialDatabaseLoader::LoadFileOrEmpty(const std::string& path,
+                                                         const LevelDatabase& levels) {
     TutorialDatabaseLoadResult result = LoadFile(path, levels);
     if (result.database) {
         return std::move(*result.database);

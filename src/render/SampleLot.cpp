@@ -5,9 +5,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "render/LotCamera.h"
 

@@ -1,9 +1,9 @@
 #include "render/SceneRenderer.h"
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "render/MeshLibrary.h"
 

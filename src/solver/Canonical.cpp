@@ -9,8 +9,8 @@ namespace solver {
 namespace {
 
 std::string RectText(const CellRect& rect) {
-    return std::to_string(rect.minX) + "," + std::to_string(rect.minY) + "," + std::to_string(rect.maxX) + "," +
-           std::to_string(rect.maxY);
+    return std::to_string(rect.minX) + "," + std::to_string(rect.minY) + "," + std::to_string(rect.maxX) +
+           "," + std::to_string(rect.maxY);
 }
 
 }  // namespace

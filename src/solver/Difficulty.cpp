@@ -125,7 +125,9 @@ Difficulty MeasureDifficulty(const Board& board, const SolveResult& solved, cons
         m.forcedMoves += keepOptimum == 1 ? 1 : 0;
         ApplyMove(current, solved.moves[step]);
     }
-    m.branching = solved.moves.empty() ? 0.0 : static_cast<double>(available) / static_cast<double>(solved.moves.size());
+    m.branching = solved.moves.empty()
+                      ? 0.0
+                      : static_cast<double>(available) / static_cast<double>(solved.moves.size());
     m.score = DifficultyScore(m);
     return m;
 }

@@ -21,20 +21,21 @@ struct Difficulty {
     int cars = 0;
     int obstacles = 0;
     int optimalMoves = 0;
-    int stopMoves = 0;             // optimal moves that leave a car on the lot (optimal − cars)
-    int exitWaves = 0;             // rounds of "every car that can leave, leaves" from the start
-    int64_t reachableStates = 0;   // states reachable from the start, capped
-    bool graphCapped = false;      // the count stopped at the cap
-    int forcedMoves = 0;           // solution steps where exactly one move keeps the optimum
-    int deadEndMoves = 0;          // moves, summed over the solution steps, that make it unsolvable
-    int wastefulMoves = 0;         // moves, summed likewise, that keep it solvable but cost extra
-    double branching = 0.0;        // mean number of moves that change the board, per step
+    int stopMoves = 0;            // optimal moves that leave a car on the lot (optimal − cars)
+    int exitWaves = 0;            // rounds of "every car that can leave, leaves" from the start
+    int64_t reachableStates = 0;  // states reachable from the start, capped
+    bool graphCapped = false;     // the count stopped at the cap
+    int forcedMoves = 0;          // solution steps where exactly one move keeps the optimum
+    int deadEndMoves = 0;         // moves, summed over the solution steps, that make it unsolvable
+    int wastefulMoves = 0;        // moves, summed likewise, that keep it solvable but cost extra
+    double branching = 0.0;       // mean number of moves that change the board, per step
     double score = 0.0;
 };
 
 // Measures a board that `solved` (a Solve of this board) solved; a board without a solution has
 // no difficulty and gets a zero record with only its size filled in.
-Difficulty MeasureDifficulty(const Board& board, const SolveResult& solved, const DifficultyLimits& limits = {});
+Difficulty MeasureDifficulty(const Board& board, const SolveResult& solved,
+                             const DifficultyLimits& limits = {});
 
 // The score of a set of measures (all fields but `score`).
 double DifficultyScore(const Difficulty& measures);

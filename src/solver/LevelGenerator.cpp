@@ -303,8 +303,9 @@ bool LevelGenerator::PlaceRing(const GeneratorTarget& target, GeneratedLevel& le
         if (shape.width > target.width || shape.height > target.height) {
             continue;
         }
-        const RingPieces ring = StopperRing(
-            turns, mirrored, Cell{Pick(0, target.width - shape.width), Pick(0, target.height - shape.height)});
+        const RingPieces ring =
+            StopperRing(turns, mirrored,
+                        Cell{Pick(0, target.width - shape.width), Pick(0, target.height - shape.height)});
         GeneratedLevel trial = level;
         bool fits = true;
         for (const CellRect& cell : ring.obstacles) {

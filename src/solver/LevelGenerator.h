@@ -9,8 +9,8 @@
 // (solver/StopperRing.h) put somewhere on the lot, and the other cars are built backward around it:
 // they leave first and the ring still needs its stop. Such a target needs a lot of at least 5 x 6
 // (either way round), car models 1 x 2 and 1 x 3 and an obstacle model 1 x 1, and its level has at
-// least the ring's four obstacles. More rings, each on free cells, make more stops needed. Each candidate is then solved and measured, and the first whose
-// difficulty falls in the target band is kept.
+// least the ring's four obstacles. More rings, each on free cells, make more stops needed. Each candidate is
+// then solved and measured, and the first whose difficulty falls in the target band is kept.
 
 #include "solver/Board.h"
 #include "solver/Difficulty.h"

@@ -18,9 +18,9 @@
 namespace solver {
 
 struct RingPieces {
-    std::vector<Car> cars;        // S, H, V, X, each with its nose toward grid row 0 or −x
+    std::vector<Car> cars;  // S, H, V, X, each with its nose toward grid row 0 or −x
     std::vector<CellRect> obstacles;
-    int width = 0;   // the pattern's bounding box, after the turn
+    int width = 0;  // the pattern's bounding box, after the turn
     int height = 0;
 };
 

@@ -54,7 +54,8 @@ TEST(ParseCommandLine, RejectsBadValues) {
         {{"--render-scale", "0"}, "bad value for --render-scale: '0'"},
         {{"--render-scale", "nan"}, "bad value for --render-scale: 'nan'"},
         {{"--render-scale", "2x"}, "bad value for --render-scale: '2x'"},
-        {{"--headless", "--window", "960x540"}, "--window and --render-scale shape the window; a headless run has none"},
+        {{"--headless", "--window", "960x540"},
+         "--window and --render-scale shape the window; a headless run has none"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);

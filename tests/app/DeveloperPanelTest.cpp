@@ -19,7 +19,8 @@ TEST(DeveloperPanel, OpensOnEveryLoadAndClosesByItsButtonOrTheKey) {
     app::testing::ScriptedGame game(7u, "en");
     app::OpenDeveloperPanelOnEveryLoad(game.session().runtime());
     const app::testing::ScriptResult run = game.Play(
-        "advance 0.5\nlang en\nadvance 1\nclick onClickCloseTutorial\nadvance 1\nstate\nclick HideButton\nadvance 0.5\nstate\nlang fa\nadvance 1\nstate\n");
+        "advance 0.5\nlang en\nadvance 1\nclick onClickCloseTutorial\nadvance 1\nstate\nclick "
+        "HideButton\nadvance 0.5\nstate\nlang fa\nadvance 1\nstate\n");
     ASSERT_EQ(run.code, 0) << run.error;
     ASSERT_EQ(run.states.size(), 3u);
     EXPECT_TRUE(Open(run.states[0]));

@@ -102,7 +102,7 @@ engine::Vector2 DrawnAt(const engine::Camera& camera, const engine::ScreenMetric
                         const engine::Vector3& world) {
     const float aspect = static_cast<float>(screen.width()) / static_cast<float>(screen.height());
     const engine::Matrix4 projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect,
-                                                            camera.nearClipPlane, camera.farClipPlane);
+                                                             camera.nearClipPlane, camera.farClipPlane);
     const engine::Vector4 clip = projection * camera.ViewMatrix() * engine::Vector4(world, 1.0f);
     return (engine::Vector2(clip) / clip.w * 0.5f + 0.5f) * screen.size();
 }
@@ -121,7 +121,9 @@ std::map<int, Json> CellsByPlacement(const Json& state) {
 struct ScreenSize {
     int width;
     int height;
-    friend void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+    friend void PrintTo(const ScreenSize& size, std::ostream* out) {
+        *out << size.width << "x" << size.height;
+    }
 };
 
 class ScreenSizeTouch : public ::testing::TestWithParam<ScreenSize> {};
@@ -144,7 +146,8 @@ TEST_P(ScreenSizeTouch, ASwipeWhereACarIsDrawnMovesThatCarAndNoOther) {
     std::optional<solver::Move> move;
     engine::Vector2 press{0.0f};
     for (int index = 0; index < static_cast<int>(live.cars.size()) && !move; ++index) {
-        const engine::Bounds box = live.cars[static_cast<size_t>(index)]->gameObject().GetComponent<engine::Collider>()->bounds();
+        const engine::Bounds box =
+            live.cars[static_cast<size_t>(index)]->gameObject().GetComponent<engine::Collider>()->bounds();
         press = DrawnAt(camera, screen, {box.Center().x, box.max.y, box.Center().z});
         if (events.IsPointerOverUI(press)) {
             continue;
@@ -164,8 +167,10 @@ TEST_P(ScreenSizeTouch, ASwipeWhereACarIsDrawnMovesThatCarAndNoOther) {
                                                                             : engine::Vector2(0.0f, -1.0f);
     const engine::Vector2 end = press + direction * 80.0f;
     char gesture[256];
-    std::snprintf(gesture, sizeof gesture, "down %.1f %.1f\nadvance 0.05\ndrag %.1f %.1f\nadvance 0.05\nup %.1f %.1f\n"
-                  "advance 3\nstate\n", press.x, press.y, end.x, end.y, end.x, end.y);
+    std::snprintf(gesture, sizeof gesture,
+                  "down %.1f %.1f\nadvance 0.05\ndrag %.1f %.1f\nadvance 0.05\nup %.1f %.1f\n"
+                  "advance 3\nstate\n",
+                  press.x, press.y, end.x, end.y, end.x, end.y);
     const std::vector<Json> after = game.Play(gesture);
     ASSERT_EQ(after.size(), 1u);
 
@@ -183,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenSizeTouch,
                                            ScreenSize{960, 540}, ScreenSize{1366, 768}, ScreenSize{360, 360},
                                            ScreenSize{3840, 2160}),
                          [](const auto& param) {
-                             return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
+                             return std::to_string(param.param.width) + "x" +
+                                    std::to_string(param.param.height);
                          });
 
 }  // namespace

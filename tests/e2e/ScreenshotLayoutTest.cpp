@@ -43,8 +43,8 @@ struct ShotCase {
 };
 
 const ShotCase kShots[] = {
-    {"w540x960", 540, 960, "1"},   {"w397x706", 397, 706, "1"},   {"w1080x1920", 1080, 1920, "1"},
-    {"w960x540", 960, 540, "1"},   {"w1366x768", 1366, 768, "1"}, {"w540x960_scale2", 540, 960, "2"},
+    {"w540x960", 540, 960, "1"}, {"w397x706", 397, 706, "1"},   {"w1080x1920", 1080, 1920, "1"},
+    {"w960x540", 960, 540, "1"}, {"w1366x768", 1366, 768, "1"}, {"w540x960_scale2", 540, 960, "2"},
 };
 
 // The first launch, eight developer jumps of ten to level 81 (8 x 9, a time limit), the start.
@@ -98,7 +98,8 @@ std::vector<std::string> Overlaps(const Json& state) {
         }
         for (size_t j = i + 1; j < pieces.size(); ++j) {
             const auto& [other, otherBox] = pieces[j];
-            if (box.Overlap(otherBox) > kSlack * kSlack && !box.Contains(otherBox) && !otherBox.Contains(box)) {
+            if (box.Overlap(otherBox) > kSlack * kSlack && !box.Contains(otherBox) &&
+                !otherBox.Contains(box)) {
                 found.push_back(name + " and " + other + " overlap");
             }
         }
@@ -120,7 +121,8 @@ bool KeepSmall(const fs::path& picture, const fs::path& copy) {
     small.width = std::max(1, static_cast<int>(width * scale));
     small.height = std::max(1, static_cast<int>(height * scale));
     small.rgba.resize(static_cast<size_t>(small.width) * small.height * 4);
-    const bool resized = stbir_resize_uint8(pixels, width, height, 0, small.rgba.data(), small.width, small.height, 0, 4) != 0;
+    const bool resized =
+        stbir_resize_uint8(pixels, width, height, 0, small.rgba.data(), small.width, small.height, 0, 4) != 0;
     stbi_image_free(pixels);
     return resized && render::SavePng(copy.string(), small);
 }
@@ -154,13 +156,14 @@ protected:
         const ShotCase& c = GetParam();
         const fs::path data = dir_ / ("data-" + lang);
         std::ofstream(dir_ / "prelude.txt") << Prelude(lang);
-        const std::string command = "DISPLAY=" + display_->name() +
-                                    " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" ZELBAR_BINARY
-                                    "' --developer --seed 7 --lang " + lang + " --data-dir '" + data.string() + "' --script '" +
-                                    (dir_ / "prelude.txt").string() + "' --window " + std::to_string(c.width) + "x" +
-                                    std::to_string(c.height) + " --render-scale " + c.renderScale +
-                                    " --frames 12 --screenshot '" + picture.string() + "' >'" +
-                                    (dir_ / "out.txt").string() + "' 2>'" + (dir_ / "log.txt").string() + "'";
+        const std::string command =
+            "DISPLAY=" + display_->name() +
+            " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" ZELBAR_BINARY
+            "' --developer --seed 7 --lang " +
+            lang + " --data-dir '" + data.string() + "' --script '" + (dir_ / "prelude.txt").string() +
+            "' --window " + std::to_string(c.width) + "x" + std::to_string(c.height) + " --render-scale " +
+            c.renderScale + " --frames 12 --screenshot '" + picture.string() + "' >'" +
+            (dir_ / "out.txt").string() + "' 2>'" + (dir_ / "log.txt").string() + "'";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(dir_ / "log.txt");
         std::ifstream out(dir_ / "out.txt");

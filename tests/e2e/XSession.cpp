@@ -110,7 +110,8 @@ VirtualDisplay::~VirtualDisplay() {
     Stop(pid_);
 }
 
-std::unique_ptr<WindowGame> WindowGame::Start(const VirtualDisplay& display, const std::vector<std::string>& arguments,
+std::unique_ptr<WindowGame> WindowGame::Start(const VirtualDisplay& display,
+                                              const std::vector<std::string>& arguments,
                                               const std::string& logFile, std::string& why) {
     int fds[2];
     if (pipe(fds) != 0) {
@@ -139,8 +140,9 @@ std::unique_ptr<WindowGame> WindowGame::Start(const VirtualDisplay& display, con
     fcntl(fds[0], F_SETFL, O_NONBLOCK);
     std::unique_ptr<WindowGame> game(new WindowGame(display, pid, fds[0]));
     // The window is there once X knows a visible window of the process.
-    const std::string found = Capture("DISPLAY=" + display.name() + " timeout 15 xdotool search --sync --onlyvisible --pid " +
-                                      std::to_string(pid) + " 2>/dev/null | head -n 1");
+    const std::string found =
+        Capture("DISPLAY=" + display.name() + " timeout 15 xdotool search --sync --onlyvisible --pid " +
+                std::to_string(pid) + " 2>/dev/null | head -n 1");
     game->window_ = found.substr(0, found.find('\n'));
     if (game->window_.empty()) {
         why = "zelbar showed no window";
@@ -161,7 +163,8 @@ bool WindowGame::Xdotool(const std::string& arguments) const {
 }
 
 std::optional<std::string> WindowGame::ReadLine(double seconds) {
-    const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const auto until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     while (true) {
         if (const size_t end = pending_.find('\n'); end != std::string::npos) {
             std::string line = pending_.substr(0, end);
@@ -197,7 +200,8 @@ std::optional<nlohmann::json> WindowGame::State() {
 }
 
 nlohmann::json WindowGame::StateWhen(double seconds, const std::function<bool(const nlohmann::json&)>& done) {
-    const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const auto until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     nlohmann::json last;
     do {
         if (std::optional<nlohmann::json> state = State()) {
@@ -217,8 +221,8 @@ void WindowGame::Drag(WindowPoint from, WindowPoint to) {
     constexpr int kSteps = 5;
     for (int step = 1; step <= kSteps; ++step) {
         const double t = static_cast<double>(step) / kSteps;
-        arguments += " sleep 0.03 mousemove --window " + window_ + " " + Number(from.x + (to.x - from.x) * t) + " " +
-                     Number(from.y + (to.y - from.y) * t);
+        arguments += " sleep 0.03 mousemove --window " + window_ + " " +
+                     Number(from.x + (to.x - from.x) * t) + " " + Number(from.y + (to.y - from.y) * t);
     }
     Xdotool(arguments + " sleep 0.05 mouseup 1");
 }

@@ -50,7 +50,8 @@ class WindowGame {
 public:
     // Starts zelbar on `display` with `arguments` (each one argument, no shell) and waits for
     // its window; nullptr, with `why` set (and the program's log), when there is none.
-    static std::unique_ptr<WindowGame> Start(const VirtualDisplay& display, const std::vector<std::string>& arguments,
+    static std::unique_ptr<WindowGame> Start(const VirtualDisplay& display,
+                                             const std::vector<std::string>& arguments,
                                              const std::string& logFile, std::string& why);
     ~WindowGame();
     WindowGame(const WindowGame&) = delete;
@@ -73,7 +74,8 @@ public:
     nlohmann::json StateWhen(double seconds, const std::function<bool(const nlohmann::json&)>& done);
 
 private:
-    WindowGame(const VirtualDisplay& display, pid_t pid, int output) : display_(display), pid_(pid), output_(output) {}
+    WindowGame(const VirtualDisplay& display, pid_t pid, int output)
+        : display_(display), pid_(pid), output_(output) {}
     // Runs xdotool on the display; false when it fails.
     bool Xdotool(const std::string& arguments) const;
     std::optional<std::string> ReadLine(double seconds);

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/Camera.h"
 #include "engine/input/ScreenMetrics.h"
 
 namespace engine {

@@ -69,7 +69,8 @@ TEST(TutorialDatabaseLoader, RejectsBadEntriesNamingTheEntryAndMember) {
          "tutorials.json: tutorial 1: level: level 1 already has a tutorial"},
     };
     for (const auto& c : cases) {
-        const TutorialDatabaseLoadResult result = TutorialDatabaseLoader::LoadText(c.text, "tutorials.json", levels);
+        const TutorialDatabaseLoadResult result =
+            TutorialDatabaseLoader::LoadText(c.text, "tutorials.json", levels);
         EXPECT_FALSE(result.database) << c.text;
         EXPECT_NE(result.error.find(c.message), std::string::npos) << result.error;
     }
@@ -78,7 +79,8 @@ TEST(TutorialDatabaseLoader, RejectsBadEntriesNamingTheEntryAndMember) {
 TEST(TutorialDatabaseLoader, ABadFileIsLoggedAndTheGameGoesOnWithoutTutorials) {
     const LevelDatabase levels = Levels();
     engine::CaptureLog log;
-    const TutorialDatabase db = TutorialDatabaseLoader::LoadFileOrEmpty("/nonexistent/tutorials.json", levels);
+    const TutorialDatabase db =
+        TutorialDatabaseLoader::LoadFileOrEmpty("/nonexistent/tutorials.json", levels);
     EXPECT_TRUE(db.tutorials().empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "/nonexistent/tutorials.json: cannot be opened"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "playing without tutorials"));

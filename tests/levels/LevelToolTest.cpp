@@ -18,7 +18,8 @@ struct ToolRun {
     std::string LastLine() const {
         const size_t end = out.find_last_not_of('\n');
         const size_t start = out.rfind('\n', end);
-        return out.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+        return out.substr(start == std::string::npos ? 0 : start + 1,
+                          end - (start == std::string::npos ? 0 : start + 1) + 1);
     }
 };
 
@@ -51,7 +52,8 @@ std::string Database(const std::string& second) {
       "levels": [
         { "size": [3, 4], "obstacles": [[0, 1, 3, 0]], "movableObjects": [[0, 1, 1, 0], [0, 2, 0, 90]],
           "optimalMoves": 2, "solution": [[1, "forward"], [0, "forward"]] },
-        )" + second + R"(
+        )" +
+           second + R"(
       ]
     })";
 }
@@ -60,7 +62,8 @@ std::string Tutorial(const std::string& steps) {
     return R"({ "tutorials": [ { "level": 1, "steps": )" + steps + " } ] }";
 }
 
-constexpr const char* kGoodSteps = R"([ { "carId": 1, "direction": "Down" }, { "carId": 0, "direction": "Left" } ])";
+constexpr const char* kGoodSteps =
+    R"([ { "carId": 1, "direction": "Down" }, { "carId": 0, "direction": "Left" } ])";
 
 TEST(LevelToolValidate, PassesAGoodDatabaseWithItsTutorial) {
     const std::string levels = Write("good.json", Database(std::string(kGoodSecond) + " }"));
@@ -79,19 +82,23 @@ TEST(LevelToolValidate, NamesTheFailingLevelAndWhatIsWrong) {
         const char* line;
         int solvable;
     } cases[] = {
-        {"wrong optimum", R"({ "size": [4, 4], "obstacles": [[1, 3, 2, 0]], "movableObjects": [[0, 2, 3, 90], [0, 0, 2, 0], [1, 0, 1, 270]],
+        {"wrong optimum",
+         R"({ "size": [4, 4], "obstacles": [[1, 3, 2, 0]], "movableObjects": [[0, 2, 3, 90], [0, 0, 2, 0], [1, 0, 1, 270]],
             "optimalMoves": 4, "solution": [[1, "backward"], [0, "backward"], [2, "forward"]] })",
          kGoodSteps, "level 1: stores optimalMoves 4, the optimum is 3", 2},
-        {"solution that does not clear", R"({ "size": [4, 4], "obstacles": [[1, 3, 2, 0]], "movableObjects": [[0, 2, 3, 90], [0, 0, 2, 0], [1, 0, 1, 270]],
+        {"solution that does not clear",
+         R"({ "size": [4, 4], "obstacles": [[1, 3, 2, 0]], "movableObjects": [[0, 2, 3, 90], [0, 0, 2, 0], [1, 0, 1, 270]],
             "optimalMoves": 3, "solution": [[1, "backward"], [0, "backward"]] })",
          kGoodSteps, "level 1: the stored solution is not a shortest one that clears the lot", 2},
         {"move limit under the optimum", good + R"(, "MoveLimit": true, "CountMoveLimit": 2 })", kGoodSteps,
          "level 1: allows 2 moves, the optimum is 3", 2},
         {"time limit too short", good + R"(, "TimerLimit": true, "LimitTimeSecound": 10 })", kGoodSteps,
          "level 1: allows 10 seconds, fewer than the 18 that 3 moves need", 2},
-        {"unsolvable", R"({ "size": [5, 1], "obstacles": [[0, 0, 0, 0], [0, 4, 0, 0]], "movableObjects": [[0, 1, 0, 270]] })",
+        {"unsolvable",
+         R"({ "size": [5, 1], "obstacles": [[0, 0, 0, 0], [0, 4, 0, 0]], "movableObjects": [[0, 1, 0, 270]] })",
          "", "level 1: unsolvable", 1},
-        {"the same board again", R"({ "size": [3, 4], "obstacles": [[0, 1, 3, 0]], "movableObjects": [[0, 2, 0, 90], [0, 1, 2, 180]],
+        {"the same board again",
+         R"({ "size": [3, 4], "obstacles": [[0, 1, 3, 0]], "movableObjects": [[0, 2, 0, 90], [0, 1, 2, 180]],
             "optimalMoves": 2, "solution": [[0, "forward"], [1, "backward"]] })",
          "", "level 1: the same board as level 0", 2},
         {"tutorial swipe off the best path", good + " }", R"([ { "carId": 0, "direction": "Left" } ])",
@@ -111,8 +118,10 @@ TEST(LevelToolValidate, NamesTheFailingLevelAndWhatIsWrong) {
         }
         const ToolRun run = Tool(args);
         EXPECT_EQ(run.code, 1) << c.name;
-        EXPECT_EQ(run.out, std::string(c.line) + "\n2 levels, " + std::to_string(c.solvable) + " solvable, 1 failing\n")
-            << c.name << "\n" << run.err;
+        EXPECT_EQ(run.out, std::string(c.line) + "\n2 levels, " + std::to_string(c.solvable) +
+                               " solvable, 1 failing\n")
+            << c.name << "\n"
+            << run.err;
     }
 }
 
@@ -120,13 +129,16 @@ TEST(LevelToolValidate, AFileTheLoaderRejectsFailsWithItsMessage) {
     const std::string levels = Write("broken.json", Database(R"({ "size": [4, 4], "movableObjects": [] })"));
     const ToolRun run = Tool({"validate", levels});
     EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.err.find("broken.json: level 1: movableObjects: a level needs at least one car"), std::string::npos)
+    EXPECT_NE(run.err.find("broken.json: level 1: movableObjects: a level needs at least one car"),
+              std::string::npos)
         << run.err;
 
     const std::string good = Write("good2.json", Database(std::string(kGoodSecond) + " }"));
-    const ToolRun badTutorials = Tool({"validate", good, "--tutorials", Write("bad-tutorials.json", Tutorial("[]"))});
+    const ToolRun badTutorials =
+        Tool({"validate", good, "--tutorials", Write("bad-tutorials.json", Tutorial("[]"))});
     EXPECT_EQ(badTutorials.code, 1);
-    EXPECT_NE(badTutorials.err.find("a tutorial needs at least one step"), std::string::npos) << badTutorials.err;
+    EXPECT_NE(badTutorials.err.find("a tutorial needs at least one step"), std::string::npos)
+        << badTutorials.err;
 }
 
 TEST(LevelToolValidate, TheShippedLevelsAndTutorialsPass) {
@@ -149,8 +161,9 @@ TEST(LevelTool, SolvePrintsTheMovesAsSwipes) {
 }
 
 TEST(LevelTool, GenerateIsReproducibleAndItsLevelsValidate) {
-    const std::vector<std::string> args = {"generate", "--seed", "9", "--count", "3", "--width", "6", "--height", "6",
-                                           "--cars", "6", "--obstacles", "4", "--stop"};
+    const std::vector<std::string> args = {"generate", "--seed",      "9",        "--count", "3",
+                                           "--width",  "6",           "--height", "6",       "--cars",
+                                           "6",        "--obstacles", "4",        "--stop"};
     const ToolRun first = Tool(args);
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_EQ(Tool(args).out, first.out);

@@ -79,23 +79,27 @@ void ExpectEveryModelDrawnOnItsCells(const SkinCatalog& skins, const kit::LevelD
     const MeshLibrary library(skins);
     for (const CarSkin& skin : skins.CarSkins()) {
         SCOPED_TRACE("car skin " + skin.name);
-        ASSERT_GE(skin.models.size(), levels.movableObjects().size()) << "a car model of the levels has no art";
+        ASSERT_GE(skin.models.size(), levels.movableObjects().size())
+            << "a car model of the levels has no art";
         for (std::size_t model = 0; model < levels.movableObjects().size(); ++model) {
             SCOPED_TRACE("car model " + std::to_string(model));
-            ExpectDrawnOnItsCells(library.BuildMesh("car:" + std::to_string(skin.id) + ":" + std::to_string(model)),
-                                  levels.movableObjects()[model].Size());
+            ExpectDrawnOnItsCells(
+                library.BuildMesh("car:" + std::to_string(skin.id) + ":" + std::to_string(model)),
+                levels.movableObjects()[model].Size());
         }
     }
     for (const EnvironmentSkin& skin : skins.EnvironmentSkins()) {
         SCOPED_TRACE("environment skin " + skin.name);
-        ASSERT_GE(skin.obstacles.size(), levels.obstacles().size()) << "an obstacle model of the levels has no art";
+        ASSERT_GE(skin.obstacles.size(), levels.obstacles().size())
+            << "an obstacle model of the levels has no art";
         for (std::size_t model = 0; model < skin.obstacles.size(); ++model) {
             SCOPED_TRACE("obstacle model " + std::to_string(model));
             // Looks past the database's models wait for a model of their own: they keep to the
             // footprint their skin gives them.
             const glm::ivec2 declared = skin.obstacles[model].footprint;
-            const kit::Vector2Int size = model < levels.obstacles().size() ? levels.obstacles()[model].Size()
-                                                                            : kit::Vector2Int{declared.x, declared.y};
+            const kit::Vector2Int size = model < levels.obstacles().size()
+                                             ? levels.obstacles()[model].Size()
+                                             : kit::Vector2Int{declared.x, declared.y};
             ExpectDrawnOnItsCells(
                 library.BuildMesh("obstacle:" + std::to_string(skin.id) + ":" + std::to_string(model)), size);
         }

@@ -176,10 +176,26 @@ TEST(MeshLibraryTest, BareLotWithItsTreesPlacedIsTheWholeLot) {
 TEST(MeshLibraryTest, IdsThatNameNothingBuildNothing) {
     const MeshLibrary library(ShippedSkins());
     const char* const unknown[] = {
-        "",          "car",       "car:0",       "car:0:9",       "car:99:0",
-        "car:0:0:x", "car:0:-1",  "car:0:0:1:2", "obstacle:0:99", "obstacle:9:0",
-        "lot:0:6",   "lot:0:0x6", "lot:0:6x999", "lot:0:6x6x6",   "coin:1",
-        "tree:0:0",  "car: 0:0",  "prop:0:3",    "prop:0",        "prop:0:0:bare",
+        "",
+        "car",
+        "car:0",
+        "car:0:9",
+        "car:99:0",
+        "car:0:0:x",
+        "car:0:-1",
+        "car:0:0:1:2",
+        "obstacle:0:99",
+        "obstacle:9:0",
+        "lot:0:6",
+        "lot:0:0x6",
+        "lot:0:6x999",
+        "lot:0:6x6x6",
+        "coin:1",
+        "tree:0:0",
+        "car: 0:0",
+        "prop:0:3",
+        "prop:0",
+        "prop:0:0:bare",
         "lot:0:6x6:trees",
     };
     for (const char* id : unknown) {

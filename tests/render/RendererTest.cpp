@@ -13,13 +13,13 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/render/MeshRenderer.h"
+#include "render/GlTestContext.h"
 #include "render/LotCamera.h"
 #include "render/MeshLibrary.h"
 #include "render/OffscreenTarget.h"
 #include "render/Renderer.h"
 #include "render/SampleLot.h"
 #include "render/SceneRenderer.h"
-#include "render/GlTestContext.h"
 
 // What the GL driver keeps for the life of the process is not ours to free.
 extern "C" const char* __lsan_default_suppressions() {

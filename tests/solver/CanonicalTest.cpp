@@ -44,10 +44,14 @@ TEST(CanonicalForm, TellsDifferentPuzzlesApart) {
         const char* name;
         Board other;
     } cases[] = {
-        {"a car one cell further", BoardFromArt({"BB.#", "....", ".A.C", ".A.C"}, {{'A', '^'}, {'B', '>'}, {'C', 'v'}})},
-        {"an obstacle elsewhere", BoardFromArt({"BB..", ".A.#", ".A.C", ".#.C"}, {{'A', '^'}, {'B', '>'}, {'C', 'v'}})},
-        {"a wider grid", BoardFromArt({"BB.#.", ".A...", ".A.C.", ".#.C."}, {{'A', '^'}, {'B', '>'}, {'C', 'v'}})},
-        {"a car gone", [&] {
+        {"a car one cell further",
+         BoardFromArt({"BB.#", "....", ".A.C", ".A.C"}, {{'A', '^'}, {'B', '>'}, {'C', 'v'}})},
+        {"an obstacle elsewhere",
+         BoardFromArt({"BB..", ".A.#", ".A.C", ".#.C"}, {{'A', '^'}, {'B', '>'}, {'C', 'v'}})},
+        {"a wider grid",
+         BoardFromArt({"BB.#.", ".A...", ".A.C.", ".#.C."}, {{'A', '^'}, {'B', '>'}, {'C', 'v'}})},
+        {"a car gone",
+         [&] {
              Board gone = board;
              gone.cars[2].onLot = false;
              return gone;

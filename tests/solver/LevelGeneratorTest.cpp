@@ -72,13 +72,15 @@ TEST(LevelGenerator, EveryLevelIsSolvableInItsStoredOptimumAndRebuildsFromItsPla
             for (size_t i = 0; i < board.cars.size(); ++i) {
                 const Placement& p = level->cars[i];
                 const PieceModel& model = c.target.carModels[static_cast<size_t>(p.model)];
-                EXPECT_EQ(PlaceCar(model.across, model.along, p.reference, p.angle), board.cars[i].car) << c.name;
+                EXPECT_EQ(PlaceCar(model.across, model.along, p.reference, p.angle), board.cars[i].car)
+                    << c.name;
             }
             ASSERT_EQ(level->obstacles.size(), board.obstacles.size());
             for (size_t i = 0; i < board.obstacles.size(); ++i) {
                 const Placement& p = level->obstacles[i];
                 const PieceModel& model = c.target.obstacleModels[static_cast<size_t>(p.model)];
-                EXPECT_EQ(Footprint(model.across, model.along, p.reference, p.angle), board.obstacles[i]) << c.name;
+                EXPECT_EQ(Footprint(model.across, model.along, p.reference, p.angle), board.obstacles[i])
+                    << c.name;
             }
         }
     }
@@ -86,7 +88,8 @@ TEST(LevelGenerator, EveryLevelIsSolvableInItsStoredOptimumAndRebuildsFromItsPla
 
 TEST(LevelGenerator, AStopTargetNeedsMoreMovesThanItHasCars) {
     for (uint32_t seed = 1; seed <= 5; ++seed) {
-        for (const GeneratorTarget& target : {Target(6, 5, 5, 4, true), Target(5, 6, 5, 4, true), Target(9, 9, 14, 6, true)}) {
+        for (const GeneratorTarget& target :
+             {Target(6, 5, 5, 4, true), Target(5, 6, 5, 4, true), Target(9, 9, 14, 6, true)}) {
             const std::optional<GeneratedLevel> level = LevelGenerator(seed).Generate(target);
             ASSERT_TRUE(level) << "seed " << seed;
             EXPECT_GT(level->solution.OptimalMoves(), level->board.CarsOnLot()) << "seed " << seed;

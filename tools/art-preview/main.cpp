@@ -11,10 +11,10 @@
 #include <iterator>
 #include <string>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/Camera.h"
 #include "render/MeshLibrary.h"
 #include "render/OffscreenTarget.h"
 #include "render/PngFile.h"
@@ -92,9 +92,9 @@ int main(int argc, char** argv) {
     }
     // The icons side by side in one strip.
     constexpr int kIcon = 96;
-    const render::Icon icons[] = {render::Icon::Coin, render::Icon::Clock, render::Icon::Moves,
-                                  render::Icon::Star, render::Icon::Video, render::Icon::Lock, render::Icon::Hand,
-                                  render::Icon::Character};
+    const render::Icon icons[] = {render::Icon::Coin, render::Icon::Clock,    render::Icon::Moves,
+                                  render::Icon::Star, render::Icon::Video,    render::Icon::Lock,
+                                  render::Icon::Hand, render::Icon::Character};
     render::Image strip;
     strip.width = kIcon * static_cast<int>(std::size(icons));
     strip.height = kIcon;

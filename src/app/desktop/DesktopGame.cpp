@@ -133,7 +133,8 @@ struct Host {
         const glm::ivec2 size = window.DrawableSize();
         const glm::ivec2 points = window.PointSize();
         screen->SetSize(size.x, size.y);
-        screen->SetPixelsPerPoint(points.x > 0 ? static_cast<float>(size.x) / static_cast<float>(points.x) : 1.0f);
+        screen->SetPixelsPerPoint(points.x > 0 ? static_cast<float>(size.x) / static_cast<float>(points.x)
+                                               : 1.0f);
     }
 
     // Hands the pending SDL events to the game; false when the window was closed.

@@ -12,8 +12,8 @@ solver::Board BoardOf(const kit::Level& level) {
     // The loader has checked every angle, so each footprint exists.
     for (const kit::ObstacleData& obstacle : level.Obstacles()) {
         const kit::Vector2Int size = obstacle.Obstacle().Size();
-        board.obstacles.push_back(*solver::Footprint(size.x, size.y, {obstacle.Position().x, obstacle.Position().y},
-                                                     obstacle.Angle()));
+        board.obstacles.push_back(*solver::Footprint(
+            size.x, size.y, {obstacle.Position().x, obstacle.Position().y}, obstacle.Angle()));
     }
     for (const kit::MovableObjectData& car : level.MovableObjects()) {
         const kit::Vector2Int size = car.MovableObject().Size();
@@ -23,8 +23,9 @@ solver::Board BoardOf(const kit::Level& level) {
 }
 
 solver::Move MoveOf(const kit::SolutionMove& move) {
-    return solver::Move{move.car, move.direction == kit::MoveDirection::Forward ? solver::Direction::Forward
-                                                                                : solver::Direction::Backward};
+    return solver::Move{move.car, move.direction == kit::MoveDirection::Forward
+                                      ? solver::Direction::Forward
+                                      : solver::Direction::Backward};
 }
 
 kit::SolutionMove SolutionMoveOf(const solver::Move& move) {
@@ -33,19 +34,23 @@ kit::SolutionMove SolutionMoveOf(const solver::Move& move) {
                                                 : kit::MoveDirection::Backward};
 }
 
-std::optional<solver::Move> MoveOfSwipe(const solver::Board& board, const kit::TutorialInfo::TutorialStep& step) {
+std::optional<solver::Move> MoveOfSwipe(const solver::Board& board,
+                                        const kit::TutorialInfo::TutorialStep& step) {
     if (step.carId < 0 || step.carId >= static_cast<int>(board.cars.size()) ||
         !board.cars[static_cast<size_t>(step.carId)].onLot) {
         return std::nullopt;
     }
     const solver::Car& car = board.cars[static_cast<size_t>(step.carId)].car;
-    const bool horizontal = step.direction == kit::SwipeDirection::Left || step.direction == kit::SwipeDirection::Right;
+    const bool horizontal =
+        step.direction == kit::SwipeDirection::Left || step.direction == kit::SwipeDirection::Right;
     if (horizontal != (car.axis == solver::Axis::X)) {
         return std::nullopt;
     }
     const int sign =
-        (step.direction == kit::SwipeDirection::Right || step.direction == kit::SwipeDirection::Down) ? 1 : -1;
-    return solver::Move{step.carId, sign == car.forwardSign ? solver::Direction::Forward : solver::Direction::Backward};
+        (step.direction == kit::SwipeDirection::Right || step.direction == kit::SwipeDirection::Down) ? 1
+                                                                                                      : -1;
+    return solver::Move{step.carId,
+                        sign == car.forwardSign ? solver::Direction::Forward : solver::Direction::Backward};
 }
 
 kit::SwipeDirection SwipeOf(const solver::Board& board, const solver::Move& move) {

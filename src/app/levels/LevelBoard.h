@@ -20,7 +20,8 @@ kit::SolutionMove SolutionMoveOf(const solver::Move& move);
 // The move a swipe makes on car `step.carId`: up the screen drives toward grid row 0, right toward
 // +x. Nothing when the car is not on the board or the swipe runs across the car's axis (the game
 // would then move the car by a sign too small to see).
-std::optional<solver::Move> MoveOfSwipe(const solver::Board& board, const kit::TutorialInfo::TutorialStep& step);
+std::optional<solver::Move> MoveOfSwipe(const solver::Board& board,
+                                        const kit::TutorialInfo::TutorialStep& step);
 
 // The swipe that makes `move`.
 kit::SwipeDirection SwipeOf(const solver::Board& board, const solver::Move& move);

@@ -27,13 +27,17 @@ std::string GeneratedLevelJson(const solver::GeneratedLevel& level) {
     entry["optimalMoves"] = level.solution.OptimalMoves();
     nlohmann::json solution = nlohmann::json::array();
     for (const solver::Move& move : level.solution.moves) {
-        solution.push_back({move.carIndex, move.direction == solver::Direction::Forward ? "forward" : "backward"});
+        solution.push_back(
+            {move.carIndex, move.direction == solver::Direction::Forward ? "forward" : "backward"});
     }
     entry["solution"] = solution;
     entry["difficulty"] = std::round(d.score * 10.0) / 10.0;
-    entry["measures"] = {{"stops", d.stopMoves},       {"waves", d.exitWaves},
-                         {"forced", d.forcedMoves},    {"deadEnds", d.deadEndMoves},
-                         {"wasteful", d.wastefulMoves}, {"reachable", d.reachableStates},
+    entry["measures"] = {{"stops", d.stopMoves},
+                         {"waves", d.exitWaves},
+                         {"forced", d.forcedMoves},
+                         {"deadEnds", d.deadEndMoves},
+                         {"wasteful", d.wastefulMoves},
+                         {"reachable", d.reachableStates},
                          {"states", level.solution.statesExplored}};
     return entry.dump();
 }

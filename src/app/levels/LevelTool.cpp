@@ -67,7 +67,7 @@ Loaded Load(const std::string& file, std::ostream& err) {
 }
 
 int ValidateCommand(const std::vector<std::string>& args, const std::string& assetsDir, std::ostream& out,
-             std::ostream& err) {
+                    std::ostream& err) {
     std::string file = assetsDir + "/levels/levels.json";
     std::optional<std::string> tutorialsFile;
     for (size_t i = 1; i < args.size(); ++i) {
@@ -93,7 +93,8 @@ int ValidateCommand(const std::vector<std::string>& args, const std::string& ass
     }
     std::optional<kit::TutorialDatabase> tutorials;
     if (tutorialsFile) {
-        kit::TutorialDatabaseLoadResult result = kit::TutorialDatabaseLoader::LoadFile(*tutorialsFile, *loaded.database);
+        kit::TutorialDatabaseLoadResult result =
+            kit::TutorialDatabaseLoader::LoadFile(*tutorialsFile, *loaded.database);
         if (!result.database) {
             err << result.error << "\n";
             return 1;
@@ -128,7 +129,8 @@ int SolveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     const kit::Level* level = loaded.database->GetLevel(*id);
     if (level == nullptr) {
-        err << args[1] << ": no level " << *id << " (the database has " << loaded.database->LevelsCount() << ")\n";
+        err << args[1] << ": no level " << *id << " (the database has " << loaded.database->LevelsCount()
+            << ")\n";
         return 1;
     }
     solver::Board board = BoardOf(*level);
@@ -138,15 +140,17 @@ int SolveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         return 1;
     }
     for (const solver::Move& move : result.moves) {
-        out << "car " << move.carIndex << " " << (move.direction == solver::Direction::Forward ? "forward" : "backward")
-            << " (" << kit::ToString(SwipeOf(board, move)) << ")\n";
+        out << "car " << move.carIndex << " "
+            << (move.direction == solver::Direction::Forward ? "forward" : "backward") << " ("
+            << kit::ToString(SwipeOf(board, move)) << ")\n";
         solver::ApplyMove(board, move);
     }
     out << result.OptimalMoves() << " moves, " << result.statesExplored << " states explored\n";
     return 0;
 }
 
-int StatsCommand(const std::vector<std::string>& args, const std::string& assetsDir, std::ostream& out, std::ostream& err) {
+int StatsCommand(const std::vector<std::string>& args, const std::string& assetsDir, std::ostream& out,
+                 std::ostream& err) {
     if (args.size() > 2) {
         err << kUsage;
         return 2;
@@ -155,7 +159,8 @@ int StatsCommand(const std::vector<std::string>& args, const std::string& assets
     if (!loaded.database) {
         return 1;
     }
-    out << "level size cars obstacles optimal states stops waves forced wasteful reachable difficulty limit\n";
+    out << "level size cars obstacles optimal states stops waves forced wasteful reachable difficulty "
+           "limit\n";
     int failing = 0;
     for (int id = 0; id < loaded.database->LevelsCount(); ++id) {
         const kit::Level& level = *loaded.database->GetLevel(id);
@@ -166,11 +171,13 @@ int StatsCommand(const std::vector<std::string>& args, const std::string& assets
         const std::string limit = level.MoveLimit    ? std::to_string(level.CountMoveLimit) + "m"
                                   : level.TimerLimit ? std::to_string(level.LimitTimeSecound) + "s"
                                                      : "-";
-        out << id << " " << level.Size().x << "x" << level.Size().y << " " << d.cars << " " << d.obstacles << " "
-            << (solved.Solved() ? std::to_string(d.optimalMoves) : std::string(solver::ToString(solved.status)))
-            << " " << solved.statesExplored << " " << d.stopMoves << " " << d.exitWaves << " " << d.forcedMoves
-            << " " << d.wastefulMoves << " " << d.reachableStates << (d.graphCapped ? "+" : "") << " "
-            << Fixed(d.score, 1) << " " << limit << "\n";
+        out << id << " " << level.Size().x << "x" << level.Size().y << " " << d.cars << " " << d.obstacles
+            << " "
+            << (solved.Solved() ? std::to_string(d.optimalMoves)
+                                : std::string(solver::ToString(solved.status)))
+            << " " << solved.statesExplored << " " << d.stopMoves << " " << d.exitWaves << " "
+            << d.forcedMoves << " " << d.wastefulMoves << " " << d.reachableStates
+            << (d.graphCapped ? "+" : "") << " " << Fixed(d.score, 1) << " " << limit << "\n";
     }
     return failing == 0 ? 0 : 1;
 }
@@ -220,7 +227,8 @@ int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std
             return 2;
         }
     }
-    if (!seed || count < 1 || target.width < 1 || target.width > 15 || target.height < 1 || target.height > 15) {
+    if (!seed || count < 1 || target.width < 1 || target.width > 15 || target.height < 1 ||
+        target.height > 15) {
         err << "zelbar-levels generate: needs --seed, a count of at least 1 and a lot of at most 15 x 15\n"
             << kUsage;
         return 2;

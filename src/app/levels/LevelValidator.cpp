@@ -39,20 +39,20 @@ void CheckLevel(const kit::Level& level, LevelCheck& check) {
     }
     const int optimum = check.solved.OptimalMoves();
     if (level.optimalMoves != optimum) {
-        check.problems.push_back("stores optimalMoves " + std::to_string(level.optimalMoves) + ", the optimum is " +
-                                 std::to_string(optimum));
+        check.problems.push_back("stores optimalMoves " + std::to_string(level.optimalMoves) +
+                                 ", the optimum is " + std::to_string(optimum));
     }
     if (static_cast<int>(level.solution.size()) != optimum || !StoredSolutionClears(board, level)) {
         check.problems.push_back("the stored solution is not a shortest one that clears the lot");
     }
     if (level.MoveLimit && level.CountMoveLimit < optimum) {
-        check.problems.push_back("allows " + std::to_string(level.CountMoveLimit) + " moves, the optimum is " +
-                                 std::to_string(optimum));
+        check.problems.push_back("allows " + std::to_string(level.CountMoveLimit) +
+                                 " moves, the optimum is " + std::to_string(optimum));
     }
     if (level.TimerLimit && level.LimitTimeSecound < FairSeconds(optimum)) {
-        check.problems.push_back("allows " + std::to_string(level.LimitTimeSecound) + " seconds, fewer than the " +
-                                 std::to_string(FairSeconds(optimum)) + " that " + std::to_string(optimum) +
-                                 " moves need");
+        check.problems.push_back("allows " + std::to_string(level.LimitTimeSecound) +
+                                 " seconds, fewer than the " + std::to_string(FairSeconds(optimum)) +
+                                 " that " + std::to_string(optimum) + " moves need");
     }
 }
 
@@ -61,8 +61,8 @@ void CheckTutorial(const kit::TutorialInfo& tutorial, LevelCheck& check) {
     int remaining = check.solved.OptimalMoves();
     for (int i = 0; i < tutorial.StepsCount(); ++i) {
         const kit::TutorialInfo::TutorialStep step = tutorial.GetStep(i);
-        const std::string name = "tutorial step " + std::to_string(i) + " (car " + std::to_string(step.carId) +
-                                 " " + kit::ToString(step.direction) + ")";
+        const std::string name = "tutorial step " + std::to_string(i) + " (car " +
+                                 std::to_string(step.carId) + " " + kit::ToString(step.direction) + ")";
         const std::optional<solver::Move> move = MoveOfSwipe(board, step);
         if (!move) {
             check.problems.push_back(name + " names no car on the lot that drives that way");

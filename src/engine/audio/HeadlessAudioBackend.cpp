@@ -11,8 +11,8 @@ VoiceId HeadlessAudioBackend::Play(const AudioClip& clip, const PlaySettings& se
     const VoiceId voice = nextVoice_++;
     const double pitch = settings.pitch > 0.0f ? settings.pitch : 1.0;
     voices_[voice] = Voice{clock_.time(), clip.length() / pitch, settings.volume, settings.loop};
-    plays_.push_back(PlayRecord{voice, clip.name(), clock_.time(), settings.volume, settings.pitch, settings.loop,
-                                settings.oneShot});
+    plays_.push_back(PlayRecord{voice, clip.name(), clock_.time(), settings.volume, settings.pitch,
+                                settings.loop, settings.oneShot});
     return voice;
 }
 

@@ -72,8 +72,10 @@ std::optional<double> OggVorbisLength(const std::string& path) {
     if (!rate) {
         return std::nullopt;
     }
-    const std::streamoff tailStart = std::max<std::streamoff>(0, size - static_cast<std::streamoff>(kMaxPageSize));
-    const std::vector<unsigned char> tail = ReadBytes(file, tailStart, static_cast<std::size_t>(size - tailStart));
+    const std::streamoff tailStart =
+        std::max<std::streamoff>(0, size - static_cast<std::streamoff>(kMaxPageSize));
+    const std::vector<unsigned char> tail =
+        ReadBytes(file, tailStart, static_cast<std::size_t>(size - tailStart));
     // The last page that carries a granule position (-1 marks a page where no packet ends).
     for (std::size_t at = tail.size() >= kPageHeaderSize ? tail.size() - kPageHeaderSize + 1 : 0; at-- > 0;) {
         if (!IsPageStart(tail, at)) {

@@ -30,7 +30,8 @@ public:
     // A screen point (pixels, origin lower-left, y up) in window units with the origin at the
     // top-left, y down, as the window system reports the pointer.
     Vector2 ToWindowPoint(const Vector2& screenPoint) const {
-        return {screenPoint.x / pixelsPerPoint_, (static_cast<float>(height_) - screenPoint.y) / pixelsPerPoint_};
+        return {screenPoint.x / pixelsPerPoint_,
+                (static_cast<float>(height_) - screenPoint.y) / pixelsPerPoint_};
     }
 
 private:

@@ -58,9 +58,11 @@ std::vector<Layer> PointingHandLayers() {
     const Shape palm = upright(palmUpright);
     // The folded fingers, seen as the three knuckles above the palm.
     std::vector<Shape> knuckles;
-    for (const glm::vec3& knuckle : {glm::vec3(0.06f, -0.1f, 0.15f), glm::vec3(0.29f, -0.13f, 0.14f),
-                                     glm::vec3(0.47f, -0.2f, 0.12f)}) {
-        knuckles.push_back(upright([knuckle](Point p) { return Circle(p, {knuckle.x, knuckle.y}, knuckle.z); }));
+    for (const glm::vec3& knuckle :
+         {glm::vec3(0.06f, -0.1f, 0.15f), glm::vec3(0.29f, -0.13f, 0.14f), glm::vec3(0.47f, -0.2f, 0.12f)}) {
+        knuckles.push_back(upright([knuckle](Point p) {
+            return Circle(p, {knuckle.x, knuckle.y}, knuckle.z);
+        }));
     }
     const Shape thumb = upright([](Point p) { return Segment(p, {-0.15f, -0.43f}, {0.1f, -0.31f}, 0.1f); });
     const Shape wrist = upright([](Point p) { return Box(p, {0.12f, -0.8f}, {0.34f, 0.12f}, 0.08f); });
@@ -74,8 +76,8 @@ std::vector<Layer> PointingHandLayers() {
     const Shape whole = [=](Point p) { return Union(glove(p), wrist(p)); };
 
     std::vector<Layer> layers;
-    layers.push_back({[whole](Point p) { return whole(p - Point(0.06f, -0.07f)) - kRim; }, glm::vec3(0.0f),
-                      0.28f, 0.1f});
+    layers.push_back(
+        {[whole](Point p) { return whole(p - Point(0.06f, -0.07f)) - kRim; }, glm::vec3(0.0f), 0.28f, 0.1f});
     layers.push_back({[whole](Point p) { return whole(p) - kRim; }, kInk});
     layers.push_back({glove, kWhite});
     // Each knuckle's rim shows above the palm; its lower half melts into it.
@@ -128,10 +130,13 @@ std::vector<Layer> WelcomeCharacterLayers() {
     // A "P" for parking on the badge.
     const Shape letter = [](Point p) {
         const float stem = Segment(p, {-0.035f, 0.33f}, {-0.035f, 0.45f}, 0.02f);
-        const float bowl = Intersection(std::abs(Circle(p, {-0.005f, 0.415f}, 0.035f)) - 0.02f, -0.035f - p.x);
+        const float bowl =
+            Intersection(std::abs(Circle(p, {-0.005f, 0.415f}, 0.035f)) - 0.02f, -0.035f - p.x);
         return Union(stem, bowl);
     };
-    const Shape mouthShape = [](Point p) { return Intersection(Circle(p, {0.0f, -0.15f}, 0.13f), Below(p, -0.15f)); };
+    const Shape mouthShape = [](Point p) {
+        return Intersection(Circle(p, {0.0f, -0.15f}, 0.13f), Below(p, -0.15f));
+    };
     const Shape arm = [](Point p) { return Segment(p, {0.5f, -0.64f}, {0.74f, -0.12f}, 0.11f); };
     const Shape hand = [](Point p) {
         return std::min({Circle(p, {0.78f, 0.05f}, 0.14f), Segment(p, {0.66f, 0.01f}, {0.6f, 0.13f}, 0.05f),
@@ -151,11 +156,21 @@ std::vector<Layer> WelcomeCharacterLayers() {
     AddOutlined(layers, ears, skin, kRim);
     AddOutlined(layers, head, skin, kRim);
     for (float side : {-1.0f, 1.0f}) {
-        layers.push_back({[side](Point p) { return Circle(p, {side * 0.26f, -0.15f}, 0.065f); }, cheek, 0.6f,
-                          0.04f});
-        layers.push_back({[side](Point p) { return Ellipse(p, {side * 0.15f, -0.02f}, {0.055f, 0.075f}); }, kInk});
-        layers.push_back({[side](Point p) { return Circle(p, {side * 0.15f + 0.018f, 0.015f}, 0.02f); }, kWhite});
-        layers.push_back({[side](Point p) { return Segment(p, {side * 0.09f, 0.1f}, {side * 0.22f, 0.085f}, 0.02f); },
+        layers.push_back({[side](Point p) {
+                              return Circle(p, {side * 0.26f, -0.15f}, 0.065f);
+                          },
+                          cheek, 0.6f, 0.04f});
+        layers.push_back({[side](Point p) {
+                              return Ellipse(p, {side * 0.15f, -0.02f}, {0.055f, 0.075f});
+                          },
+                          kInk});
+        layers.push_back({[side](Point p) {
+                              return Circle(p, {side * 0.15f + 0.018f, 0.015f}, 0.02f);
+                          },
+                          kWhite});
+        layers.push_back({[side](Point p) {
+                              return Segment(p, {side * 0.09f, 0.1f}, {side * 0.22f, 0.085f}, 0.02f);
+                          },
                           brow});
     }
     layers.push_back({[](Point p) { return Ellipse(p, {0.0f, -0.08f}, {0.05f, 0.04f}); }, skinShade});

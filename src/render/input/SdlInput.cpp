@@ -76,7 +76,8 @@ SdlEventOutcome SdlInput::Handle(const SDL_Event& event) {
                 case SDLK_F9:
                     return event.key.repeat == 0 ? SdlEventOutcome::PrintState : SdlEventOutcome::None;
                 case SDLK_F10:
-                    return event.key.repeat == 0 ? SdlEventOutcome::ToggleDeveloperPanel : SdlEventOutcome::None;
+                    return event.key.repeat == 0 ? SdlEventOutcome::ToggleDeveloperPanel
+                                                 : SdlEventOutcome::None;
                 default:
                     break;
             }

@@ -8,8 +8,8 @@
 // become the game's screen pixels (drawable pixels, origin lower-left, y up).
 //
 // Escape and the Android back key are the back key. F9 and F10 are the desktop's own keys (the
-// state line, the developer panel) and reach the game as nothing but the outcome. Focus loss and minimising pause the
-// application; focus and restoring resume it (each change once, however many events say it).
+// state line, the developer panel) and reach the game as nothing but the outcome. Focus loss and minimising
+// pause the application; focus and restoring resume it (each change once, however many events say it).
 
 #include <glm/vec2.hpp>
 

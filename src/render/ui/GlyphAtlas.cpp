@@ -16,8 +16,8 @@ const AtlasGlyph& GlyphAtlas::Get(const engine::Font& font, char32_t codePoint, 
     if (auto found = glyphs_.find(key); found != glyphs_.end()) {
         return found->second;
     }
-    const engine::GlyphBitmap bitmap =
-        IsDigitZero(codePoint) ? RasterizeDigitZero(font, codePoint, pixelSize) : font.Rasterize(codePoint, pixelSize);
+    const engine::GlyphBitmap bitmap = IsDigitZero(codePoint) ? RasterizeDigitZero(font, codePoint, pixelSize)
+                                                              : font.Rasterize(codePoint, pixelSize);
     const glm::ivec2 atlas = texture_.Size();
     AtlasGlyph glyph;
     glyph.offset = {bitmap.left, bitmap.top};

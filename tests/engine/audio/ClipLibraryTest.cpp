@@ -21,8 +21,10 @@ TEST(ClipLibrary, LoadsTheShippedClipsWithTheirLengths) {
     EXPECT_EQ(library.Count(), 33);
 
     // Lengths as the audio checker measured them (docs/audio.md).
-    const std::pair<const char*, double> lengths[] = {
-        {"voice.fa.welcome", 6.32}, {"effect.bounce", 0.11}, {"music.main", 24.38}, {"voice.en.exit.3", 2.61}};
+    const std::pair<const char*, double> lengths[] = {{"voice.fa.welcome", 6.32},
+                                                      {"effect.bounce", 0.11},
+                                                      {"music.main", 24.38},
+                                                      {"voice.en.exit.3", 2.61}};
     for (const auto& [name, seconds] : lengths) {
         const AudioClipPtr clip = library.Get(name);
         ASSERT_NE(clip, nullptr) << name;

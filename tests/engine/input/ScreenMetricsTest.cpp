@@ -17,7 +17,7 @@ TEST(ScreenMetrics, ScreenPointsBecomeWindowPointsFromTheTopLeft) {
         Vector2 screen;
         Vector2 window;
     } cases[] = {
-        {1.0f, {0.0f, 0.0f}, {0.0f, 1920.0f}},     // the lower-left corner
+        {1.0f, {0.0f, 0.0f}, {0.0f, 1920.0f}},      // the lower-left corner
         {1.0f, {100.0f, 1920.0f}, {100.0f, 0.0f}},  // the top edge
         {2.0f, {1080.0f, 0.0f}, {540.0f, 960.0f}},  // a 540 x 960 window on a high-DPI screen
         {2.0f, {300.0f, 1500.0f}, {150.0f, 210.0f}},
