@@ -41,23 +41,14 @@ const kit::Level* LevelToPlace() {
     return LevelController::CurrentLevel;
 }
 
-void PlayBounceSpawn(float pitch) {
+// One of the kit's bounce sounds, when the scene has its sound player.
+void PlayBounce(void (kit::GameAudioController::*play)(float), float pitch) {
     if (LevelObjectsSpawner::instance == nullptr) {
         return;
     }
     if (auto* audio = kit::GameAudioController::Find(LevelObjectsSpawner::instance->scene());
         audio != nullptr) {
-        audio->PlayBounceSpawn(pitch);
-    }
-}
-
-void PlayBounceHide(float pitch) {
-    if (LevelObjectsSpawner::instance == nullptr) {
-        return;
-    }
-    if (auto* audio = kit::GameAudioController::Find(LevelObjectsSpawner::instance->scene());
-        audio != nullptr) {
-        audio->PlayBounceHide(pitch);
+        (audio->*play)(pitch);
     }
 }
 
@@ -109,7 +100,8 @@ engine::Routine PopIn(std::vector<engine::Ref<Piece>> pieces, std::optional<floa
     for (int i = 0; i < count; ++i) {
         if (Piece* piece = pieces[static_cast<std::size_t>(i)].Get(); piece != nullptr) {
             BounceIn(piece->transform(), piece->runtime());
-            PlayBounceSpawn(LevelObjectsSpawner::BouncePitch(i, count));
+            PlayBounce(&kit::GameAudioController::PlayBounceSpawn,
+                       LevelObjectsSpawner::BouncePitch(i, count));
         }
         co_await engine::WaitSeconds(wait);
     }
@@ -136,7 +128,7 @@ engine::Routine ShrinkAway(std::vector<engine::Ref<Piece>> list, void (*emptied)
                 }
             });
         }
-        PlayBounceHide(LevelObjectsSpawner::BouncePitch(i, count));
+        PlayBounce(&kit::GameAudioController::PlayBounceHide, LevelObjectsSpawner::BouncePitch(i, count));
         co_await engine::WaitSeconds(wait);
     }
     co_await engine::WaitSeconds(wait * static_cast<float>(count) + LevelObjectsSpawner::kBounceTail);
