@@ -81,7 +81,8 @@ void PrefetchImages(platform::HttpClient& client, const std::vector<InternalAds>
     for (const InternalAds& entry : catalogue) {
         if (!entry.ImageAddress.empty()) {
             // The request runs to its end on its own; its answer is only wanted in the cache.
-            client.Get(entry.ImageAddress, platform::HttpRequestKind::Image, platform::HttpCacheMode::CacheOnly);
+            client.Get(entry.ImageAddress, platform::HttpRequestKind::Image,
+                       platform::HttpCacheMode::CacheOnly);
         }
     }
 }
@@ -127,7 +128,7 @@ engine::Routine ReadAndCreateData(platform::HttpClient* client, std::string addr
         std::vector<InternalAds> saved;
         // An unreadable saved copy leaves no house ads rather than a half-read list.
         out = platform::ReadRecordArray(store.Load(SaveKeys::kIAds), saved) ? std::move(saved)
-                                                                             : std::vector<InternalAds>{};
+                                                                            : std::vector<InternalAds>{};
     }
     if (client != nullptr) {
         const std::shared_ptr<platform::HttpRequest> request =

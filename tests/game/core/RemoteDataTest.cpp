@@ -21,6 +21,7 @@
 #include "platform/HttpClient.h"
 #include "platform/SaveDataRecord.h"
 #include "services/CurlHttpClient.h"
+#include "services/HttpResponseCache.h"
 #include "services/LoopbackHttpServer.h"
 #include "services/TempDirectory.h"
 
@@ -72,8 +73,8 @@ class RemoteData : public ::testing::Test {
 protected:
     void Serve(services::LoopbackHttpServer& server, const std::string& path, std::string body,
                std::string type = "application/json") {
-        server.server().Get(path, [body = std::move(body), type = std::move(type)](const httplib::Request&,
-                                                                                   httplib::Response& response) {
+        server.server().Get(path, [body = std::move(body), type = std::move(type)](
+                                      const httplib::Request&, httplib::Response& response) {
             response.set_content(body, type);
         });
     }
@@ -207,11 +208,11 @@ TEST_F(RemoteData, AnUnreadableSavedCatalogueLeavesNoHouseAds) {
 TEST_F(RemoteData, TheCataloguesImagesArePrefetchedIntoTheCacheForALaterLaunch) {
     std::atomic<int> imageRequests = 0;
     services::LoopbackHttpServer images;
-    images.server().Get(R"(/(\w+)\.png)", [&imageRequests](const httplib::Request& request,
-                                                           httplib::Response& response) {
-        ++imageRequests;
-        response.set_content("PNG " + request.matches[1].str(), "image/png");
-    });
+    images.server().Get(R"(/(\w+)\.png)",
+                        [&imageRequests](const httplib::Request& request, httplib::Response& response) {
+                            ++imageRequests;
+                            response.set_content("PNG " + request.matches[1].str(), "image/png");
+                        });
     images.Start();
     services::LoopbackHttpServer studio;
     Serve(studio, kCataloguePath, CatalogueBody(images));
@@ -219,22 +220,26 @@ TEST_F(RemoteData, TheCataloguesImagesArePrefetchedIntoTheCacheForALaterLaunch) 
     {
         Launch launch(cache_.Path());
         launch.Run(ReadAndCreateData(&launch.client, studio.Address(kCataloguePath), store_, ads_));
-        // Nobody awaits the pre-fetches: frames go on until the server has answered both.
+        // Nobody awaits the pre-fetches: frames go on until both answers are in the cache.
+        services::HttpResponseCache cache(cache_.Path(), platform::NetworkSettings{}.cacheSizeLimit);
+        const auto cached = [&cache, &images] {
+            return cache.Find(images.Address("/drift.png")).has_value() &&
+                   cache.Find(images.Address("/golf.png")).has_value();
+        };
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (imageRequests < 2 && std::chrono::steady_clock::now() < deadline) {
+        while (!cached() && std::chrono::steady_clock::now() < deadline) {
             launch.runtime.Frame(1.0 / 60.0);
         }
-        for (int frame = 0; frame < 30; ++frame) {
-            launch.runtime.Frame(1.0 / 60.0);  // the answers reach the cache
-        }
+        ASSERT_TRUE(cached()) << "the images never reached the cache";
     }
     EXPECT_EQ(imageRequests, 2) << "the control entry, which has no image, is not requested";
     images.Stop();
 
     Launch later(cache_.Path());
     for (const char* name : {"drift", "golf"}) {
-        const auto request = later.client.Get(images.Address(std::string("/") + name + ".png"),
-                                              platform::HttpRequestKind::Image, platform::HttpCacheMode::CacheOnly);
+        const auto request =
+            later.client.Get(images.Address(std::string("/") + name + ".png"),
+                             platform::HttpRequestKind::Image, platform::HttpCacheMode::CacheOnly);
         for (int frame = 0; frame < 600 && !request->Ready(); ++frame) {
             later.runtime.Frame(1.0 / 60.0);
         }
