@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ std::string CatalogueBody(const services::LoopbackHttpServer& images) {
 platform::NetworkSettings QuickSettings() {
     platform::NetworkSettings settings;
     settings.connectTimeoutSeconds = 1.0f;
-    settings.totalTimeoutSeconds = 2.0f;
+    settings.totalTimeoutSeconds = 0.5f;
     return settings;
 }
 
@@ -61,12 +62,14 @@ struct Launch {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (runtime.routines().IsRunning(handle) && std::chrono::steady_clock::now() < deadline) {
             runtime.Frame(1.0 / 60.0);
+            ++frames;
         }
         ASSERT_FALSE(runtime.routines().IsRunning(handle)) << "the download never ended";
     }
 
     engine::Runtime runtime;
     platform::HttpClient& client;
+    int frames = 0;
 };
 
 class RemoteData : public ::testing::Test {
@@ -196,6 +199,22 @@ TEST_F(RemoteData, ABodyThatIsNotTheExpectedJsonIsAFailedDownload) {
         EXPECT_EQ(ads_[0].Name, "Saved");
         EXPECT_EQ(store_.Load(SaveKeys::kIAds), savedCatalogue) << "a bad body was saved";
     }
+}
+
+TEST_F(RemoteData, AServerThatNeverAnswersEndsInTheFallbackWhileFramesGoOn) {
+    configsetting saved;
+    saved.followreward = 70;
+    platform::SaveRecord(store_, SaveKeys::kConfSetting, saved);
+    services::LoopbackHttpServer silent;
+    silent.server().Get(kConfigPath, [](const httplib::Request&, httplib::Response& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));  // past the client's time-out
+        response.set_content("{}", "application/json");
+    });
+    silent.Start();
+    Launch launch(cache_.Path());
+    launch.Run(ReadConfig(&launch.client, silent.Address(kConfigPath), store_, config_));
+    EXPECT_EQ(config_.followreward, 70);
+    EXPECT_GT(launch.frames, 10) << "a frame waited on the network";
 }
 
 TEST_F(RemoteData, AnUnreadableSavedCatalogueLeavesNoHouseAds) {
