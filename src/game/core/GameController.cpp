@@ -6,6 +6,7 @@
 #include "engine/StaticResets.h"
 #include "engine/input/InputSystem.h"
 #include "game/ads/AppodealIntrestitialManager.h"
+#include "game/core/RemoteData.h"
 #include "game/engagement/ActiveRate.h"
 #include "game/engagement/RateHelper.h"
 #include "game/level/LevelController.h"
@@ -23,10 +24,13 @@
 #include "kit/UIController.h"
 #include "kit/Vibration.h"
 #include "platform/Application.h"
+#include "platform/BuildSettings.h"
+#include "platform/HttpClient.h"
 #include "platform/UrlOpener.h"
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 namespace game {
 
@@ -146,7 +150,8 @@ void GameController::FinishLevel() {
     const int cycle = instance != nullptr ? instance->ConfSetting.spinnercycle : 0;
     const int firstLevelToShow = instance != nullptr ? instance->FirstLevelToShow : 0;
     const bool firstSpinLevel = levelNumber == firstLevelToShow;
-    if ((cycle != 0 && CounterToUnlockSpinner() / cycle == 1) || firstSpinLevel) {
+    // A remote cycle of 0 or below earns no spin (and divides nothing).
+    if ((cycle > 0 && CounterToUnlockSpinner() / cycle == 1) || firstSpinLevel) {
         SetSpinnerCount(SpinnerCount() + 1);
         if (!firstSpinLevel && kit::StoreUIController::instance != nullptr) {
             kit::StoreUIController::instance->onSpinnerButtonClick();
@@ -300,6 +305,13 @@ platform::LanguageType GameController::Language() const {
     return Saved(SaveKeys::kLanguage.WithDefault(SelectedLanguage));
 }
 
+void GameController::CollectCoins(int amount) {
+    // Remote rewards are clamped, yet many of them still must not wrap the balance round.
+    const long long sum = static_cast<long long>(CoinsCount()) + amount;
+    SetCoinsCount(static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+}
+
 const GameServices& GameController::Services() {
     assert(services_.has_value() && "GameController: the stores are used before UseServices");
     return *services_;
@@ -312,6 +324,9 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
+    StartRoutine(ReadAndCreateData(
+        Http(), ServerAddress(&platform::ServerSettings::catalogue, &platform::PathSettings::catalogue),
+        Services().saveData, IAds));
     if (FirstLunch() && !LangSetting() && !IosBuild) {
         onLangClick();
     } else if (FirstLunch()) {
@@ -357,6 +372,10 @@ void GameController::Start() {
     startStage_ = true;
     winStage_ = false;
     RefreshSpinBadge();
+    StartRoutine(ReadConfig(
+        Http(),
+        ServerAddress(&platform::ServerSettings::configuration, &platform::PathSettings::configuration),
+        Services().saveData, ConfSetting));
 }
 
 void GameController::Update() {
@@ -377,6 +396,17 @@ void GameController::OnDisable() {
 }
 
 // [SECTION] Internals
+
+platform::HttpClient* GameController::Http() {
+    return runtime().services().Get<platform::HttpClient>();
+}
+
+std::string GameController::ServerAddress(std::string platform::ServerSettings::*server,
+                                          std::string platform::PathSettings::*path) {
+    const auto* settings = runtime().services().Get<platform::BuildSettings>();
+    return settings != nullptr ? platform::Address(settings->servers.*server, settings->paths.*path)
+                               : std::string();
+}
 
 void GameController::CalculateNextLevel(bool withTransition) {
     StartChosenLevel(withTransition);

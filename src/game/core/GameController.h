@@ -37,6 +37,11 @@
 namespace engine {
 class GameObject;
 }
+namespace platform {
+class HttpClient;
+struct PathSettings;
+struct ServerSettings;
+}  // namespace platform
 namespace kit {
 class LevelDatabase;
 struct CarSkinProduct;
@@ -54,6 +59,8 @@ public:
     bool IsInIran = false;  // the country check's answer; nothing reads it
     int GetExtraMovePrice = 50;
     int GetExtraTimePrice = 50;
+    // The house-ad catalogue and the remote configuration (game/core/RemoteData.h): the saved or
+    // built-in values until the downloads started on the first frame end.
     std::vector<InternalAds> IAds;
     platform::LanguageType SelectedLanguage = platform::LanguageType::Persian;  // until one is picked
     int RewardCount = 15;  // coins of the free-coins video
@@ -116,7 +123,8 @@ public:
 
     // [Persisted values]
     static int CoinsCount() { return Setting(Key::CoinsCountID); }
-    static void CollectCoins(int amount) { SetCoinsCount(CoinsCount() + amount); }
+    // Saturates instead of wrapping round.
+    static void CollectCoins(int amount);
     // No check here: callers check the balance first.
     static void SpendCoins(int amount) { SetCoinsCount(CoinsCount() - amount); }
     static int CurrentLevelId() { return Setting(Key::CurrentLevelID); }
@@ -157,6 +165,11 @@ private:
     static void StartChosenLevel(bool withTransition);
     static void GoBackLevelsDev(int levels);
     static void RefreshSpinBadge();
+    // The runtime's HTTP client, null when the run has none.
+    platform::HttpClient* Http();
+    // A studio server's path from the build settings; empty (no request) when either is unset.
+    std::string ServerAddress(std::string platform::ServerSettings::*server,
+                              std::string platform::PathSettings::*path);
 
     // The stored values: save-data keys read and written at each access, kit settings through
     // their memory.

@@ -119,6 +119,8 @@ TEST(TutorialPlay, FirstLevelTeachesTwoSwipes) {
 TEST(TutorialPlay, CarSkinChosenDuringTheTutorialKeepsItPlayable) {
     PlayedGame game;
     game.Run(testing::kFirstLaunchOpening);
+    // A `state` takes the start-up's lines (the offline downloads' errors) out of the log below.
+    game.Run("state");
     game.session().settings().SetInt(kit::PrefsSettings::Key::CoinsCountID, 300);
     game.Run(testing::kFirstTap);
     ASSERT_TRUE(game::TutorialController::Active());

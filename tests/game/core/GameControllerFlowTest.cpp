@@ -1,9 +1,12 @@
 #include "game/level/FlowFixture.h"
 
+#include "doubles/RecordingHttpClient.h"
 #include "engine/input/Key.h"
 #include "game/core/SaveKeys.h"
 #include "kit/EnvironmentWinPanel.h"
 #include "kit/ObstacleController.h"
+#include "platform/BuildSettings.h"
+#include "platform/HttpClient.h"
 #include "platform/UrlOpener.h"
 
 namespace game::testing {
@@ -160,6 +163,30 @@ TEST_F(GameControllerFlow, DonateButtonOpensTheDonationPageOfTheStudiosServer) {
     EXPECT_EQ(opener.opened, std::vector<std::string>{"https://example.test/parkingdonate"});
 }
 
+// The first frame starts the catalogue download, then (once the level is laid out) the
+// configuration's, at the build settings' servers; play goes on while they run.
+TEST_F(GameControllerFlow, StartUpDownloadsTheCatalogueAndTheConfigurationFromTheSettingsServers) {
+    platform::BuildSettings settings;
+    settings.servers.configuration = "https://config.example.test/";
+    settings.servers.catalogue = "https://wall.example.test";
+    runtime_->services().Add(std::make_unique<platform::BuildSettings>(settings));
+    auto http = std::make_unique<doubles::RecordingHttpClient>();
+    doubles::RecordingHttpClient& client = *http;
+    platform::InstallHttpClient(*runtime_, std::move(http));
+    client.Answer("https://config.example.test/download/config_parking.json", R"({"spinnercycle": 4})");
+    client.Answer("https://wall.example.test/mirel/wall/InternalAds.json", R"([{"Id": 7, "Name": "Golf"}])");
+
+    Load(OneCarLevels(2));
+    ASSERT_EQ(client.Requests().size(), 2u);
+    EXPECT_EQ(client.Requests()[0].address, "https://wall.example.test/mirel/wall/InternalAds.json");
+    EXPECT_EQ(client.Requests()[1].address, "https://config.example.test/download/config_parking.json");
+    EXPECT_EQ(controller->ConfSetting.spinnercycle, 30) << "the built-in record until the answer";
+    Advance(runtime_->frameTime() * 2);
+    EXPECT_EQ(controller->ConfSetting.spinnercycle, 4);
+    ASSERT_EQ(controller->IAds.size(), 1u);
+    EXPECT_EQ(controller->IAds[0].Id, 7);
+}
+
 // Finishes are counted toward the next free spin; the first level's finish always earns one.
 TEST_F(GameControllerFlow, FreeSpinsAreEarnedByTheCycleAndByTheFirstLevelToShow) {
     struct Case {
@@ -175,6 +202,7 @@ TEST_F(GameControllerFlow, FreeSpinsAreEarnedByTheCycleAndByTheFirstLevelToShow)
         {4, 58, 30, 1},  // the 59th, never spun
         {4, 59, 30, 0},  // the 60th
         {4, 5, 0, 0},    // a cycle of 0 earns nothing
+        {4, -6, -5, 0},  // nor does one below 0 (a damaged counter would meet it at -5 / -5)
     };
     Load(OneCarLevels(6));
     for (const Case& c : cases) {

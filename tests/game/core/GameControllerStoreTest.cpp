@@ -10,6 +10,7 @@
 #include "game/core/SaveKeys.h"
 #include "kit/PrefsSettings.h"
 
+#include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -97,6 +98,12 @@ TEST_F(GameControllerStore, CoinsAreWrittenThroughAndCallersGuardTheBalance) {
     GameController::SpendCoins(120);
     EXPECT_EQ(GameController::CoinsCount(), -25);
     EXPECT_EQ(preferences_.GetInt("settings_CoinsCountID", 0), -25);
+}
+
+TEST_F(GameControllerStore, CoinSumsSaturateInsteadOfWrappingRound) {
+    GameController::CollectCoins(std::numeric_limits<int>::max());
+    GameController::CollectCoins(1'000'000);
+    EXPECT_EQ(GameController::CoinsCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(GameControllerStore, SaveDataPropertiesReadTheStoreAtEachAccess) {
