@@ -35,6 +35,7 @@ GameSession::GameSession(const SessionOptions& options)
           kit::GameConfigurationsLoader::LoadFileOrBuiltIn(assetsDir_ + "/config/game_configurations.json")),
       tutorialDatabase_(kit::TutorialDatabaseLoader::LoadFileOrEmpty(assetsDir_ + "/levels/tutorials.json",
                                                                      levelDatabase_)),
+      skinFiles_(kit::SkinFiles::LoadFolder(assetsDir_ + "/skins")),
       clips_(engine::ClipLibrary::Load(assetsDir_ + "/audio/clips.json")),
       runtime_(std::make_unique<engine::Runtime>()) {
     if (options.seed) {
@@ -60,8 +61,8 @@ game::GameServices GameSession::services() {
 }
 
 scene::GameSceneContext GameSession::sceneContext() {
-    return {*runtime_,      assetsDir_,          market_,           services(), *settings_,
-            levelDatabase_, gameConfigurations_, tutorialDatabase_, clips_,     shaper_};
+    return {*runtime_,           assetsDir_,        market_,    services(), *settings_, levelDatabase_,
+            gameConfigurations_, tutorialDatabase_, skinFiles_, clips_,     shaper_};
 }
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "kit/GameConfigurations.h"
 #include "kit/LevelDatabase.h"
 #include "kit/PrefsSettings.h"
+#include "kit/SkinFiles.h"
 #include "kit/TutorialDatabase.h"
 #include "platform/BuildSettings.h"
 #include "scene/GameSceneContext.h"
@@ -55,6 +56,8 @@ public:
     const kit::LevelDatabase& levelDatabase() const { return levelDatabase_; }
     const kit::GameConfigurations& gameConfigurations() const { return gameConfigurations_; }
     const kit::TutorialDatabase& tutorialDatabase() const { return tutorialDatabase_; }
+    // The store and the renderer both draw on this one reading of the skin folder.
+    const kit::SkinFiles& skinFiles() const { return skinFiles_; }
     const engine::ClipLibrary& clips() const { return clips_; }
     const platform::TextShaper& shaper() const { return shaper_; }
     kit::PrefsSettings& settings() { return *settings_; }
@@ -72,6 +75,7 @@ private:
     kit::LevelDatabase levelDatabase_;
     kit::GameConfigurations gameConfigurations_;
     kit::TutorialDatabase tutorialDatabase_;
+    kit::SkinFiles skinFiles_;
     engine::ClipLibrary clips_;
     services::FriBidiTextShaper shaper_;
     // Last: its scene is torn down while the stores it writes to still exist.

@@ -78,8 +78,7 @@ game::Sound& AddSounds(SceneParts& parts) {
 void AddStore(SceneParts& parts) {
     const GameSceneContext& context = parts.context;
     auto& store = AddSingle<kit::StoreController>(parts.scene, "StoreController");
-    store.Setup(kit::SkinProducts::LoadFolder(context.assetsDir + "/skins"), &context.settings,
-                &context.services.preferences);
+    store.Setup(kit::SkinProducts::From(context.skins), &context.settings, &context.services.preferences);
 }
 
 game::IabHelper::MarketType MarketNamed(const std::string& name) {

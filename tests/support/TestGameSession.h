@@ -27,6 +27,7 @@
 #include "kit/LevelDatabase.h"
 #include "kit/LevelDatabaseLoader.h"
 #include "kit/PrefsSettings.h"
+#include "kit/SkinFiles.h"
 #include "kit/TutorialDatabase.h"
 #include "scene/GameScene.h"
 #include "scene/GameSceneContext.h"
@@ -41,6 +42,7 @@ public:
           levels_(kit::LevelDatabaseLoader::LoadFileOrBuiltIn(ZELBAR_ASSETS_DIR "/levels/levels.json")),
           configurations_(kit::GameConfigurationsLoader::LoadFileOrBuiltIn(
               ZELBAR_ASSETS_DIR "/config/game_configurations.json")),
+          skins_(kit::SkinFiles::LoadFolder(ZELBAR_ASSETS_DIR "/skins")),
           clips_(engine::ClipLibrary::Load(ZELBAR_ASSETS_DIR "/audio/clips.json")),
           runtime_(std::make_unique<engine::Runtime>()) {}
 
@@ -79,8 +81,8 @@ public:
     void Close() { runtime_->scenes().Shutdown(); }
 
     scene::GameSceneContext sceneContext() {
-        return {*runtime_, ZELBAR_ASSETS_DIR, {},         services(), settings_,
-                levels_,   configurations_,   tutorials_, clips_,     shaper_};
+        return {*runtime_,       ZELBAR_ASSETS_DIR, {},     services(), settings_, levels_,
+                configurations_, tutorials_,        skins_, clips_,     shaper_};
     }
     game::GameServices services() { return game::GameServices{preferences_, saveData_, settings_}; }
 
@@ -97,6 +99,7 @@ private:
     kit::LevelDatabase levels_;
     kit::GameConfigurations configurations_;
     kit::TutorialDatabase tutorials_;
+    kit::SkinFiles skins_;
     engine::ClipLibrary clips_;
     services::FriBidiTextShaper shaper_;
     std::function<void(engine::Scene&)> afterBuild_;

@@ -67,7 +67,8 @@ struct Display {
     std::unique_ptr<render::AdOverlayView> adOverlay;  // made at the first frame that shows an ad
 
     // nullptr, with the message that says how to get a window, when there is none to be had.
-    static std::unique_ptr<Display> Open(const render::WindowConfig& config, const std::string& assetsDir) {
+    static std::unique_ptr<Display> Open(const render::WindowConfig& config, const std::string& assetsDir,
+                                         const kit::SkinFiles& skins) {
         auto display = std::make_unique<Display>();
         display->window = render::Window::Create(config);
         if (display->window) {
@@ -78,8 +79,7 @@ struct Display {
             SayHowToGetAWindow();
             return nullptr;
         }
-        display->meshes =
-            std::make_unique<render::MeshLibrary>(render::SkinCatalog::LoadFolder(assetsDir + "/skins"));
+        display->meshes = std::make_unique<render::MeshLibrary>(render::SkinCatalog(skins));
         display->scene = std::make_unique<render::SceneRenderer>(*display->renderer, *display->meshes);
         display->skinPictures = std::make_unique<render::SkinPictures>(*display->renderer, *display->meshes);
         display->ui->Sprites().AddPainter(render::SkinPictures::kPrefix,
@@ -304,7 +304,7 @@ int RunDesktopGame(const CommandLine& line) {
     }
     config.renderScale = line.renderScale;
     GameSession session(SessionOptionsOf(line));
-    const std::unique_ptr<Display> display = Display::Open(config, session.assetsDir());
+    const std::unique_ptr<Display> display = Display::Open(config, session.assetsDir(), session.skinFiles());
     if (!display) {
         return 1;
     }
