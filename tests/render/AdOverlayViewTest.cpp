@@ -14,6 +14,7 @@
 #include "render/GlTestContext.h"
 #include "render/OffscreenTarget.h"
 #include "render/Renderer.h"
+#include "render/UiFrame.h"
 #include "render/UiPixel.h"
 #include "render/ui/AdOverlayView.h"
 #include "render/ui/UiRenderer.h"
@@ -33,29 +34,19 @@ protected:
         if (testing::SharedGlWindow() == nullptr) {
             GTEST_SKIP() << "no OpenGL context on this machine";
         }
-        renderer_ = Renderer::Create();
-        ui_ = UiRenderer::Create(std::string(ZELBAR_ASSETS_DIR) + "/ui");
-        target_ = OffscreenTarget::Create(kFrame, 0);
-        ASSERT_TRUE(renderer_ && ui_ && target_);
+        ASSERT_TRUE(frame_.Open(kFrame));
         runtime_.services().Emplace<engine::ScreenMetrics>().SetSize(kFrame.x, kFrame.y);
         runtime_.services().Emplace<engine::FontLibrary>(ZELBAR_ASSETS_DIR "/fonts");
         view_ = std::make_unique<AdOverlayView>(runtime_);
         overlay_.screenSize = {kFrame.x, kFrame.y};
     }
 
-    Image Render() {
-        target_->Bind();
-        renderer_->BeginFrame(kFrame, kBackground);
-        ui_->Draw(view_->DrawList(overlay_), kFrame, nullptr);
-        return target_->Read();
-    }
+    Image Render() { return frame_.Draw(view_->DrawList(overlay_), kBackground); }
 
     static int Brightness(const glm::ivec3& pixel) { return pixel.r + pixel.g + pixel.b; }
 
     engine::Runtime runtime_;
-    std::unique_ptr<Renderer> renderer_;
-    std::unique_ptr<UiRenderer> ui_;
-    std::unique_ptr<OffscreenTarget> target_;
+    testing::UiFrame frame_;
     std::unique_ptr<AdOverlayView> view_;
     engine::AdOverlay overlay_;
 };

@@ -26,6 +26,7 @@
 #include "render/OffscreenTarget.h"
 #include "render/RenderCamera.h"
 #include "render/Renderer.h"
+#include "render/UiFrame.h"
 #include "render/UiPixel.h"
 #include "render/ui/UiRenderer.h"
 
@@ -43,10 +44,7 @@ protected:
         if (testing::SharedGlWindow() == nullptr) {
             GTEST_SKIP() << "no OpenGL context on this machine";
         }
-        renderer_ = Renderer::Create();
-        ui_ = UiRenderer::Create(std::string(ZELBAR_ASSETS_DIR) + "/ui");
-        target_ = OffscreenTarget::Create(kFrame, 0);
-        ASSERT_TRUE(renderer_ && ui_ && target_);
+        ASSERT_TRUE(frame_.Open(kFrame));
         runtime_.services().Emplace<engine::ScreenMetrics>().SetSize(kFrame.x, kFrame.y);
         fonts_ = &runtime_.services().Emplace<engine::FontLibrary>(ZELBAR_ASSETS_DIR "/fonts");
         engine::GameObject& object = engine::CreateUIObject(runtime_.scene(), "Canvas").gameObject();
@@ -77,10 +75,8 @@ protected:
 
     Image Render() {
         runtime_.advance(1.0 / 60.0);  // wakes what was added
-        target_->Bind();
-        renderer_->BeginFrame(kFrame, kBackground);
-        ui_->Draw(engine::CollectUIDrawList(runtime_.scene()), kFrame, camera_ ? &*camera_ : nullptr);
-        return target_->Read();
+        return frame_.Draw(engine::CollectUIDrawList(runtime_.scene()), kBackground,
+                           camera_ ? &*camera_ : nullptr);
     }
 
     // Pixels of the box [x0, x1) x [y0, y1) that are not the background.
@@ -98,9 +94,7 @@ protected:
     engine::FontLibrary* fonts_ = nullptr;
     engine::GameObject* canvas_ = nullptr;
     engine::CanvasScaler* scaler_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;
-    std::unique_ptr<UiRenderer> ui_;
-    std::unique_ptr<OffscreenTarget> target_;
+    testing::UiFrame frame_;
     std::optional<RenderCamera> camera_;
 };
 
@@ -115,7 +109,7 @@ TEST_F(UiRendererTest, PlainImagesCoverTheirRectangleInListOrder) {
     EXPECT_EQ(Pixel(image, 110, 50), glm::ivec3(0, 255, 0));  // the later sibling on top
     EXPECT_EQ(Pixel(image, 50, 85), kBlue);                   // just above
     EXPECT_EQ(Pixel(image, 50, 15), kBlue);                   // just below
-    EXPECT_EQ(ui_->Stats().drawCalls, 1);                     // untextured: one batch
+    EXPECT_EQ(frame_.ui->Stats().drawCalls, 1);               // untextured: one batch
 }
 
 TEST_F(UiRendererTest, SlicedPanelKeepsRoundCornersAtAnySize) {
@@ -180,7 +174,7 @@ TEST_F(UiRendererTest, TextIsDrawnWhereItsLayoutPutsIt) {
     EXPECT_GT(left, 100);
     EXPECT_EQ(Ink(image, 150, 100, 200, 160), 0);
     EXPECT_EQ(Ink(image, 0, 0, 200, 100), 0);  // nothing outside the label
-    EXPECT_EQ(ui_->Stats().glyphs, 7);         // the space has no ink
+    EXPECT_EQ(frame_.ui->Stats().glyphs, 7);   // the space has no ink
 
     label.SetAlignment(engine::TextAnchor::MiddleRight);
     image = Render();
@@ -210,7 +204,7 @@ TEST_F(UiRendererTest, HehWithHamzaIsDrawnAsHehWithTheMarkAbove) {
     const Image heh = Render();
     label.SetText(engine::EncodeUtf8(U"\uFBA4"));
     const Image withHamza = Render();
-    EXPECT_EQ(ui_->Stats().glyphs, 2);
+    EXPECT_EQ(frame_.ui->Stats().glyphs, 2);
     EXPECT_GT(inkTop(withHamza), inkTop(heh) + 2);
     EXPECT_GT(Ink(withHamza, 0, 0, 200, 200), Ink(heh, 0, 0, 200, 200));
 }
@@ -270,7 +264,7 @@ TEST_F(UiRendererTest, WorldSpaceCanvasLiesInTheWorldSeenThroughTheCamera) {
     EXPECT_EQ(Pixel(image, 100 + 30, 100 + 12), glm::ivec3(0, 255, 0));  // canvas up is world +z, screen up
     EXPECT_EQ(Pixel(image, 100 + 45, 100), kBlue);
     EXPECT_EQ(Pixel(image, 100, 100 + 25), kBlue);
-    EXPECT_EQ(ui_->Stats().glyphs, 3);
+    EXPECT_EQ(frame_.ui->Stats().glyphs, 3);
     int white = 0;  // the label's ink, in the lower (red) half
     for (int y = 82; y < 100; ++y) {
         for (int x = 63; x < 137; ++x) {
