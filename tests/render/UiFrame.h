@@ -9,8 +9,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "render/GlTestContext.h"
 #include "engine/ui/UIDrawList.h"
+#include "render/GlTestContext.h"
 #include "render/OffscreenTarget.h"
 #include "render/RenderCamera.h"
 #include "render/Renderer.h"
