@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -108,15 +109,17 @@ bool TouchTakesPresses() {
 }  // namespace
 
 Autoplayer::Autoplayer(GameSession& session, std::FILE* out)
-    : session_(session), finger_(session), out_(out) {
-    // The bot is the viewer: an ad closes when it presses the close button, as in the window,
-    // not by itself at the end of its countdown.
-    if (auto* device = session_.runtime().services().Get<services::SimulatedAdDevice>()) {
-        device->settings().close = services::AdSimulationSettings::Close::ByPlayer;
-    }
-}
+    : session_(session), finger_(session), out_(out) {}
 
 int Autoplayer::Play(int levels) {
+    // The bot is the viewer while it plays: an ad closes when it presses the close button, as in
+    // the window, not by itself at the end of its countdown.
+    auto* device = session_.runtime().services().Get<services::SimulatedAdDevice>();
+    std::optional<services::AdSimulationSettings::Close> viewerBefore;
+    if (device != nullptr) {
+        viewerBefore = device->settings().close;
+        device->settings().close = services::AdSimulationSettings::Close::ByPlayer;
+    }
     int won = 0;
     int totalMoves = 0;
     double totalSeconds = 0.0;
@@ -159,6 +162,9 @@ int Autoplayer::Play(int levels) {
     std::fprintf(out_, "%d of %d levels won, %d moves, %.1f s of game time\n", won, levels, totalMoves,
                  totalSeconds);
     std::fflush(out_);
+    if (viewerBefore) {
+        device->settings().close = *viewerBefore;
+    }
     return won == levels ? kAllWon : kNotWon;
 }
 
