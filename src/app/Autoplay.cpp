@@ -157,6 +157,10 @@ int Autoplayer::Play(int levels) {
                 std::fprintf(out_, "after level %d: %s\n", number, failure.c_str());
                 break;
             }
+        } else if (waitForLastLevelEndAd_) {
+            // Nothing comes true: the win screen stays up through the window of its interstitial.
+            WaitUntil(kAfterWinSeconds - (session_.runtime().clock().time() - recentWins_.back().time),
+                      [] { return false; });
         }
     }
     std::fprintf(out_, "%d of %d levels won, %d moves, %.1f s of game time\n", won, levels, totalMoves,

@@ -60,6 +60,9 @@ public:
     Autoplayer(GameSession& session, std::FILE* out);
 
     int Play(int levels);
+    // Whether Play, after the last win, stays on the win screen until the time of that level's
+    // interstitial has passed, to close it too (the program does; a test that plays on need not).
+    void WaitForLastLevelEndAd(bool wait) { waitForLastLevelEndAd_ = wait; }
     // Why the play stopped ("" after kAllWon).
     const std::string& error() const { return error_; }
 
@@ -106,6 +109,7 @@ private:
     };
     std::vector<Win> recentWins_;  // within kAfterWinSeconds, oldest first
     int adsClosed_ = 0;
+    bool waitForLastLevelEndAd_ = false;
 };
 
 }  // namespace app

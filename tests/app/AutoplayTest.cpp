@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/Autoplay.h"
 #include "app/GameSession.h"
@@ -28,6 +30,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+}  // namespace
+
+namespace services {
+void PrintTo(const AdShowRecord& record, std::ostream* out) {
+    *out << record.type << " " << record.network << " " << record.placement << " " << record.outcome;
+}
+}  // namespace services
+
+namespace {
 
 // The shipped catalogue of pieces with the levels given.
 std::string LevelFile(const std::string& levels) {
@@ -74,7 +86,8 @@ struct Played {
     std::vector<services::AdShowRecord> ads;
 };
 
-// Autoplay in this process on a fresh data folder; `setUp` sees the session before the play.
+// Autoplay in this process on a fresh data folder, as the program plays (staying on the last win
+// screen for its interstitial); `setUp` sees the session before the play.
 Played Autoplay(int levels, const std::string& assetsDir = "",
                 const std::function<void(app::GameSession&)>& setUp = {}) {
     services::TempDirectory data;
@@ -88,6 +101,7 @@ Played Autoplay(int levels, const std::string& assetsDir = "",
     size_t size = 0;
     std::FILE* out = open_memstream(&buffer, &size);
     app::Autoplayer player(session, out);
+    player.WaitForLastLevelEndAd(true);
     Played played;
     played.code = player.Play(levels);
     played.error = player.error();
@@ -167,9 +181,9 @@ TEST(Autoplay, StopsWithExitCodeOneOnALevelItCannotWin) {
 
 // Ads the game will show once its ad managers ask: one that comes up on level 1 the moment a
 // finger is down on a car, once two of the six cars have left, so it takes the rest of that
-// swipe, and an interstitial 4 s after the win, while the bot plays on. The bot waits out each
-// countdown, presses the close button (nothing else closes an ad in its runs), swipes again
-// and wins with the moves it needs.
+// swipe, and an interstitial 4 s after each win, while the bot plays on (after the last win, on
+// the win screen). The bot waits out each countdown, presses the close button (nothing else
+// closes an ad in its runs), swipes again and wins with the moves it needs.
 TEST(Autoplay, ClosesAnAdInTheMiddleOfASwipeAndTheInterstitialAfterAWin) {
     const FixtureAssets assets(LevelFile(std::string(kSevenMoveLevel) + ", " + kEasyLevel));
     const Played played = Autoplay(2, assets.Path(), [](app::GameSession& session) {
@@ -179,19 +193,24 @@ TEST(Autoplay, ClosesAnAdInTheMiddleOfASwipeAndTheInterstitialAfterAWin) {
         mediation.SetAutoCache(platform::AdType::Interstitial, true);
         mediation.Cache(platform::AdType::Interstitial);
         runtime.AddSystem(engine::FramePhase::BeforeUpdate, -1, "test ads",
-                          [&runtime, &mediation, winAt = -1.0, shown = 0]() mutable {
+                          [&runtime, &mediation, due = std::vector<double>(), wasWin = false, shown = 0]() mutable {
                               const double now = runtime.clock().time();
                               const game::UITouchHandler* touch = game::UITouchHandler::instance;
                               const bool midSwipe = shown == 0 && game::UITouchHandler::Enabled() &&
                                                     !game::GameController::WinStage() && touch != nullptr &&
                                                     touch->isMouseDown &&
                                                     game::LevelObjectsSpawner::MovablesCount() <= 4;
-                              if (shown == 1 && winAt < 0.0 && game::GameController::WinStage()) {
-                                  winAt = now;
+                              const bool win = game::GameController::WinStage();
+                              if (win && !wasWin) {
+                                  due.push_back(now + 4.0);
                               }
-                              const bool afterWin = shown == 1 && winAt >= 0.0 && now >= winAt + 4.0;
+                              wasWin = win;
+                              const bool afterWin = !due.empty() && now >= due.front();
                               if ((midSwipe || afterWin) && mediation.Show(platform::AdType::Interstitial, "test")) {
                                   ++shown;
+                                  if (afterWin) {
+                                      due.erase(due.begin());
+                                  }
                               }
                           });
     });
@@ -201,8 +220,10 @@ TEST(Autoplay, ClosesAnAdInTheMiddleOfASwipeAndTheInterstitialAfterAWin) {
         << played.output;
     EXPECT_NE(played.output.find("interstitial after level 1 closed after 5.0 s"), std::string::npos)
         << played.output;
-    EXPECT_NE(played.output.find("2 of 2 levels won, 9 moves"), std::string::npos) << played.output;
-    const std::vector<services::AdShowRecord> closed(2, {"interstitial", "mediation", "test", "closed"});
+    EXPECT_NE(played.output.find("interstitial after level 2 closed after 5.0 s\n2 of 2 levels won, 9 moves"),
+              std::string::npos)
+        << played.output;
+    const std::vector<services::AdShowRecord> closed(3, {"interstitial", "mediation", "test", "closed"});
     EXPECT_EQ(played.ads, closed);
 }
 
