@@ -289,7 +289,9 @@ std::string Autoplayer::MakeMove(const Swipe& swipe) {
         if (std::string failure = finger_.SwipeCar(car, swipe.direction); !failure.empty()) {
             return failure;
         }
-        CloseFullScreenAd();
+        if (!CloseFullScreenAd()) {
+            return LevelOver();
+        }
         if (adsClosed_ == adsBefore || moved.Get() == nullptr || moved->IsMoving() || moved->isGoToFinish() ||
             glm::length(moved->transform().Position() - start) >= 0.5f) {
             break;
