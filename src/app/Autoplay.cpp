@@ -3,6 +3,7 @@
 #include "app/AutoplayBoard.h"
 #include "app/GameSession.h"
 #include "app/levels/LevelBoard.h"
+#include "engine/AdOverlay.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -20,9 +21,12 @@
 #include "kit/TutorialInfo.h"
 #include "platform/LanguageType.h"
 #include "scene/OpenPanels.h"
+#include "services/SimulatedAdDevice.h"
 #include "solver/Solver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -90,6 +94,11 @@ int LevelNumber() {
     return game::GameController::CurrentLevelId() + 1;
 }
 
+const engine::AdOverlay::FullScreenAd* FullScreenAdOn(engine::Runtime& runtime) {
+    const auto* overlay = runtime.services().Get<engine::AdOverlay>();
+    return overlay != nullptr && overlay->FullScreen() ? &overlay->fullScreen : nullptr;
+}
+
 // Board input on, and the touch handler itself listening (the welcome character switches the
 // component off until it is closed).
 bool TouchTakesPresses() {
@@ -103,6 +112,14 @@ Autoplayer::Autoplayer(GameSession& session, std::FILE* out)
     : session_(session), finger_(session), out_(out) {}
 
 int Autoplayer::Play(int levels) {
+    // The bot is the viewer while it plays: an ad closes when it presses the close button, as in
+    // the window, not by itself at the end of its countdown.
+    auto* device = session_.runtime().services().Get<services::SimulatedAdDevice>();
+    std::optional<services::AdSimulationSettings::Close> viewerBefore;
+    if (device != nullptr) {
+        viewerBefore = device->settings().close;
+        device->settings().close = services::AdSimulationSettings::Close::ByPlayer;
+    }
     int won = 0;
     int totalMoves = 0;
     double totalSeconds = 0.0;
@@ -121,6 +138,11 @@ int Autoplayer::Play(int levels) {
         ++won;
         totalMoves += moves;
         totalSeconds += seconds;
+        const double now = session_.runtime().clock().time();
+        recentWins_.erase(std::remove_if(recentWins_.begin(), recentWins_.end(),
+                                         [now](const Win& win) { return now - win.time > kAfterWinSeconds; }),
+                          recentWins_.end());
+        recentWins_.push_back({number, now});
         // The line shows the balance once the win's coins have rained in.
         WaitUntil(5.0, [] {
             const kit::EnvironmentController* environment = game::LevelController::Environment;
@@ -135,11 +157,18 @@ int Autoplayer::Play(int levels) {
                 std::fprintf(out_, "after level %d: %s\n", number, failure.c_str());
                 break;
             }
+        } else if (waitForLastLevelEndAd_) {
+            // Nothing comes true: the win screen stays up through the window of its interstitial.
+            WaitUntil(kAfterWinSeconds - (session_.runtime().clock().time() - recentWins_.back().time),
+                      [] { return false; });
         }
     }
     std::fprintf(out_, "%d of %d levels won, %d moves, %.1f s of game time\n", won, levels, totalMoves,
                  totalSeconds);
     std::fflush(out_);
+    if (viewerBefore) {
+        device->settings().close = *viewerBefore;
+    }
     return won == levels ? kAllWon : kNotWon;
 }
 
@@ -199,7 +228,7 @@ std::string Autoplayer::WaitForPlay() {
         if (!WaitUntil(5.0, [this] { return TouchTakesPresses() && PendingAnswer().empty(); })) {
             return "the start screen never took a tap";
         }
-        finger_.Tap(kScreenMiddle);
+        TapPastAds(kScreenMiddle, [] { return !game::GameController::StartStage(); });
     }
     if (!WaitUntil(10.0, boardReady)) {
         const game::UITouchHandler* touch = game::UITouchHandler::instance;
@@ -254,8 +283,19 @@ std::string Autoplayer::MakeMove(const Swipe& swipe) {
     const engine::Vector3 start = car.transform().Position();
     // A tutorial offers its next step only once the car has driven off and left the list.
     const bool tutorial = game::TutorialController::Active();
-    if (std::string failure = finger_.SwipeCar(car, swipe.direction); !failure.empty()) {
-        return failure;
+    // An ad that came up during the swipe took the rest of it: swipe again once it is closed.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int adsBefore = adsClosed_;
+        if (std::string failure = finger_.SwipeCar(car, swipe.direction); !failure.empty()) {
+            return failure;
+        }
+        if (!CloseFullScreenAd()) {
+            return LevelOver();
+        }
+        if (adsClosed_ == adsBefore || moved.Get() == nullptr || moved->IsMoving() || moved->isGoToFinish() ||
+            glm::length(moved->transform().Position() - start) >= 0.5f) {
+            break;
+        }
     }
     const auto listed = [&moved] {
         for (const auto& listedCar : game::LevelObjectsSpawner::movables) {
@@ -288,7 +328,7 @@ std::string Autoplayer::CollectAndGoOn() {
     if (!WaitUntil(10.0, [this] { return TouchTakesPresses() && PendingAnswer().empty(); })) {
         return "the win screen never took a tap (open: " + OpenPanelNames(session_.runtime()) + ")";
     }
-    finger_.Tap(kLotEdge);
+    TapPastAds(kLotEdge, [] { return !game::GameController::WinStage(); });
     // The won level counts as finished until the next one is set up.
     if (!WaitUntil(10.0, [] { return !game::LevelController::IsLevelFinished(); })) {
         return "the next level never started";
@@ -297,6 +337,9 @@ std::string Autoplayer::CollectAndGoOn() {
 }
 
 std::string Autoplayer::LevelOver() const {
+    if (FullScreenAdOn(session_.runtime()) != nullptr) {
+        return "a full-screen ad that its close button did not close";
+    }
     if (IsOpen(session_.runtime(), "LoseObject")) {
         return "lost: the lose popup opened";
     }
@@ -328,17 +371,84 @@ bool Autoplayer::AnswerPopup() {
 }
 
 bool Autoplayer::WaitUntil(double seconds, const std::function<bool()>& condition) {
-    const engine::Runtime& runtime = session_.runtime();
+    engine::Runtime& runtime = session_.runtime();
+    // Game time stands still under a full-screen ad, so the time it is up costs the wait nothing.
     const double until = runtime.clock().time() + seconds;
     while (!condition()) {
         if (finger_.QuitRequested() || runtime.clock().time() >= until) {
             return false;
         }
-        if (!AnswerPopup()) {
+        if (FullScreenAdOn(runtime) != nullptr) {
+            if (!CloseFullScreenAd()) {
+                return false;
+            }
+        } else if (!AnswerPopup()) {
             finger_.StepFrame();
         }
     }
     return true;
+}
+
+bool Autoplayer::CloseFullScreenAd() {
+    engine::Runtime& runtime = session_.runtime();
+    const engine::AdOverlay::FullScreenAd* ad = FullScreenAdOn(runtime);
+    if (ad == nullptr) {
+        return true;
+    }
+    const std::string kind = ad->kind == engine::AdOverlay::Kind::RewardedVideo ? "rewarded video" : "interstitial";
+    const std::string when = WhenAdCame();
+    // Frame time, which runs on while the game stands still behind the ad.
+    int frames = 0;
+    const auto step = [&] {
+        finger_.StepFrame();
+        ++frames;
+    };
+    const double giveUp = ad->secondsLeft + kAdCloseSeconds;
+    while ((ad = FullScreenAdOn(runtime)) != nullptr && ad->secondsLeft > 0.0 && !finger_.QuitRequested() &&
+           frames * runtime.frameTime() < giveUp) {
+        step();
+    }
+    if (ad != nullptr) {
+        // A finger on the button: the press closes it, the release follows a frame later.
+        finger_.Tap(ad->closeButton.center());
+        frames += 2;
+    }
+    // The game hears the ad's closed callback and comes back from the background.
+    while ((FullScreenAdOn(runtime) != nullptr || runtime.applicationPaused()) && !finger_.QuitRequested() &&
+           frames * runtime.frameTime() < giveUp) {
+        step();
+    }
+    const double seconds = frames * runtime.frameTime();
+    const bool closed = FullScreenAdOn(runtime) == nullptr;
+    adsClosed_ += closed ? 1 : 0;
+    std::fprintf(out_, "%s %s %s after %.1f s\n", kind.c_str(), when.c_str(), closed ? "closed" : "still up",
+                 seconds);
+    std::fflush(out_);
+    return closed;
+}
+
+std::string Autoplayer::WhenAdCame() const {
+    const double now = session_.runtime().clock().time();
+    // A frame's slack: the bot notes the win in the frame after the game's.
+    constexpr double kSlack = 0.1;
+    for (auto win = recentWins_.rbegin(); win != recentWins_.rend(); ++win) {
+        const double after = now - win->time;
+        if (after + kSlack >= kInterstitialDelaySeconds && after <= kAfterWinSeconds) {
+            return "after level " + std::to_string(win->level);
+        }
+    }
+    return "during level " + std::to_string(LevelNumber());
+}
+
+void Autoplayer::TapPastAds(const engine::Vector2& point, const std::function<bool()>& taken) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int adsBefore = adsClosed_;
+        finger_.Tap(point);
+        CloseFullScreenAd();
+        if (adsClosed_ == adsBefore || taken()) {
+            return;
+        }
+    }
 }
 
 }  // namespace app

@@ -8,6 +8,15 @@
 // launch, the welcome, the limit explanations, the rating, follow, wheel and house-ad popups) with
 // their close or "later" buttons, the language with the one already in use.
 //
+// The bot watches ads as a player does: a full-screen ad stays up until it presses the ad's close
+// button, which it does once the countdown has ended, and it plays on through the seconds before
+// a level-end interstitial. A press an ad came up over went to the ad, so that tap or swipe is
+// made again once the ad is closed. Each ad gets a line, "after level N" when it came up in the
+// window after that level's win where the game shows its level-end interstitial (a later level
+// may have been won meanwhile), else "during level N" of the level in play:
+//
+//     interstitial after level 5 closed after 5.0 s
+//
 // One line per level, then a summary:
 //
 //     level 1: won in 2 moves, 3.6 s, 106 coins
@@ -20,6 +29,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/Finger.h"
 #include "engine/Math.h"
@@ -40,10 +50,19 @@ public:
     static constexpr double kLevelSeconds = 600.0;
     // Swipes one level may take before the bot gives up on it.
     static constexpr int kLevelMoves = 300;
+    // The game shows its level-end interstitial this many game seconds after the win; an ad
+    // that comes up from then until kAfterWinSeconds counts as that win's.
+    static constexpr double kInterstitialDelaySeconds = 4.0;
+    static constexpr double kAfterWinSeconds = 10.0;
+    // Frame seconds a full-screen ad may stay up beyond its countdown before the bot gives up.
+    static constexpr double kAdCloseSeconds = 5.0;
 
     Autoplayer(GameSession& session, std::FILE* out);
 
     int Play(int levels);
+    // Whether Play, after the last win, stays on the win screen until the time of that level's
+    // interstitial has passed, to close it too (the program does; a test that plays on need not).
+    void WaitForLastLevelEndAd(bool wait) { waitForLastLevelEndAd_ = wait; }
     // Why the play stopped ("" after kAllWon).
     const std::string& error() const { return error_; }
 
@@ -67,15 +86,30 @@ private:
     std::string PendingAnswer() const;
     // Presses it; true when there was one.
     bool AnswerPopup();
-    // Steps frames (answering popups) until `condition` holds; false after `seconds`, at a quit
-    // or once the level is over.
+    // Steps frames (closing ads, answering popups) until `condition` holds; false after
+    // `seconds` of game time or at a quit.
     bool WaitUntil(double seconds, const std::function<bool()>& condition);
+    // When a full-screen ad is up: waits for its countdown, presses its close button and steps
+    // until the game is back. False when the ad is still up after that.
+    bool CloseFullScreenAd();
+    // "after level N" or "during level N", for an ad that came up now.
+    std::string WhenAdCame() const;
+    // A tap at `point`, made again when an ad that came up took it; `taken` says whether the
+    // game has had it.
+    void TapPastAds(const engine::Vector2& point, const std::function<bool()>& taken);
 
     GameSession& session_;
     Finger finger_;
     std::FILE* out_;
     std::string error_;
     double levelStart_ = 0.0;
+    struct Win {
+        int level = 0;
+        double time = 0.0;
+    };
+    std::vector<Win> recentWins_;  // within kAfterWinSeconds, oldest first
+    int adsClosed_ = 0;
+    bool waitForLastLevelEndAd_ = false;
 };
 
 }  // namespace app

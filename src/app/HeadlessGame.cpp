@@ -40,6 +40,7 @@ int RunAutoplay(const CommandLine& line) {
     InstallHeadlessHost(session);
     StartGameScene(session, line.lang);
     Autoplayer player(session, stdout);
+    player.WaitForLastLevelEndAd(true);
     const int code = player.Play(*line.autoplayLevels);
     if (code != Autoplayer::kAllWon) {
         std::fprintf(stderr, "zelbar: autoplay stopped: %s\n", player.error().c_str());

@@ -92,6 +92,7 @@ std::string StateReporter::Line() {
     state["levelText"] = LevelLabel(scene);
 
     state.update(ScreenPlacements(session_));
+    state.update(adsAndNetwork_.Members(runtime));
     Json log = Json::array();
     for (const engine::LogLine& line : log_.Lines()) {
         log.push_back(std::string(engine::ToString(line.level)) + " " + line.source + ": " + line.text);

@@ -37,18 +37,6 @@ double Tenths(float value) {
     return std::round(static_cast<double>(value) * 10.0) / 10.0;
 }
 
-// A rectangle in the two conventions a reader needs: `screenRect` in the game's screen pixels
-// (origin lower-left, y up, as scripts give points), `windowRect` in the window system's units
-// with the origin at the top-left, y down (as X, SDL and xdotool give the pointer). Both
-// [x, y, width, height], x and y the corner nearest each origin.
-Json Placement(const engine::Rect& screen, const engine::ScreenMetrics& metrics) {
-    const engine::Vector2 topLeft = metrics.ToWindowPoint({screen.min.x, screen.max().y});
-    const engine::Vector2 size = screen.size / metrics.pixelsPerPoint();
-    return {{"screenRect",
-             {Tenths(screen.min.x), Tenths(screen.min.y), Tenths(screen.size.x), Tenths(screen.size.y)}},
-            {"windowRect", {Tenths(topLeft.x), Tenths(topLeft.y), Tenths(size.x), Tenths(size.y)}}};
-}
-
 // The screen rectangle around a world box as the camera draws it; nothing when part of it is
 // behind the camera.
 std::optional<engine::Rect> Projected(const engine::Camera& camera, const engine::Bounds& box) {
@@ -263,6 +251,14 @@ Json ScreenPlacements(GameSession& session) {
     placements["tutorialPointer"] = TutorialPointer(screen);
     placements["lastClicked"] = events != nullptr ? events->lastClicked() : "";
     return placements;
+}
+
+Json Placement(const engine::Rect& screen, const engine::ScreenMetrics& metrics) {
+    const engine::Vector2 topLeft = metrics.ToWindowPoint({screen.min.x, screen.max().y});
+    const engine::Vector2 size = screen.size / metrics.pixelsPerPoint();
+    return {{"screenRect",
+             {Tenths(screen.min.x), Tenths(screen.min.y), Tenths(screen.size.x), Tenths(screen.size.y)}},
+            {"windowRect", {Tenths(topLeft.x), Tenths(topLeft.y), Tenths(size.x), Tenths(size.y)}}};
 }
 
 }  // namespace app

@@ -8,11 +8,22 @@
 
 #include <nlohmann/json.hpp>
 
+namespace engine {
+struct Rect;
+class ScreenMetrics;
+}  // namespace engine
+
 namespace app {
 
 class GameSession;
 
 // The members above, to merge into the state line.
 nlohmann::ordered_json ScreenPlacements(GameSession& session);
+
+// A screen rectangle in the two conventions a reader needs: `screenRect` in the game's screen
+// pixels (origin lower-left, y up, as scripts give points) and `windowRect` in the window
+// system's units with the origin at the top-left, y down (as X, SDL and xdotool give the
+// pointer). Both [x, y, width, height], x and y the corner nearest each origin, in tenths.
+nlohmann::ordered_json Placement(const engine::Rect& screen, const engine::ScreenMetrics& metrics);
 
 }  // namespace app

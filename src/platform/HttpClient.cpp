@@ -13,6 +13,19 @@ struct HttpPolling {};
 
 }  // namespace
 
+std::vector<std::shared_ptr<const HttpRequest>> HttpClient::TakeRequestsMade() {
+    std::vector<std::shared_ptr<const HttpRequest>> made(requestLog_.begin(), requestLog_.end());
+    requestLog_.clear();
+    return made;
+}
+
+void HttpClient::LogRequest(std::shared_ptr<const HttpRequest> request) {
+    if (requestLog_.size() == kRequestLogSize) {
+        requestLog_.pop_front();
+    }
+    requestLog_.push_back(std::move(request));
+}
+
 HttpClient& InstallHttpClient(engine::Runtime& runtime, std::unique_ptr<HttpClient> client) {
     HttpClient& installed = runtime.services().Add<HttpClient>(std::move(client));
     if (runtime.services().Get<HttpPolling>() == nullptr) {

@@ -17,11 +17,14 @@
 // A request the caller lets go of still runs to its end: a cache-only pre-fetch needs nobody to
 // wait for it. The game's requests carry no headers of their own.
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 class Runtime;
@@ -95,6 +98,19 @@ public:
     // Moves the requests in flight on and completes those that ended. Called once per frame by
     // the frame system InstallHttpClient adds; it never waits on the network.
     virtual void Poll() = 0;
+
+    // The requests Get made since the previous call, oldest first, finished or not, for the
+    // state report. Only the latest kRequestLogSize are kept between calls, so a run that never
+    // asks holds on to no more than that.
+    std::vector<std::shared_ptr<const HttpRequest>> TakeRequestsMade();
+    static constexpr std::size_t kRequestLogSize = 64;
+
+protected:
+    // Every Get passes its request here.
+    void LogRequest(std::shared_ptr<const HttpRequest> request);
+
+private:
+    std::deque<std::shared_ptr<const HttpRequest>> requestLog_;
 };
 
 // Makes `client` the runtime's HTTP client service and polls it once per frame, before the

@@ -132,6 +132,7 @@ std::shared_ptr<platform::HttpRequest> CurlHttpClient::Get(std::string_view addr
                                                            platform::HttpRequestKind kind,
                                                            platform::HttpCacheMode mode) {
     auto request = std::make_shared<platform::HttpRequest>(std::string(address), kind, mode);
+    LogRequest(request);
     if (address.empty()) {
         // Not a fault: the build names no server for this, so the game is offline here.
         engine::Log::Info(kLogSource, "GET not made: no server is set for it (offline)");

@@ -10,17 +10,36 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/Autoplay.h"
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
+#include "engine/FramePhase.h"
+#include "engine/Runtime.h"
 #include "game/core/GameController.h"
+#include "game/level/LevelObjectsSpawner.h"
+#include "game/level/UITouchHandler.h"
+#include "platform/AdMediationSdk.h"
+#include "services/SimulatedAdDevice.h"
 #include "services/TempDirectory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+}  // namespace
+
+namespace services {
+void PrintTo(const AdShowRecord& record, std::ostream* out) {
+    *out << record.type << " " << record.network << " " << record.placement << " " << record.outcome;
+}
+}  // namespace services
+
+namespace {
 
 // The shipped catalogue of pieces with the levels given.
 std::string LevelFile(const std::string& levels) {
@@ -34,6 +53,11 @@ std::string LevelFile(const std::string& levels) {
 // Level 1 of the shipped set, two moves: the filler that follows a level under test.
 constexpr const char* kEasyLevel = R"({"size": [3, 4], "obstacles": [[0, 1, 3, 0]],
     "movableObjects": [[0, 1, 1, 0], [0, 2, 0, 90]]})";
+
+// Shipped level 24, seven moves: a car must stop part-way to make a stopper.
+constexpr const char* kSevenMoveLevel = R"({"size": [6, 6],
+    "movableObjects": [[0, 3, 1, 270], [0, 4, 3, 0], [0, 3, 4, 90], [1, 2, 3, 180], [0, 5, 4, 180], [0, 1, 2, 180]],
+    "obstacles": [[0, 5, 1, 0], [0, 4, 5, 0], [0, 2, 0, 0], [0, 1, 4, 0]]})";
 
 // An asset folder that is the shipped one but for its levels: sounds, fonts, skins and settings
 // are linked in, the level file is the test's and there are no tutorials.
@@ -59,18 +83,25 @@ struct Played {
     std::string output;
     std::string error;
     int levelId = -1;  // the saved level number after the play
+    std::vector<services::AdShowRecord> ads;
 };
 
-// Autoplay in this process on a fresh data folder.
-Played Autoplay(int levels, const std::string& assetsDir = "") {
+// Autoplay in this process on a fresh data folder, as the program plays (staying on the last win
+// screen for its interstitial); `setUp` sees the session before the play.
+Played Autoplay(int levels, const std::string& assetsDir = "",
+                const std::function<void(app::GameSession&)>& setUp = {}) {
     services::TempDirectory data;
     app::GameSession session(app::SessionOptions{data.Path().string(), assetsDir, 5u});
     app::InstallHeadlessHost(session);
     app::StartGameScene(session, "");
+    if (setUp) {
+        setUp(session);
+    }
     char* buffer = nullptr;
     size_t size = 0;
     std::FILE* out = open_memstream(&buffer, &size);
     app::Autoplayer player(session, out);
+    player.WaitForLastLevelEndAd(true);
     Played played;
     played.code = player.Play(levels);
     played.error = player.error();
@@ -78,6 +109,7 @@ Played Autoplay(int levels, const std::string& assetsDir = "") {
     played.output.assign(buffer, size);
     std::free(buffer);
     played.levelId = game::GameController::CurrentLevelId();
+    played.ads = session.runtime().services().Get<services::SimulatedAdDevice>()->records();
     return played;
 }
 
@@ -100,10 +132,7 @@ TEST(Autoplay, WinsTheFirstThreeLevelsFromAFreshDataFolder) {
 TEST(Autoplay, ReplansFromWhereTheCarsStopped) {
     // Shipped level 24: a car must stop part-way to make a stopper, so every move after the stop
     // is planned on a board read from the cars; a misread board costs moves or finds no way out.
-    const FixtureAssets assets(LevelFile(R"({"size": [6, 6],
-        "movableObjects": [[0, 3, 1, 270], [0, 4, 3, 0], [0, 3, 4, 90], [1, 2, 3, 180], [0, 5, 4, 180], [0, 1, 2, 180]],
-        "obstacles": [[0, 5, 1, 0], [0, 4, 5, 0], [0, 2, 0, 0], [0, 1, 4, 0]]}, )" +
-                                         std::string(kEasyLevel)));
+    const FixtureAssets assets(LevelFile(std::string(kSevenMoveLevel) + ", " + kEasyLevel));
     const Played played = Autoplay(2, assets.Path());
     ASSERT_EQ(played.code, app::Autoplayer::kAllWon) << played.error << "\n" << played.output;
     EXPECT_NE(played.output.find("level 1: won in 7 moves"), std::string::npos) << played.output;
@@ -148,6 +177,54 @@ TEST(Autoplay, StopsWithExitCodeOneOnALevelItCannotWin) {
         EXPECT_NE(ReadAll(base / "err.txt").find(std::string("autoplay stopped: level 1: ")),
                   std::string::npos);
     }
+}
+
+// Ads the game will show once its ad managers ask: one that comes up on level 1 the moment a
+// finger is down on a car, once two of the six cars have left, so it takes the rest of that
+// swipe, and an interstitial 4 s after each win, while the bot plays on (after the last win, on
+// the win screen). The bot waits out each countdown, presses the close button (nothing else
+// closes an ad in its runs), swipes again and wins with the moves it needs.
+TEST(Autoplay, ClosesAnAdInTheMiddleOfASwipeAndTheInterstitialAfterAWin) {
+    const FixtureAssets assets(LevelFile(std::string(kSevenMoveLevel) + ", " + kEasyLevel));
+    const Played played = Autoplay(2, assets.Path(), [](app::GameSession& session) {
+        engine::Runtime& runtime = session.runtime();
+        auto& mediation = *runtime.services().Get<platform::AdMediationSdk>();
+        mediation.Initialize("key", platform::AdType::Interstitial);
+        mediation.SetAutoCache(platform::AdType::Interstitial, true);
+        mediation.Cache(platform::AdType::Interstitial);
+        runtime.AddSystem(engine::FramePhase::BeforeUpdate, -1, "test ads",
+                          [&runtime, &mediation, due = std::vector<double>(), wasWin = false, shown = 0]() mutable {
+                              const double now = runtime.clock().time();
+                              const game::UITouchHandler* touch = game::UITouchHandler::instance;
+                              const bool midSwipe = shown == 0 && game::UITouchHandler::Enabled() &&
+                                                    !game::GameController::WinStage() && touch != nullptr &&
+                                                    touch->isMouseDown &&
+                                                    game::LevelObjectsSpawner::MovablesCount() <= 4;
+                              const bool win = game::GameController::WinStage();
+                              if (win && !wasWin) {
+                                  due.push_back(now + 4.0);
+                              }
+                              wasWin = win;
+                              const bool afterWin = !due.empty() && now >= due.front();
+                              if ((midSwipe || afterWin) && mediation.Show(platform::AdType::Interstitial, "test")) {
+                                  ++shown;
+                                  if (afterWin) {
+                                      due.erase(due.begin());
+                                  }
+                              }
+                          });
+    });
+    ASSERT_EQ(played.code, app::Autoplayer::kAllWon) << played.error << "\n" << played.output;
+    EXPECT_NE(played.output.find("interstitial during level 1 closed after 5.0 s\nlevel 1: won in 7 moves"),
+              std::string::npos)
+        << played.output;
+    EXPECT_NE(played.output.find("interstitial after level 1 closed after 5.0 s"), std::string::npos)
+        << played.output;
+    EXPECT_NE(played.output.find("interstitial after level 2 closed after 5.0 s\n2 of 2 levels won, 9 moves"),
+              std::string::npos)
+        << played.output;
+    const std::vector<services::AdShowRecord> closed(3, {"interstitial", "mediation", "test", "closed"});
+    EXPECT_EQ(played.ads, closed);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ public:
                                                platform::HttpCacheMode mode) override {
         made_.push_back(Made{std::string(address), kind, mode});
         auto request = std::make_shared<platform::HttpRequest>(std::string(address), kind, mode);
+        LogRequest(request);
         pending_.push_back(request);
         return request;
     }
