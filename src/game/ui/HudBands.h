@@ -10,6 +10,10 @@
 // two columns in the bottom corners, beside the lot: the bottom band gives way to side insets,
 // so that a landscape window gives the lot its height. Each element that moves is listed with
 // its anchor and anchored position for either arrangement.
+//
+// A banner at the bottom of the screen (engine::AdOverlay::BottomBand) takes a band of its own
+// under the HUD: the pieces the HUD keeps at the bottom move up by its height, and the lot's
+// bottom inset grows by it, while the top band stays where it is.
 
 #include <vector>
 
@@ -17,8 +21,9 @@
 #include "engine/Math.h"
 
 namespace engine {
+class Canvas;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -48,9 +53,13 @@ public:
     // Shown now and then just above the bottom band (the shop hint): while one is shown in the
     // narrow arrangement, the bottom band reaches over it, so it never covers the lot.
     std::vector<engine::RectTransform*> overBottomBand;
+    // The HUD's pieces anchored to the bottom of the screen, which a bottom banner lifts.
+    std::vector<engine::RectTransform*> overBanner;
 
     // Whether the top band stands in one row now.
     bool Wide() const { return wide_; }
+    // Canvas units the bottom pieces stand lifted by, over a banner.
+    float BannerLift() const { return lift_; }
     // Arranges the bands for the canvas as it is and passes them to the camera.
     void Apply();
 
@@ -60,10 +69,16 @@ protected:
 
 private:
     void Arrange(bool wide);
+    // Moves the bottom pieces to stand `lift` canvas units above where they are laid out.
+    void Lift(float lift);
+    bool Lifted(const engine::RectTransform* rect) const;
+    // The bottom banner's height in the canvas's screen pixels; 0 with none.
+    float BannerBand(const engine::Canvas& canvas) const;
     // The bottom band's top edge on screen, with whatever is shown over it.
     float BottomBandTop() const;
     bool wide_ = false;
     bool arranged_ = false;
+    float lift_ = 0.0f;
 };
 
 }  // namespace game
