@@ -219,7 +219,7 @@ void WireBands(game::HudBands& bands, const HudObjects& find, const game::GameUI
     // Everything the HUD keeps along the bottom edge stands over a bottom banner.
     for (const char* piece : {"BottomRow", "replayButton", "skipButton", "EnvTuto", "devPanel"}) {
         if (auto* rect = find.Get<engine::RectTransform>(piece); rect != nullptr) {
-            bands.overBanner.push_back(rect);
+            bands.overBanner.raised.push_back(rect);
         }
     }
 }

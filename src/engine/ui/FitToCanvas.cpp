@@ -28,11 +28,8 @@ void FitToCanvas::Fit() {
     if (canvas == nullptr) {
         return;
     }
-    float band = 0.0f;
-    if (const auto* overlay = runtime().services().Get<AdOverlay>();
-        overlay != nullptr && overlay->screenSize.y > 0.0f) {
-        band = overlay->BottomBand() / overlay->screenSize.y * canvas->RootSize().y;
-    }
+    const auto* overlay = runtime().services().Get<AdOverlay>();
+    const float band = overlay != nullptr ? overlay->BottomBandOn(canvas->RootSize().y) : 0.0f;
     // The element fills the canvas but for the band, at either arrangement of its anchors' pivot.
     rect->SetAnchoredPosition({rect->anchoredPosition().x, band * (1.0f - rect->pivot().y)});
     rect->SetSizeDelta({rect->sizeDelta().x, -band});

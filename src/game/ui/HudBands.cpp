@@ -22,8 +22,8 @@ void HudBands::Apply() {
         return;
     }
     Arrange(canvas->RootSize().x >= kWideCanvas);
-    const float banner = BannerBand(*canvas);
-    Lift(banner / std::max(canvas->scaleFactor(), 1e-6f));
+    const auto* overlay = runtime().services().Get<engine::AdOverlay>();
+    overBanner.Apply(overlay != nullptr ? overlay->BottomBandOn(canvas->RootSize().y) : 0.0f);
 
     kit::CameraController* controller = kit::CameraController::Find(scene());
     const engine::Camera* camera = controller != nullptr ? controller->Camera() : nullptr;
@@ -37,6 +37,7 @@ void HudBands::Apply() {
     const bool columns = wide_ && wideSideInset > 0.0f;
     kit::CameraController::ScreenInsets insets;
     insets.top = (screen.y - topBand->ScreenRect().min.y + gap) * toCamera;
+    const float banner = overBanner.band() * canvas->scaleFactor();
     insets.bottom = (columns ? banner + gap : BottomBandTop() + gap) * toCamera;
     insets.left = (columns ? wideSideInset * canvas->scaleFactor() + gap : gap) * toCamera;
     insets.right = insets.left;
@@ -67,39 +68,11 @@ void HudBands::Arrange(bool wide) {
         const engine::Vector2 anchor = wide ? placement.wideAnchor : placement.narrowAnchor;
         placement.rect->SetAnchors(anchor, anchor);
         engine::Vector2 position = wide ? placement.wide : placement.narrow;
-        if (Lifted(placement.rect)) {
-            position.y += lift_;
+        if (overBanner.Raises(placement.rect)) {
+            position.y += overBanner.band();
         }
         placement.rect->SetAnchoredPosition(position);
     }
-}
-
-void HudBands::Lift(float lift) {
-    if (lift == lift_) {
-        return;
-    }
-    // By the change only: the pieces' own slides and arrangements stay theirs.
-    for (engine::RectTransform* rect : overBanner) {
-        if (rect != nullptr) {
-            engine::Vector2 position = rect->anchoredPosition();
-            position.y += lift - lift_;
-            rect->SetAnchoredPosition(position);
-        }
-    }
-    lift_ = lift;
-}
-
-bool HudBands::Lifted(const engine::RectTransform* rect) const {
-    return std::find(overBanner.begin(), overBanner.end(), rect) != overBanner.end();
-}
-
-float HudBands::BannerBand(const engine::Canvas& canvas) const {
-    const auto* overlay = runtime().services().Get<engine::AdOverlay>();
-    if (overlay == nullptr || overlay->screenSize.y <= 0.0f) {
-        return 0.0f;
-    }
-    // The overlay is laid out for the screen of the last frame, which a resize may have changed.
-    return overlay->BottomBand() * canvas.ScreenSize().y / overlay->screenSize.y;
 }
 
 }  // namespace game

@@ -19,11 +19,11 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "game/ui/BannerLift.h"
 
 namespace engine {
-class Canvas;
 class RectTransform;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -53,13 +53,11 @@ public:
     // Shown now and then just above the bottom band (the shop hint): while one is shown in the
     // narrow arrangement, the bottom band reaches over it, so it never covers the lot.
     std::vector<engine::RectTransform*> overBottomBand;
-    // The HUD's pieces anchored to the bottom of the screen, which a bottom banner lifts.
-    std::vector<engine::RectTransform*> overBanner;
+    // The HUD's pieces anchored to the bottom of the screen (`raised`), which a bottom banner lifts.
+    BannerLift overBanner;
 
     // Whether the top band stands in one row now.
     bool Wide() const { return wide_; }
-    // Canvas units the bottom pieces stand lifted by, over a banner.
-    float BannerLift() const { return lift_; }
     // Arranges the bands for the canvas as it is and passes them to the camera.
     void Apply();
 
@@ -69,16 +67,10 @@ protected:
 
 private:
     void Arrange(bool wide);
-    // Moves the bottom pieces to stand `lift` canvas units above where they are laid out.
-    void Lift(float lift);
-    bool Lifted(const engine::RectTransform* rect) const;
-    // The bottom banner's height in the canvas's screen pixels; 0 with none.
-    float BannerBand(const engine::Canvas& canvas) const;
     // The bottom band's top edge on screen, with whatever is shown over it.
     float BottomBandTop() const;
     bool wide_ = false;
     bool arranged_ = false;
-    float lift_ = 0.0f;
 };
 
 }  // namespace game

@@ -336,8 +336,7 @@ TEST_P(WindowLayout, EveryPopupFitsTheScreenWithItsButtons) {
             const engine::Rect place = ScreenRectOf(button->gameObject());
             EXPECT_TRUE(Inside(place, screen()))
                 << name << "/" << button->gameObject().name() << " " << Describe(place);
-            // (The store's screen does not keep clear of a banner yet.)
-            for (const engine::Rect& banner : name == "StoreCanvas" ? std::vector<engine::Rect>{} : banners) {
+            for (const engine::Rect& banner : banners) {
                 EXPECT_FALSE(Overlap(banner, place)) << "the banner covers " << name << "/"
                                                      << button->gameObject().name() << " " << Describe(place);
             }
@@ -366,7 +365,9 @@ TEST_P(WindowLayout, EveryPopupFitsTheScreenWithItsButtons) {
 // clear of each other and on screen, and every card of the page shown, in either tab, lies
 // between them.
 TEST_P(WindowLayout, TheOpenStoreKeepsItsCardsClearOfItsControls) {
-    Play("advance 1.5\nclick ShopButton\nadvance 1");
+    Play("advance 1.5");
+    BannerAsAtALevelStart();
+    Play("click ShopButton\nadvance 1");
     engine::GameObject* store = scene().Find("StoreCanvas");
     ASSERT_NE(store, nullptr);
     std::vector<std::pair<std::string, engine::Rect>> controls;
@@ -379,9 +380,15 @@ TEST_P(WindowLayout, TheOpenStoreKeepsItsCardsClearOfItsControls) {
             controls.emplace_back(path, ScreenRectOf(found->gameObject()));
         }
     }
+    const std::vector<engine::Rect> banners = BannerStrips();
+    EXPECT_EQ(banners.size(), BannerLevel() ? 1u : 0u);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         EXPECT_TRUE(Inside(controls[i].second, screen()))
             << controls[i].first << " " << Describe(controls[i].second);
+        for (const engine::Rect& banner : banners) {
+            EXPECT_FALSE(Overlap(banner, controls[i].second))
+                << "the banner covers " << controls[i].first << " " << Describe(controls[i].second);
+        }
 
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             EXPECT_FALSE(Overlap(controls[i].second, controls[j].second))
@@ -405,6 +412,9 @@ TEST_P(WindowLayout, TheOpenStoreKeepsItsCardsClearOfItsControls) {
             for (const auto& [control, place] : controls) {
                 EXPECT_FALSE(Overlap(rect, place))
                     << name << " " << Describe(rect) << " covers " << control << " " << Describe(place);
+            }
+            for (const engine::Rect& banner : banners) {
+                EXPECT_FALSE(Overlap(banner, rect)) << "the banner covers " << name << " " << Describe(rect);
             }
         }
         EXPECT_GT(cards, 0) << tab;
