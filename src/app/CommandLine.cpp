@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "game/ads/IabHelper.h"
+
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -96,7 +98,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         {"--market",
          [&](const std::string& v) {
              line.market = v;
-             return v == "GooglePlay" || v == "CafeBazaar" || v == "Myket" || v == "AppleStore";
+             return game::IabHelper::MarketNamed(v).has_value();
          }},
         {"--script",
          [&](const std::string& v) {

@@ -46,6 +46,11 @@ struct AdOverlay {
         }
         return band;
     }
+    // BottomBand on a screen `screenHeight` tall in units of its own (a canvas's, say): the
+    // overlay is laid out for the screen of the last frame, which a resize may have changed.
+    float BottomBandOn(float screenHeight) const {
+        return screenSize.y > 0.0f ? BottomBand() * screenHeight / screenSize.y : 0.0f;
+    }
 };
 
 }  // namespace engine

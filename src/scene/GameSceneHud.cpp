@@ -202,7 +202,7 @@ void WireBottomRow(const HudObjects& find, game::GameUIController& hud) {
 
 // The HUD keeps to two bands the camera leaves free of the lot (game::HudBands gives their
 // sizes to kit::CameraController), so no button ever covers a car; the shop hint, shown over
-// the bottom band, widens it.
+// the bottom band, widens it; a banner at the bottom lifts the bottom pieces over it.
 void WireBands(game::HudBands& bands, const HudObjects& find, const game::GameUIController& hud,
                const UiBuilder& builder) {
     bands.topBand = hud.safeAreaPanel;
@@ -215,6 +215,12 @@ void WireBands(game::HudBands& bands, const HudObjects& find, const game::GameUI
     bands.moving = builder.widePlacements();
     if (hud.EnvTuto != nullptr) {
         bands.overBottomBand.push_back(hud.EnvTuto->GetComponent<engine::RectTransform>());
+    }
+    // Everything the HUD keeps along the bottom edge stands over a bottom banner.
+    for (const char* piece : {"BottomRow", "replayButton", "skipButton", "EnvTuto", "devPanel"}) {
+        if (auto* rect = find.Get<engine::RectTransform>(piece); rect != nullptr) {
+            bands.overBanner.raised.push_back(rect);
+        }
     }
 }
 

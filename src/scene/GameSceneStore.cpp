@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/engagement/spinner.h"
 #include "game/ui/GameUIController.h"
+#include "game/ui/KeepClearOfBanner.h"
 #include "game/ui/MirelText.h"
 #include "kit/CoinsRain.h"
 #include "kit/CurrencyCloudController.h"
@@ -91,6 +92,23 @@ void WireStore(kit::StoreUIController& store, engine::GameObject& screen) {
     }
 }
 
+// The page controls and the bottom buttons stand over a bottom banner, and the product pages give
+// up the height it takes.
+void LiftOverBanner(engine::GameObject& screen) {
+    auto& keeper = screen.AddComponent<game::KeepClearOfBanner>();
+    const auto rectOf = [&](const char* name) {
+        const engine::Transform* found = screen.transform().Find(name);
+        return found != nullptr ? found->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    };
+    for (const char* piece :
+         {"ShowPreviousPage", "ShowNextPage", "pageDots", "GetCoinsForAds", "onSpinnerButtonClick"}) {
+        keeper.lift.raised.push_back(rectOf(piece));
+    }
+    for (const char* pages : {"carSkinsContent", "environmentSkinsContent"}) {
+        keeper.lift.shortened.push_back(rectOf(pages));
+    }
+}
+
 void AddStoreScreen(SceneParts& parts) {
     engine::Scene& scene = parts.scene;
     UiHandlers handlers;
@@ -108,6 +126,7 @@ void AddStoreScreen(SceneParts& parts) {
     builder.BuildElementsOn("StoreCanvas", screen);
     builder.BuildPanelsOn("StoreCanvas", screen);
     WireStore(store, screen);
+    LiftOverBanner(screen);
     store.noCoinsPopup = builder.Panel("noCoinsPopup");
 
     // The wheel opens from the store as well as from the level flow: the same panel.

@@ -4,6 +4,7 @@
 // environment skin at start-up.
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
@@ -81,17 +82,6 @@ void AddStore(SceneParts& parts) {
     store.Setup(kit::SkinProducts::From(context.skins), &context.settings, &context.services.preferences);
 }
 
-game::IabHelper::MarketType MarketNamed(const std::string& name) {
-    using Market = game::IabHelper::MarketType;
-    if (name == "GooglePlay") {
-        return Market::GooglePlay;
-    }
-    if (name == "Myket") {
-        return Market::Myket;
-    }
-    return name == "AppleStore" ? Market::AppleStore : Market::CafeBazaar;
-}
-
 void AddServicesOfTheGame(engine::Scene& scene, const std::string& market) {
     AddSingle<game::AppodealRewarded>(scene, "AppodealRewarded");
     AddSingle<game::AppodealIntrestitialManager>(scene, "AppodealIntrestitialManager");
@@ -99,7 +89,12 @@ void AddServicesOfTheGame(engine::Scene& scene, const std::string& market) {
     AddSingle<game::AppodealInintializer>(scene, "AppodealInintializer");
     auto& store = AddSingle<game::IabHelper>(scene, "IabHelper");
     if (!market.empty()) {
-        store.IabMarket = MarketNamed(market);
+        // The session has checked the name already (command line and settings file alike).
+        if (const auto named = game::IabHelper::MarketNamed(market)) {
+            store.IabMarket = *named;
+        } else {
+            engine::Log::Error("IabHelper", "unknown market \"" + market + "\"; the build's default stays");
+        }
     }
     AddSingle<game::ActiveRate>(scene, "ActiveRate");
     AddSingle<game::NotificationHelper>(scene, "NotificationHelper");

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "platform/MaskedAddress.h"
 
 namespace services {
 
@@ -40,7 +41,7 @@ bool IsWebAddress(std::string_view address) {
 
 void CheckAddress(std::string_view name, std::string& address) {
     if (!address.empty() && !IsWebAddress(address)) {
-        engine::Log::Error(kLogSource, std::string(name) + ": \"" + address +
+        engine::Log::Error(kLogSource, std::string(name) + ": \"" + platform::MaskedAddress(address) +
                                            "\" is not an http or https address; left unset");
         address.clear();
     }

@@ -38,8 +38,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Past the welcome, three developer jumps of ten to level 30 (8 cars, no tutorial), the start
-// tapped and the pieces bounced in.
+// Past the welcome, three developer jumps of ten to level 30 (8 cars, no tutorial).
 constexpr const char* kToLevel30 = R"(
 advance 0.5
 click onEnClick
@@ -54,10 +53,13 @@ click Next10Level
 advance 0.5
 click HideButton
 advance 0.2
-down 10 10
-up 10 10
-advance 2.5
 )";
+
+// The start tapped in the middle of the screen, clear of a banner along the bottom edge.
+std::string TapToStart(int width, int height) {
+    const std::string middle = std::to_string(width / 2) + " " + std::to_string(height / 2);
+    return "down " + middle + "\nup " + middle + "\nadvance 2.5\n";
+}
 
 class ScreenGame {
 public:
@@ -131,7 +133,8 @@ class ScreenSizeTouch : public ::testing::TestWithParam<ScreenSize> {};
 TEST_P(ScreenSizeTouch, ASwipeWhereACarIsDrawnMovesThatCarAndNoOther) {
     const ScreenSize size = GetParam();
     ScreenGame game(size.width, size.height);
-    const std::vector<Json> before = game.Play(std::string(kToLevel30) + "state\n");
+    const std::vector<Json> before =
+        game.Play(std::string(kToLevel30) + TapToStart(size.width, size.height) + "state\n");
     ASSERT_EQ(before.size(), 1u);
     ASSERT_EQ(before[0]["level"]["size"], Json::array({6, 7}));
 

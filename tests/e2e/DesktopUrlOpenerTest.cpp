@@ -16,6 +16,7 @@
 
 #include "app/desktop/DesktopUrlOpener.h"
 #include "engine/Log.h"
+#include "platform/MaskedAddress.h"
 
 namespace app {
 namespace {
@@ -76,7 +77,9 @@ TEST(DesktopUrlOpenerTest, AddressReachesTheOpenerAsOneArgumentWithoutAShell) {
     EXPECT_EQ(got, "1|" + url);
     EXPECT_FALSE(fs::exists(dir / "pwned"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not an http or https address"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "page opened: " + url));
+    // The log shows the address with its query values masked: they may carry a player's data.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "page opened: " + platform::MaskedAddress(url)));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "a=1"));
     fs::remove_all(dir);
 }
 

@@ -64,7 +64,13 @@ const WindowCase kCases[] = {
 // Past the language popup and the welcome, the start tapped, the pieces bounced in.
 constexpr const char* kToLevelOne =
     "advance 0.5\nclick onEnClick\nadvance 1\nclick onClickCloseTutorial\nadvance 1\n";
-constexpr const char* kStart = "down 10 10\nup 10 10\nadvance 2.5\n";
+// The start tapped in the middle of the drawable, clear of a banner along the bottom edge.
+std::string StartOf(const WindowCase& c) {
+    const double scale = std::stod(c.renderScale);
+    const std::string middle = std::to_string(static_cast<int>(c.expectWidth * scale / 2)) + " " +
+                               std::to_string(static_cast<int>(c.expectHeight * scale / 2));
+    return "down " + middle + "\nup " + middle + "\nadvance 2.5\n";
+}
 // Three developer jumps of ten: level 31, eight cars and no tutorial.
 constexpr const char* kToLevel31 =
     "click Next10Level\nadvance 0.5\nclick Next10Level\nadvance 0.5\nclick Next10Level\nadvance 0.5\n"
@@ -271,7 +277,7 @@ protected:
 };
 
 TEST_P(RealPointer, TheTutorialsHandLiesOverItsCarAndItsSwipesMoveTheirCars) {
-    Json state = Open(std::string(kToLevelOne) + kStart, false);
+    Json state = Open(std::string(kToLevelOne) + StartOf(GetParam()), false);
     ASSERT_FALSE(state.is_null());
 
     // The steps of the first level's tutorial, as the game reads them.
@@ -308,7 +314,7 @@ TEST_P(RealPointer, TheTutorialsHandLiesOverItsCarAndItsSwipesMoveTheirCars) {
 }
 
 TEST_P(RealPointer, DragsOnNamedCarsMoveThoseCarsAndClicksHitTheBottomRow) {
-    Json state = Open(std::string(kToLevelOne) + kToLevel31 + kStart, true);
+    Json state = Open(std::string(kToLevelOne) + kToLevel31 + StartOf(GetParam()), true);
     ASSERT_FALSE(state.is_null());
     ASSERT_EQ(state["CurrentLevelID"], 30);
 
@@ -329,7 +335,8 @@ TEST_P(RealPointer, DragsOnNamedCarsMoveThoseCarsAndClicksHitTheBottomRow) {
     EXPECT_EQ(dragged, 3) << "only " << dragged << " cars could be dragged; " << covered
                           << " were under the interface";
 
-    // Each bottom-row button wholly on the screen, clicked at its middle.
+    // Each button of the bottom row (or its corner columns, lifted over a banner) wholly on the
+    // screen, clicked at its middle.
     const double width =
         state["screen"]["size"][0].get<double>() / state["screen"]["pixelsPerPoint"].get<double>();
     const double height =
@@ -337,7 +344,7 @@ TEST_P(RealPointer, DragsOnNamedCarsMoveThoseCarsAndClicksHitTheBottomRow) {
     std::vector<std::pair<std::string, Box>> row;
     for (const Json& button : state["buttons"]) {
         const Box box = Box::Of(button["windowRect"]);
-        if (box.Centre().y > height * 0.75 && box.x >= 0 && box.x + box.w <= width) {
+        if (box.Centre().y > height * 0.5 && box.x >= 0 && box.x + box.w <= width) {
             row.emplace_back(button["name"].get<std::string>(), box);
         }
     }
@@ -378,11 +385,12 @@ TEST_P(RealPointer, DragsOnNamedCarsMoveThoseCarsAndClicksHitTheBottomRow) {
 // drawable, and a drag lands on its car again.
 class ResizedWindow : public WindowFixture {
 protected:
-    void SetUp() override { Begin({"resized", 1200, 1100, "540x960", "1", 540, 960}); }
+    static constexpr WindowCase kResized{"resized", 1200, 1100, "540x960", "1", 540, 960};
+    void SetUp() override { Begin(kResized); }
 };
 
 TEST_F(ResizedWindow, DragsLandOnTheirCarsAfterTheWindowIsResized) {
-    Json state = Open(std::string(kToLevelOne) + kToLevel31 + kStart, true);
+    Json state = Open(std::string(kToLevelOne) + kToLevel31 + StartOf(kResized), true);
     ASSERT_FALSE(state.is_null());
     game_->Resize(800, 600);
     state = game_->StateWhen(kPatience, [](const Json& now) {

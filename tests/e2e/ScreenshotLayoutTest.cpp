@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,13 +48,16 @@ const ShotCase kShots[] = {
     {"w960x540", 960, 540, "1"}, {"w1366x768", 1366, 768, "1"}, {"w540x960_scale2", 540, 960, "2"},
 };
 
-// The first launch, eight developer jumps of ten to level 81 (8 x 9, a time limit), the start.
-std::string Prelude(const std::string& lang) {
+// The first launch, eight developer jumps of ten to level 81 (8 x 9, a time limit), the start
+// tapped in the middle of the screen (`width` x `height` pixels), clear of the banner.
+std::string Prelude(const std::string& lang, int width, int height) {
     std::string script = "advance 0.5\nlang " + lang + "\nadvance 1\nclick onClickCloseTutorial\nadvance 1\n";
+    const std::string middle = std::to_string(width / 2) + " " + std::to_string(height / 2);
     for (int jump = 0; jump < 8; ++jump) {
         script += "click Next10Level\nadvance 0.5\n";
     }
-    return script + "click HideButton\nadvance 0.2\ndown 10 10\nup 10 10\nadvance 2.5\nstate\n";
+    return script + "click HideButton\nadvance 0.2\ndown " + middle + "\nup " + middle +
+           "\nadvance 2.5\nstate\n";
 }
 
 struct Box {
@@ -75,12 +79,38 @@ struct Box {
     }
 };
 
+// The height of the banner strip along the bottom of the picture, in pixels: the rows, from the
+// bottom up, whose left edge has the banner's colour (render::AdOverlayView draws it); 0 with none.
+int BannerRows(const fs::path& picture) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(picture.c_str(), &width, &height, &channels, 3);
+    if (pixels == nullptr) {
+        return 0;
+    }
+    const auto isBanner = [&](int row) {
+        const stbi_uc* pixel = pixels + (static_cast<std::size_t>(row) * width + 1) * 3;
+        return std::abs(pixel[0] - 250) < 12 && std::abs(pixel[1] - 209) < 12 && std::abs(pixel[2] - 64) < 12;
+    };
+    int rows = 0;
+    while (rows < height && isBanner(height - 1 - rows)) {
+        ++rows;
+    }
+    stbi_image_free(pixels);
+    return rows;
+}
+
 // What overlaps in a state line: pieces of the HUD that cover part of one another (a label on its
-// own plate lies wholly inside it and is one piece to the eye), and pieces over the lot.
-std::vector<std::string> Overlaps(const Json& state) {
+// own plate lies wholly inside it and is one piece to the eye), and pieces over the lot. A banner
+// strip `bannerRows` high along the bottom is a piece as well: it is drawn over everything.
+std::vector<std::string> Overlaps(const Json& state, int bannerRows) {
     const double width = state["screen"]["size"][0].get<double>();
     const double height = state["screen"]["size"][1].get<double>();
     std::vector<std::pair<std::string, Box>> pieces;
+    if (bannerRows > 0) {
+        pieces.emplace_back("the banner", Box{0.0, 0.0, width, static_cast<double>(bannerRows)});
+    }
     for (const Json& piece : state["hud"]) {
         const Box box = Box::Of(piece["screenRect"], width, height);
         if (!box.Empty()) {
@@ -155,7 +185,9 @@ protected:
     Json Shoot(const std::string& lang, const fs::path& picture) {
         const ShotCase& c = GetParam();
         const fs::path data = dir_ / ("data-" + lang);
-        std::ofstream(dir_ / "prelude.txt") << Prelude(lang);
+        std::ofstream(dir_ / "prelude.txt")
+            << Prelude(lang, static_cast<int>(c.width * std::stod(c.renderScale)),
+                       static_cast<int>(c.height * std::stod(c.renderScale)));
         const std::string command =
             "DISPLAY=" + display_->name() +
             " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" ZELBAR_BINARY
@@ -199,8 +231,11 @@ TEST_P(ScreenshotLayout, NoHudPieceCoversAnotherOrTheLotInEitherLanguage) {
         EXPECT_EQ(width, state["screen"]["size"][0].get<int>());
         EXPECT_EQ(height, state["screen"]["size"][1].get<int>());
 
+        // Level 81 shows a banner, and it keeps clear of the HUD and the lot as they do of each other.
+        const int bannerRows = BannerRows(picture);
+        EXPECT_GT(bannerRows, 0) << "no banner along the bottom of " << picture;
         std::ostringstream found;
-        for (const std::string& overlap : Overlaps(state)) {
+        for (const std::string& overlap : Overlaps(state, bannerRows)) {
             found << "\n  " << overlap;
         }
         EXPECT_EQ(found.str(), "") << "at " << c.name << " in " << lang << " (pieces " << state["hud"].dump()

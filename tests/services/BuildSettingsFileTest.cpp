@@ -95,7 +95,7 @@ TEST(BuildSettingsFile, AFileThatCannotBeReadIsLoggedAndLeavesTheSettingsBelowIt
 TEST(BuildSettingsFile, ValuesTheGameCannotUseAreLoggedAndReplaced) {
     TempDirectory directory;
     const fs::path file = Write(directory, "values.json", R"json({
-        "servers": {"catalogue": "ftp://files.test", "web": "https://web.test"},
+        "servers": {"catalogue": "ftp://studio:s3cret@files.test", "web": "https://web.test"},
         "addresses": {"probePage": "javascript:alert(1)"},
         "network": {"connectTimeoutSeconds": -1, "totalTimeoutSeconds": "fast", "imageBodyLimit": 0,
                     "cacheSizeLimit": -5},
@@ -118,6 +118,7 @@ TEST(BuildSettingsFile, ValuesTheGameCannotUseAreLoggedAndReplaced) {
           "network.totalTimeoutSeconds", "network.imageBodyLimit", "network.cacheSizeLimit", "market"}) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, named)) << named;
     }
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "s3cret")) << "a password in the log";
 }
 
 TEST(BuildSettings, AddressJoinsServerAndPathWithOneSlashAndIsEmptyWithoutAServer) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "platform/MaskedAddress.h"
 
 extern char** environ;
 
@@ -53,7 +54,8 @@ bool DesktopUrlOpener::IsOpenable(const std::string& url) {
 bool DesktopUrlOpener::Open(const std::string& url) {
     Reap();
     if (!IsOpenable(url)) {
-        engine::Log::Warning(kSource, "not an http or https address, not opened: \"" + url + "\"");
+        engine::Log::Warning(
+            kSource, "not an http or https address, not opened: \"" + platform::MaskedAddress(url) + "\"");
         return false;
     }
     std::string program = program_;
@@ -62,12 +64,12 @@ bool DesktopUrlOpener::Open(const std::string& url) {
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ);
     if (error != 0) {
-        engine::Log::Warning(kSource,
-                             "cannot start " + program_ + " for " + url + ": " + std::strerror(error));
+        engine::Log::Warning(kSource, "cannot start " + program_ + " for " + platform::MaskedAddress(url) +
+                                          ": " + std::strerror(error));
         return false;
     }
     running_.push_back(pid);
-    engine::Log::Info(kSource, "page opened: " + url);
+    engine::Log::Info(kSource, "page opened: " + platform::MaskedAddress(url));
     return true;
 }
 

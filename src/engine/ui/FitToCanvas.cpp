@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/AdOverlay.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -21,12 +23,17 @@ float FitToCanvas::ScaleToFit(const Vector2& contentSize, float margin, const Ve
 }
 
 void FitToCanvas::Fit() {
-    const RectTransform* rect = gameObject().GetComponent<RectTransform>();
+    RectTransform* rect = gameObject().GetComponent<RectTransform>();
     Canvas* canvas = rect != nullptr ? rect->rootCanvas() : nullptr;
     if (canvas == nullptr) {
         return;
     }
-    const float scale = ScaleToFit(contentSize, margin, canvas->RootSize());
+    const auto* overlay = runtime().services().Get<AdOverlay>();
+    const float band = overlay != nullptr ? overlay->BottomBandOn(canvas->RootSize().y) : 0.0f;
+    // The element fills the canvas but for the band, at either arrangement of its anchors' pivot.
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, band * (1.0f - rect->pivot().y)});
+    rect->SetSizeDelta({rect->sizeDelta().x, -band});
+    const float scale = ScaleToFit(contentSize, margin, canvas->RootSize() - Vector2(0.0f, band));
     transform().SetLocalScale({scale, scale, 1.0f});
 }
 

@@ -4,6 +4,10 @@
 // that the card with `margin` units round it fits the canvas. Checked every frame, since a
 // window can change shape at any time. Its own element's scale is the fit's alone: animations
 // belong on the objects inside it.
+//
+// A banner along the bottom of the screen (AdOverlay::BottomBand) is drawn over the canvas, so
+// the element keeps to the canvas above it: its bottom edge rises by the band and the card fits
+// the height left.
 
 #include "engine/Component.h"
 #include "engine/Math.h"

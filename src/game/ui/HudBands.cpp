@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/AdOverlay.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +22,8 @@ void HudBands::Apply() {
         return;
     }
     Arrange(canvas->RootSize().x >= kWideCanvas);
+    const auto* overlay = runtime().services().Get<engine::AdOverlay>();
+    overBanner.Apply(overlay != nullptr ? overlay->BottomBandOn(canvas->RootSize().y) : 0.0f);
 
     kit::CameraController* controller = kit::CameraController::Find(scene());
     const engine::Camera* camera = controller != nullptr ? controller->Camera() : nullptr;
@@ -33,7 +37,8 @@ void HudBands::Apply() {
     const bool columns = wide_ && wideSideInset > 0.0f;
     kit::CameraController::ScreenInsets insets;
     insets.top = (screen.y - topBand->ScreenRect().min.y + gap) * toCamera;
-    insets.bottom = (columns ? gap : BottomBandTop() + gap) * toCamera;
+    const float banner = overBanner.band() * canvas->scaleFactor();
+    insets.bottom = (columns ? banner + gap : BottomBandTop() + gap) * toCamera;
     insets.left = (columns ? wideSideInset * canvas->scaleFactor() + gap : gap) * toCamera;
     insets.right = insets.left;
     controller->SetScreenInsets(insets);
@@ -62,7 +67,11 @@ void HudBands::Arrange(bool wide) {
         }
         const engine::Vector2 anchor = wide ? placement.wideAnchor : placement.narrowAnchor;
         placement.rect->SetAnchors(anchor, anchor);
-        placement.rect->SetAnchoredPosition(wide ? placement.wide : placement.narrow);
+        engine::Vector2 position = wide ? placement.wide : placement.narrow;
+        if (overBanner.Raises(placement.rect)) {
+            position.y += overBanner.band();
+        }
+        placement.rect->SetAnchoredPosition(position);
     }
 }
 

@@ -10,11 +10,16 @@
 // two columns in the bottom corners, beside the lot: the bottom band gives way to side insets,
 // so that a landscape window gives the lot its height. Each element that moves is listed with
 // its anchor and anchored position for either arrangement.
+//
+// A banner at the bottom of the screen (engine::AdOverlay::BottomBand) takes a band of its own
+// under the HUD: the pieces the HUD keeps at the bottom move up by its height, and the lot's
+// bottom inset grows by it, while the top band stays where it is.
 
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "game/ui/BannerLift.h"
 
 namespace engine {
 class RectTransform;
@@ -48,6 +53,8 @@ public:
     // Shown now and then just above the bottom band (the shop hint): while one is shown in the
     // narrow arrangement, the bottom band reaches over it, so it never covers the lot.
     std::vector<engine::RectTransform*> overBottomBand;
+    // The HUD's pieces anchored to the bottom of the screen (`raised`), which a bottom banner lifts.
+    BannerLift overBanner;
 
     // Whether the top band stands in one row now.
     bool Wide() const { return wide_; }

@@ -15,6 +15,7 @@
 #include "app/SceneState.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "engine/AdOverlay.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawList.h"
+#include "game/ads/AppodealBanner.h"
 #include "game/core/SaveKeys.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/HudBands.h"
@@ -96,6 +98,21 @@ protected:
         ScriptRunner runner(session_, reporter_, out);
         EXPECT_EQ(runner.Run(parsed.commands), ScriptRunner::kDone) << runner.error();
         std::fclose(out);
+    }
+
+    // What a level start does for the banner, now that the phone's banner has loaded: from the
+    // fifth level on it stands along the bottom.
+    void BannerAsAtALevelStart() {
+        game::AppodealBanner::instance->LoadBanner();
+        Play("advance 0.5");
+    }
+    bool BannerLevel() const { return GetParam().level + 1 >= game::AppodealBanner::kFirstBannerLevel; }
+    std::vector<engine::Rect> BannerStrips() {
+        std::vector<engine::Rect> strips;
+        for (const auto& banner : session_.runtime().services().Get<engine::AdOverlay>()->banners) {
+            strips.push_back(banner.rect);
+        }
+        return strips;
     }
 
     engine::Scene& scene() { return session_.runtime().scene(); }
@@ -182,6 +199,17 @@ void WindowLayout::ExpectLaidOutForPlay() {
     }
     const engine::Rect lot = LotOnScreen();
     EXPECT_TRUE(Inside(lot, screen())) << "lot " << Describe(lot);
+    // A banner is drawn over the game: it covers neither a piece of the HUD nor the lot.
+    const std::vector<engine::Rect> banners = BannerStrips();
+    EXPECT_EQ(banners.size(), BannerLevel() ? 1u : 0u);
+    for (const engine::Rect& banner : banners) {
+        EXPECT_FALSE(Overlap(banner, lot))
+            << "the banner " << Describe(banner) << " covers the lot " << Describe(lot);
+        for (const auto& [name, rect] : hud) {
+            EXPECT_FALSE(Overlap(banner, rect))
+                << "the banner " << Describe(banner) << " covers " << name << " " << Describe(rect);
+        }
+    }
     for (std::size_t i = 0; i < hud.size(); ++i) {
         const auto& [name, rect] = hud[i];
         EXPECT_TRUE(Inside(rect, screen())) << name << " " << Describe(rect);
@@ -232,17 +260,20 @@ void WindowLayout::ExpectLaidOutForPlay() {
     EXPECT_GT(std::max(lot.size.x / free.size.x, lot.size.y / free.size.y), 0.97f)
         << "lot " << Describe(lot) << " in " << Describe(free);
     // The bands are sized by the screen's shorter side: a landscape window keeps most of its
-    // height for the lot.
+    // height for the lot. (A banner's strip is the ad network's, not the HUD's.)
     const float top = bands->topBand->ScreenRect().min.y;
-    const float bottom = bands->Wide() ? 0.0f : bands->bottomBand->ScreenRect().max().y;
-    EXPECT_LT(1.0f - (top - bottom) / screen().y, 0.45f) << "bands from " << bottom << " to " << top;
+    const float banner = banners.empty() ? 0.0f : banners[0].size.y;
+    const float bottom = bands->Wide() ? banner : bands->bottomBand->ScreenRect().max().y;
+    EXPECT_LT(1.0f - (top - bottom + banner) / screen().y, 0.45f) << "bands from " << bottom << " to " << top;
 }
 
 TEST_P(WindowLayout, TheHudKeepsToItsBandsAndTheLotFillsTheSpaceBetween) {
     // Start, let the pieces bounce in and the side buttons slide in, make a move (a limited
     // level then shows its extra-limit button).
     const engine::Vector2 middle = screen() * 0.5f;
-    Play("advance 1.5\ndown " + std::to_string(middle.x) + " " + std::to_string(middle.y) + "\nup " +
+    Play("advance 1.5");
+    BannerAsAtALevelStart();
+    Play("down " + std::to_string(middle.x) + " " + std::to_string(middle.y) + "\nup " +
          std::to_string(middle.x) + " " + std::to_string(middle.y) +
          "\nadvance 3\nswipe-car 0 left\nadvance 1");
     // The shop hint, as once a new place can be unlocked, must keep clear as well.
@@ -255,7 +286,11 @@ TEST_P(WindowLayout, TheHudKeepsToItsBandsAndTheLotFillsTheSpaceBetween) {
 // A window turned on its side (or resized to another shape) mid-level: the HUD arranges itself
 // again and the camera frames the lot in the new bands.
 TEST_P(WindowLayout, AWindowTurnedOnItsSideLaysOutAgain) {
-    Play("advance 1.5\ndown 100 100\nup 100 100\nadvance 3\nswipe-car 0 left\nadvance 1");
+    const engine::Vector2 middle = screen() * 0.5f;
+    const std::string tap = std::to_string(middle.x) + " " + std::to_string(middle.y);
+    Play("advance 1.5");
+    BannerAsAtALevelStart();
+    Play("down " + tap + "\nup " + tap + "\nadvance 3\nswipe-car 0 left\nadvance 1");
     const WindowCase& c = GetParam();
     session_.runtime().services().Get<engine::ScreenMetrics>()->SetSize(c.height, c.width);
     engine::Camera::Main(scene())->SetPixelSize(c.height, c.width);
@@ -276,6 +311,8 @@ bool Within(const engine::GameObject& object, const engine::GameObject& ancestor
 // of them, and its backdrop dims everything else on its canvas.
 TEST_P(WindowLayout, EveryPopupFitsTheScreenWithItsButtons) {
     Play("advance 1");
+    BannerAsAtALevelStart();
+    const std::vector<engine::Rect> banners = BannerStrips();
     scene().Find("ExtraLimitButton")->SetActive(true);  // as on a limited level after a move
     int popups = 0;
     for (const scene::UiPanel& panel :
@@ -299,6 +336,10 @@ TEST_P(WindowLayout, EveryPopupFitsTheScreenWithItsButtons) {
             const engine::Rect place = ScreenRectOf(button->gameObject());
             EXPECT_TRUE(Inside(place, screen()))
                 << name << "/" << button->gameObject().name() << " " << Describe(place);
+            for (const engine::Rect& banner : banners) {
+                EXPECT_FALSE(Overlap(banner, place)) << "the banner covers " << name << "/"
+                                                     << button->gameObject().name() << " " << Describe(place);
+            }
             if (title != nullptr) {
                 EXPECT_FALSE(Overlap(ScreenRectOf(title->gameObject()), place))
                     << name << "/Title under " << button->gameObject().name();
@@ -324,7 +365,9 @@ TEST_P(WindowLayout, EveryPopupFitsTheScreenWithItsButtons) {
 // clear of each other and on screen, and every card of the page shown, in either tab, lies
 // between them.
 TEST_P(WindowLayout, TheOpenStoreKeepsItsCardsClearOfItsControls) {
-    Play("advance 1.5\nclick ShopButton\nadvance 1");
+    Play("advance 1.5");
+    BannerAsAtALevelStart();
+    Play("click ShopButton\nadvance 1");
     engine::GameObject* store = scene().Find("StoreCanvas");
     ASSERT_NE(store, nullptr);
     std::vector<std::pair<std::string, engine::Rect>> controls;
@@ -337,9 +380,16 @@ TEST_P(WindowLayout, TheOpenStoreKeepsItsCardsClearOfItsControls) {
             controls.emplace_back(path, ScreenRectOf(found->gameObject()));
         }
     }
+    const std::vector<engine::Rect> banners = BannerStrips();
+    EXPECT_EQ(banners.size(), BannerLevel() ? 1u : 0u);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         EXPECT_TRUE(Inside(controls[i].second, screen()))
             << controls[i].first << " " << Describe(controls[i].second);
+        for (const engine::Rect& banner : banners) {
+            EXPECT_FALSE(Overlap(banner, controls[i].second))
+                << "the banner covers " << controls[i].first << " " << Describe(controls[i].second);
+        }
+
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             EXPECT_FALSE(Overlap(controls[i].second, controls[j].second))
                 << controls[i].first << " " << Describe(controls[i].second) << " overlaps "
@@ -362,6 +412,9 @@ TEST_P(WindowLayout, TheOpenStoreKeepsItsCardsClearOfItsControls) {
             for (const auto& [control, place] : controls) {
                 EXPECT_FALSE(Overlap(rect, place))
                     << name << " " << Describe(rect) << " covers " << control << " " << Describe(place);
+            }
+            for (const engine::Rect& banner : banners) {
+                EXPECT_FALSE(Overlap(banner, rect)) << "the banner covers " << name << " " << Describe(rect);
             }
         }
         EXPECT_GT(cards, 0) << tab;
