@@ -38,7 +38,8 @@ TEST(StbImageDecoder, UntrustedBytesGiveNoPictureAndAReason) {
         {"a file cut short", png.substr(0, 40), defaults},
         {"a file over the byte cap", png, {png.size() - 1, 2048, 2048}},
         {"a header claiming a huge picture", support::PngClaimingSize(100000, 100000), defaults},
-        {"one side over its cap", support::PngClaimingSize(4096, 1), defaults},
+        {"a whole picture wider than the cap", png, {defaults.maxBytes, 1, 2048}},
+        {"a whole picture taller than the cap", png, {defaults.maxBytes, 2048, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
