@@ -33,12 +33,16 @@ void AddHandlers(UiHandlers& handlers, game::spinner& wheel, game::AppodealIntre
     handlers.Add("RateHelper.onNoButtonClick",
                  UiHandlers::OnPanel(&game::RateHelper::onNoButtonClick, "RateHelper"));
     handlers.Add("AppodealIntrestitialManager.OnAdsClick", [&ads](engine::GameObject&) { ads.OnAdsClick(); });
+    handlers.Add("AppodealIntrestitialManager.OnCloseClick", [&ads](engine::GameObject&) { ads.OnCloseClick(); });
     handlers.Add("popup.Close", [](engine::GameObject& panel) { panel.SetActive(false); });
 }
 
 // The panels' own components, and the row of stars lit by its animator.
-void WirePopups(const UiBuilder& builder, game::spinner& wheel) {
+void WirePopups(const UiBuilder& builder, game::spinner& wheel, game::AppodealIntrestitialManager& ads) {
     wheel.SpinnerPanel = builder.Panel("SpinnerPanel");
+    ads.MirelAdsPopUp = builder.Panel("MirelAdsPopUp");
+    ads.AdsImage = builder.Child("MirelAdsPopUp", "AdsImage");
+    ads.AdsBtnText = builder.Child("MirelAdsPopUp", "OnAdsClick/AdsBtnText");
     if (engine::GameObject* follow = builder.Panel("InstaPopUp")) {
         follow->AddComponent<game::InstaPopUp>().FollowText = builder.Child("InstaPopUp", "FollowText");
     }
@@ -61,7 +65,7 @@ void BuildEngagementPopups(SceneParts& parts) {
     AddHandlers(handlers, wheel, ads);
     UiBuilder builder(scene, UiLibraryOf(parts), handlers, parts.persian);
     builder.BuildCanvas("EngagementCanvas");
-    WirePopups(builder, wheel);
+    WirePopups(builder, wheel, ads);
     // The donation button stands in the HUD's top band under the settings button (described
     // with the HUD); every level start hides it.
     if (engine::Transform* donate = parts.hudCanvas->transform().Find("safeAreaPanel/Donate")) {

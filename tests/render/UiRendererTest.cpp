@@ -275,6 +275,24 @@ TEST_F(UiRendererTest, WorldSpaceCanvasLiesInTheWorldSeenThroughTheCamera) {
     EXPECT_GT(white, 20);
 }
 
+// A picture decoded at run time (a house ad's) stands the right way up over its rectangle, in
+// place of the sprite the image names.
+TEST_F(UiRendererTest, DecodedPixelsTakeTheSpritesPlaceTopRowUp) {
+    auto pixels = std::make_shared<engine::ImagePixels>();
+    pixels->width = 2;
+    pixels->height = 2;
+    pixels->rgba = {255, 0, 0, 255, 0, 255, 0, 255,  // top: red, green
+                    0, 0, 0, 255, 255, 255, 255, 255};  // bottom: black, white
+    engine::Image& picture = Panel("Picture", {0, 0}, {200, 200}, {1, 1, 1, 1});
+    picture.SetSprite(SpriteLibrary::kPanel);
+    picture.SetPixels(pixels);
+    const Image image = Render();
+    EXPECT_EQ(Pixel(image, 10, 190), kRed);
+    EXPECT_EQ(Pixel(image, 190, 190), glm::ivec3(0, 255, 0));
+    EXPECT_EQ(Pixel(image, 10, 10), glm::ivec3(0, 0, 0));
+    EXPECT_EQ(Pixel(image, 190, 10), glm::ivec3(255, 255, 255));
+}
+
 TEST_F(UiRendererTest, UnknownSpriteDrawsItsColourAndIsLoggedOnce) {
     engine::CaptureLog log;
     Panel("A", {0, 0}, {50, 50}, {1, 0, 0, 1}).SetSprite("no/such-sprite");

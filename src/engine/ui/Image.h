@@ -3,11 +3,16 @@
 // draws a plain rectangle of the colour). Simple stretches the picture over the rectangle; Sliced
 // keeps `border` (left, bottom, right, top, in canvas units) unstretched, as a 9-slice frame;
 // Filled draws only `fillAmount` of it along `fillMethod` from `fillOrigin` (a progress bar).
+// Decoded pixels (SetPixels), when set, take the sprite's place: the whole picture, its
+// lower-left corner on the rectangle's, stretched over it.
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Math.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ImagePixels.h"
 
 namespace engine {
 
@@ -35,6 +40,9 @@ public:
     float fillAmount() const { return fillAmount_; }
     // Clamped to [0, 1].
     void SetFillAmount(float amount);
+    // nullptr: the sprite (or plain colour) is drawn.
+    const std::shared_ptr<const ImagePixels>& pixels() const { return pixels_; }
+    void SetPixels(std::shared_ptr<const ImagePixels> pixels) { pixels_ = std::move(pixels); }
 
 private:
     std::string sprite_;
@@ -44,6 +52,7 @@ private:
     FillOrigin fillOrigin_ = FillOrigin::Left;
     bool fillClockwise_ = true;
     float fillAmount_ = 1.0f;
+    std::shared_ptr<const ImagePixels> pixels_;
 };
 
 }  // namespace engine

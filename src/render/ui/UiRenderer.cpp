@@ -110,6 +110,7 @@ UiRenderer::~UiRenderer() {
 void UiRenderer::Draw(const std::vector<engine::UIDrawItem>& items, glm::ivec2 viewport,
                       const RenderCamera* camera) {
     stats_ = UiStats{};
+    pictures_.DropUnused();
     viewport = glm::max(viewport, glm::ivec2(1));
     const glm::vec2 pixels(viewport);
     glViewport(0, 0, viewport.x, viewport.y);
@@ -181,8 +182,12 @@ void UiRenderer::DrawItem(const engine::UIDrawItem& item, const engine::Rect& re
 
 void UiRenderer::DrawImage(const engine::Image& image, const engine::UIDrawItem& item,
                            const engine::Rect& rect, const Space& space) {
-    const Sprite* sprite = image.sprite().empty() ? nullptr : sprites_.Find(image.sprite());
-    if (sprite != nullptr) {
+    const Texture* picture = image.pixels() != nullptr ? pictures_.Find(image.pixels()) : nullptr;
+    const Sprite* sprite =
+        picture != nullptr || image.sprite().empty() ? nullptr : sprites_.Find(image.sprite());
+    if (picture != nullptr) {
+        Use(Source::Sprite, picture);
+    } else if (sprite != nullptr) {
         Use(Source::Sprite, sprite->texture.get());
     } else {
         Use(Source::White, white_.get());

@@ -4,6 +4,7 @@
 //
 //   - images: a plain rectangle of their colour, or their sprite (see SpriteLibrary) tinted by
 //     it, stretched (Simple), as a nine-slice frame (Sliced) or cut to their fill amount (Filled);
+//     an image's decoded pixels (PixelTextures) take its sprite's place;
 //   - text labels: the label's own layout (engine::Text::Layout, the one the game measures),
 //     drawn glyph by glyph in the order of the displayed text from a FreeType glyph atlas; a
 //     zero-width mark is drawn at the pen the layout gives it; U+FBA4 and U+FBA5, which the
@@ -26,6 +27,7 @@
 
 #include "engine/ui/UIDrawList.h"
 #include "render/ui/GlyphAtlas.h"
+#include "render/ui/PixelTextures.h"
 #include "render/ui/SpriteLibrary.h"
 #include "render/ui/UiGeometry.h"
 
@@ -87,6 +89,7 @@ private:
 
     std::unique_ptr<ShaderProgram> program_;
     SpriteLibrary sprites_;
+    PixelTextures pictures_;
     GlyphAtlas glyphs_;
     std::unique_ptr<Texture> white_;
     unsigned vertexArray_ = 0;

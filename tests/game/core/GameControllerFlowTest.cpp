@@ -1,6 +1,7 @@
 #include "game/level/FlowFixture.h"
 
 #include "doubles/RecordingHttpClient.h"
+#include "doubles/RecordingUrlOpener.h"
 #include "engine/input/Key.h"
 #include "game/core/SaveKeys.h"
 #include "kit/EnvironmentWinPanel.h"
@@ -143,21 +144,12 @@ TEST_F(GameControllerFlow, BackKeyFromLevelThreeOpensTheRatingOnceThenTheExitPop
     EXPECT_EQ(application_->quits, 0);
 }
 
-class RecordingOpener : public platform::UrlOpener {
-public:
-    bool Open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
-
 TEST_F(GameControllerFlow, DonateButtonOpensTheDonationPageOfTheStudiosServer) {
     Load(OneCarLevels(2));
     controller->OnDonateClick();
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "could not be opened")) << "no browser here";
-    auto& opener = static_cast<RecordingOpener&>(
-        runtime_->services().Add<platform::UrlOpener>(std::make_unique<RecordingOpener>()));
+    auto& opener = static_cast<doubles::RecordingUrlOpener&>(
+        runtime_->services().Add<platform::UrlOpener>(std::make_unique<doubles::RecordingUrlOpener>()));
     controller->WebServer = "https://example.test";
     controller->OnDonateClick();
     EXPECT_EQ(opener.opened, std::vector<std::string>{"https://example.test/parkingdonate"});
