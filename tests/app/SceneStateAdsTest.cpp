@@ -33,10 +33,11 @@ TEST(SceneStateAds, ReportsEachRequestShowAndCloseOnce) {
     ScriptedGame game;
     auto& mediation = *game.session().runtime().services().Get<platform::AdMediationSdk>();
     game.Play("ads close player\nadvance 0.5\nstate");
+    // The game's own start-up is still loading its video.
+    EXPECT_FALSE(mediation.Show(platform::AdType::RewardedVideo, "Coin2x"));
     mediation.Initialize("key", platform::AdType::Interstitial | platform::AdType::RewardedVideo);
     mediation.Cache(platform::AdType::Interstitial);
     game.Play("advance 1.5");
-    EXPECT_FALSE(mediation.Show(platform::AdType::RewardedVideo, "Coin2x"));
     ASSERT_TRUE(mediation.Show(platform::AdType::Interstitial, "LevelEnd"));
 
     const ScriptResult result = game.Play("state\nadvance 6\nads press close\nadvance 0.5\nstate\nstate");

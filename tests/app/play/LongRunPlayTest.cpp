@@ -20,7 +20,8 @@ using testing::PlayedGame;
 TEST(LongRunPlay, FortyLevelsPayAndCountEveryWin) {
     constexpr int kLevels = 40;
     PlayedGame game;
-    int coins = game.Run(std::string(testing::kFirstLaunchOpening) + "state")["coins"];
+    // The ads that follow some wins are not what this run is about.
+    int coins = game.Run(std::string("ads fill off\n") + testing::kFirstLaunchOpening + "state")["coins"];
     const kit::LevelDatabase& levels = game.session().levelDatabase();
     for (int id = 0; id < kLevels; ++id) {
         SCOPED_TRACE("level id " + std::to_string(id));

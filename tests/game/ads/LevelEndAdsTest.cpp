@@ -135,13 +135,14 @@ protected:
         runtime_->services().Add<platform::ImageDecoder>(std::make_unique<services::StbImageDecoder>());
         opener_ = &static_cast<doubles::RecordingUrlOpener&>(
             runtime_->services().Add<platform::UrlOpener>(std::make_unique<doubles::RecordingUrlOpener>()));
-        AppodealInintializer::AdiveryInterstitialID = "interstitial-placement";
     }
 
     void Open(std::vector<InternalAds> catalogue = {}) {
         Load(OneCarLevels(2));
         AnswerFirstLaunch();
         ads = AppodealIntrestitialManager::instance;
+        // The fixture has no build settings, so the networks start with no key and no placement.
+        AppodealInintializer::AdiveryInterstitialID = "interstitial-placement";
         controller->IAds = std::move(catalogue);
         popup = ads->MirelAdsPopUp;
         ASSERT_NE(popup, nullptr);
