@@ -40,8 +40,8 @@ RewardContext RewardContext::Capture(RewardType type) {
 bool RewardContext::StillHolds(std::string* why) const {
     switch (type_) {
         case RewardType::Skip:
-            if (!SameLevel(levelId_, level_) || GameController::StartStage() ||
-                GameController::WinStage() || LevelController::IsLevelFinished()) {
+            if (!SameLevel(levelId_, level_) || GameController::StartStage() || GameController::WinStage() ||
+                LevelController::IsLevelFinished()) {
                 *why = "the level it was asked on is no longer in play";
                 return false;
             }
@@ -56,8 +56,7 @@ bool RewardContext::StillHolds(std::string* why) const {
             return true;
         case RewardType::GetMove:
         case RewardType::GetTime:
-            if (!SameLevel(levelId_, level_) || LevelController::IsLevelFinished() ||
-                !LoseOfferIsUp(type_)) {
+            if (!SameLevel(levelId_, level_) || LevelController::IsLevelFinished() || !LoseOfferIsUp(type_)) {
                 *why = "the lose popup it was asked on has gone";
                 return false;
             }

@@ -36,7 +36,7 @@ public:
 
 private:
     RewardType type_ = RewardType::None;
-    int levelId_ = 0;                   // the player's level number at the request
+    int levelId_ = 0;                    // the player's level number at the request
     const kit::Level* level_ = nullptr;  // the level being played at the request
 };
 

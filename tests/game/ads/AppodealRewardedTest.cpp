@@ -10,6 +10,8 @@
 #include "kit/EnvironmentController.h"
 #include "kit/StoreUIController.h"
 
+#include <limits>
+
 namespace game::testing {
 namespace {
 
@@ -54,6 +56,28 @@ TEST_F(Rewarded, WatchedFreeCoinsVideoPaysOnceEvenWhenTheGameComesBackAgain) {
     EXPECT_FALSE(NoInternetShown());
 }
 
+// The free-coins amount is not trusted: below zero pays nothing (and says so), and a huge one
+// fills the balance up without wrapping it round.
+TEST_F(Rewarded, FreeCoinsAmountsBelowZeroPayNothingAndHugeOnesSaturate) {
+    LoadWithAds(OneCarLevels(2));
+    TapToStart();
+    struct Case {
+        int rewardCount;
+        int balance;
+        int expected;
+    };
+    for (const Case c :
+         {Case{-5, 100, 100}, Case{std::numeric_limits<int>::max(), 100, std::numeric_limits<int>::max()}}) {
+        SetSetting(Key::CoinsCountID, c.balance);
+        controller->RewardCount = c.rewardCount;
+        hud()->closeRewardPopUp();
+        rewarded()->AdsReward(true);
+        ASSERT_TRUE(StepUntil([this] { return hud()->AddedCoin->activeSelf(); }, 3.0)) << c.rewardCount;
+        EXPECT_EQ(Setting(Key::CoinsCountID), c.expected) << c.rewardCount;
+    }
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "the free-coins reward is negative (-5)"));
+}
+
 // Every way a video goes unwatched: the reward check grants nothing, and five seconds after the
 // request the watchdog brings back the free-coins button and opens the no-connection panel.
 struct UnwatchedCase {
@@ -90,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                                         s.videoSeconds = 4.0;
                                         s.earlyCloseSeconds = 1.0;
                                     }},
-                      UnwatchedCase{"ShowFails", [](services::AdSimulationSettings& s) { s.showFails = true; }},
+                      UnwatchedCase{"ShowFails",
+                                    [](services::AdSimulationSettings& s) { s.showFails = true; }},
                       UnwatchedCase{"FinishedLostClosedEarly",
                                     [](services::AdSimulationSettings& s) {
                                         s.close = services::AdSimulationSettings::Close::Early;
@@ -142,7 +167,8 @@ TEST_F(Rewarded, RequestWithNoVideoNeverPaysFromTheVideoBefore) {
     SetSetting(Key::CoinsCountID, 100);
     rewarded()->ShowRewardedVideo(RewardType::ads);
     WatchAndCheck();
-    ASSERT_TRUE(StepUntil([this] { return Setting(Key::CoinsCountID) == 100 + controller->RewardCount; }, 3.0));
+    ASSERT_TRUE(
+        StepUntil([this] { return Setting(Key::CoinsCountID) == 100 + controller->RewardCount; }, 3.0));
 
     // Nothing left to show: the placement's video is spent too.
     device->settings().fill = false;
@@ -252,7 +278,8 @@ TEST_P(LateGrant, GrantsNothingAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Rewarded, LateGrant,
     ::testing::Values(
-        LateGrantCase{"MultipliedWinAfterTheNextLevelStarted", R"([{"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]},
+        LateGrantCase{"MultipliedWinAfterTheNextLevelStarted",
+                      R"([{"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]},
                                                                    {"size": [4, 4], "movableObjects": [[0, 1, 0, 0]]},
                                                                    {"size": [5, 4], "movableObjects": [[0, 1, 0, 0]]}])",
                       RewardType::Coin2x,
@@ -261,7 +288,9 @@ INSTANTIATE_TEST_SUITE_P(
                           ASSERT_TRUE(f.StepUntil(
                               [] { return LevelController::Environment->CreditedCoins() == 6; }, 5.0));
                       },
-                      [](LateGrant& f) { f.Tap({5.0f, 5.0f}); },
+                      [](LateGrant& f) {
+                          f.Tap({5.0f, 5.0f});
+                      },
                       [](LateGrant& f) {
                           f.Advance(5.0);
                           EXPECT_EQ(f.Setting(Key::CoinsCountID), 106);
@@ -270,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
         LateGrantCase{"ExtraMovesAfterAReplay", kThreeMoveLevels, RewardType::GetMove,
                       [](LateGrant& f) {
                           f.DriveOff({Swipe::Up, Swipe::Up, Swipe::Up});
-                          ASSERT_TRUE(f.StepUntil([] { return LoseEvent::Instance->LoseObject->activeSelf(); }, 6.0));
+                          ASSERT_TRUE(
+                              f.StepUntil([] { return LoseEvent::Instance->LoseObject->activeSelf(); }, 6.0));
                       },
                       [](LateGrant&) { LoseEvent::Instance->onReplayClick(); },
                       [](LateGrant&) { EXPECT_EQ(LevelController::instance->MoveCount, 3); }},

@@ -52,8 +52,9 @@ protected:
     // Lets the video play and close, the game come back and the reward check run.
     void WatchAndCheck() {
         ASSERT_TRUE(StepUntil([this] { return device->FullScreenShowing(); }, 1.0)) << "no video showed";
-        ASSERT_TRUE(StepUntil([this] { return !device->FullScreenShowing() && !runtime_->applicationPaused(); },
-                              device->settings().videoSeconds + 5.0));
+        ASSERT_TRUE(
+            StepUntil([this] { return !device->FullScreenShowing() && !runtime_->applicationPaused(); },
+                      device->settings().videoSeconds + 5.0));
         Advance(AppodealRewarded::kResumeCheckSeconds + 0.1);
     }
 
