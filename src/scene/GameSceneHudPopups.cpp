@@ -1,11 +1,10 @@
 // The HUD's popups, on the HUD canvas above its buttons, built from their descriptions
-// (assets/ui/game.json): the extra-limit shop and its not-enough-coins popup, the gift code,
-// coins added and no connection. Each starts closed. What stays here is the behaviour: the
+// (assets/ui/game.json): the extra-limit shop and its not-enough-coins popup, the gift code and
+// coins added. Each starts closed. What stays here is the behaviour: the
 // handlers their buttons name and the components' fields.
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/engagement/GiftCodeHandler.h"
@@ -71,10 +70,6 @@ void WireHudPopups(const UiBuilder& builder, game::GameUIController& hud) {
         hud.GiftPopup = popup;
     }
     hud.AddedCoin = builder.Panel("AddedCoin");
-    if (engine::GameObject* noInternet = builder.Panel("NoInternet")) {
-        noInternet->AddComponent<engine::Animator>();
-        hud.NoInternet = noInternet;
-    }
 }
 
 engine::GameObject* BuildHudPopups(SceneParts& parts) {

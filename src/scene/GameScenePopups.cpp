@@ -2,7 +2,8 @@
 // "PopupCanvas" the lose popup and the tutorial's panels (the limit explanations and the
 // welcome character; the swipe pointer has a canvas of its own, "tutorialCanvas"); the store;
 // on "EngagementCanvas" above the store the prize wheel, rating, follow and house-ad popups; on
-// "DialogCanvas", above everything, the language popup and the exit confirmation. Each popup
+// "DialogCanvas", above everything, the language popup, the exit confirmation, the HUD's
+// no-connection panel and the rewarded video's busy indicator. Each popup
 // starts closed; the game opens them and their buttons close them. What stays here is the
 // behaviour: the handlers the buttons name, and the components' fields.
 
@@ -11,14 +12,18 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/ui/AnimationClip.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AppodealRewarded.h"
 #include "game/core/GameController.h"
 #include "game/level/LoseEvent.h"
 #include "game/level/TutorialController.h"
 #include "game/level/TutorialHandler.h"
 #include "game/ui/ExitPopUp.h"
+#include "game/ui/GameUIController.h"
 #include "game/ui/langSetting.h"
 #include "scene/GameSceneParts.h"
 #include "scene/UiBuilder.h"
@@ -53,6 +58,52 @@ void WireTutorial(const UiBuilder& builder, engine::GameObject* pointerCanvas,
     }
 }
 
+// The busy indicator's "Show": three dots that light up in turn, over and over, until "Hide".
+// It also brings back the alpha and size the built-in "Hide" took away.
+engine::AnimationClip BusyDotsClip(const engine::GameObject& indicator) {
+    constexpr float kCycle = 0.9f;
+    constexpr float kDim = 0.25f;
+    engine::AnimationClip clip{"BusyDots", {}, true};
+    clip.tracks.push_back(
+        {"", engine::AnimatedProperty::GroupAlpha, {{0.0f, {1, 0, 0, 0}}, {kCycle, {1, 0, 0, 0}}}});
+    clip.tracks.push_back(
+        {"", engine::AnimatedProperty::Scale, {{0.0f, {1, 1, 1, 0}}, {kCycle, {1, 1, 1, 0}}}});
+    for (int dot = 0; dot < 3; ++dot) {
+        const std::string path = "Dot" + std::to_string(dot + 1);
+        const engine::Transform* child = indicator.transform().Find(path);
+        const engine::Image* image =
+            child != nullptr ? child->gameObject().GetComponent<engine::Image>() : nullptr;
+        if (image == nullptr) {
+            continue;
+        }
+        const engine::Color lit = image->color();
+        const engine::Color dim{lit.r, lit.g, lit.b, lit.a * kDim};
+        const float peak = kCycle * static_cast<float>(dot + 1) / 4.0f;
+        clip.tracks.push_back({path,
+                               engine::AnimatedProperty::GraphicColor,
+                               {{0.0f, dim, engine::Ease::OutQuad},
+                                {peak, lit, engine::Ease::InQuad},
+                                {peak + kCycle / 4.0f, dim},
+                                {kCycle, dim}}});
+    }
+    return clip;
+}
+
+// In the middle of the screen, above everything, while a rewarded video is on its way.
+void WireBusyIndicator(engine::GameObject* dialogCanvas) {
+    engine::Transform* found =
+        dialogCanvas != nullptr ? dialogCanvas->transform().Find("BusyIndicator") : nullptr;
+    if (found == nullptr || game::AppodealRewarded::instance == nullptr) {
+        return;
+    }
+    engine::GameObject& indicator = found->gameObject();
+    auto& animator = indicator.AddComponent<engine::Animator>();
+    animator.AddClip(BusyDotsClip(indicator));
+    animator.MapTrigger("Show", "BusyDots");
+    indicator.SetActive(false);
+    game::AppodealRewarded::instance->BusyIndicator = &indicator;
+}
+
 }  // namespace
 
 void AddLosePopupHandlers(UiHandlers& handlers, game::LoseEvent& lose) {
@@ -62,6 +113,7 @@ void AddLosePopupHandlers(UiHandlers& handlers, game::LoseEvent& lose) {
 }
 
 void AddDialogHandlers(UiHandlers& handlers) {
+    handlers.Add("popup.Close", [](engine::GameObject& panel) { panel.SetActive(false); });
     handlers.Add("langSetting.onFaClick", UiHandlers::OnPanel(&game::langSetting::onFaClick, "langSetting"));
     handlers.Add("langSetting.onEnClick", UiHandlers::OnPanel(&game::langSetting::onEnClick, "langSetting"));
     handlers.Add("ExitPopUp.onYesButton", UiHandlers::OnPanel(&game::ExitPopUp::onYesButton, "ExitPopUp"));
@@ -74,7 +126,7 @@ void WireLosePopup(const UiBuilder& builder, game::LoseEvent& lose) {
     lose.GetTime = builder.Child("LoseObject", "GetTime");
 }
 
-void WireDialogs(const UiBuilder& builder, game::GameController& controller) {
+void WireDialogs(const UiBuilder& builder, game::GameController& controller, game::GameUIController* hud) {
     if (engine::GameObject* language = builder.Panel("PopUpLanguage")) {
         language->AddComponent<game::langSetting>();
         controller.PopUpLanguage = language;
@@ -82,6 +134,13 @@ void WireDialogs(const UiBuilder& builder, game::GameController& controller) {
     if (engine::GameObject* exit = builder.Panel("ExitPopUp")) {
         exit->AddComponent<game::ExitPopUp>();
         controller.ExitPopUp = exit;
+    }
+    // The HUD's no-connection panel, which the rewarded-video watchdog opens: up here so that
+    // it shows over the store and the lose popup, where videos are asked for too.
+    if (engine::GameObject* noInternet = builder.Panel("NoInternet");
+        noInternet != nullptr && hud != nullptr) {
+        noInternet->AddComponent<engine::Animator>();
+        hud->NoInternet = noInternet;
     }
 }
 
@@ -105,8 +164,8 @@ void BuildPopups(SceneParts& parts) {
     BuildStore(parts);
     // The questions the player must be able to answer whatever else is open (the back key in
     // the store, the language on a first launch): on a canvas above everything.
-    builder.BuildCanvas("DialogCanvas");
-    WireDialogs(builder, *parts.gameController);
+    WireBusyIndicator(builder.BuildCanvas("DialogCanvas"));
+    WireDialogs(builder, *parts.gameController, parts.hud);
 }
 
 }  // namespace scene

@@ -241,7 +241,9 @@ void GameController::SetEnvironmentSkin(const kit::EnvironmentSkinProduct& produ
         pools->DeleteObstaclePools();
         pools->InitObstaclePools(LevelDatabase(), product);
     }
-    if (!startStage_ && !LevelObjectsSpawner::IsMovablesEmpty()) {
+    // As with the cars: after a skip the win screen opens while the level's cars are still
+    // listed, and obstacles placed now would stand on into the next level.
+    if (!startStage_ && !winStage_ && !LevelObjectsSpawner::IsMovablesEmpty()) {
         LevelObjectsSpawner::SpawnObstacles(true);
     }
 }

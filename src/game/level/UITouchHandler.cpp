@@ -53,6 +53,9 @@ engine::Routine UITouchHandler::StartTimer() {
     for (;;) {
         const int left = level->TimeCount - 1;
         if (left < 0) {
+            // The clock has stopped: time bought afterwards starts it again with the next move,
+            // instead of leaving a clock marked as running that never ticks.
+            level->timeStarted = false;
             if (!LevelObjectsSpawner::IsMovablesEmpty() && LevelController::Environment != nullptr &&
                 LevelController::CurrentLevel != nullptr) {
                 LevelController::Environment->ShowLosePanel(*LevelController::CurrentLevel);

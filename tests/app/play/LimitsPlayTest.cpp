@@ -78,11 +78,15 @@ TEST(LimitsPlay, MovesRunOutTheOfferRescuesAndTheReplayTakesItAway) {
     EXPECT_FALSE(Shown(game, "LoseObject/GetTime"));
     EXPECT_EQ(TextOf(game, "LoseObject/GetMove"), "+2 Moves");
 
-    // The video button: no video comes (the rewarded video is not built), so nothing is granted
-    // and the popup stays with its offer.
+    // The video button: no video comes (the ad networks are not started here), so nothing is
+    // granted, the popup stays with its offer and the watchdog's no-connection panel follows.
     const nlohmann::json asked = game.Run("click LoseObject/GetMove/onGetMoveClick\nadvance 1\nstate");
     EXPECT_TRUE(IsOpen(asked, "LoseObject"));
     EXPECT_EQ(asked["level"]["MoveCount"], 0);
+    const nlohmann::json noVideo = game.Run("advance 4.5\nstate");
+    ASSERT_TRUE(IsOpen(noVideo, "NoInternet")) << noVideo["open"];
+    const nlohmann::json closed = game.Run("click NoInternet/Close\nstate");
+    ASSERT_FALSE(IsOpen(closed, "NoInternet")) << closed["open"];
 
     // The grant an earned video makes.
     game::LoseEvent::Instance->GetMoveLimit();

@@ -125,13 +125,14 @@ TEST(WinPlay, NineCarsPayNineCoins) {
     EXPECT_EQ(won["coins"].get<int>(), before["coins"].get<int>() + 9);
 }
 
-// A skip asked for while no video comes (none is shown) leaves the level to be played: driving its
-// cars out is a win like any other and pays its full coins, not the skip's single coin.
+// A skip asked for while no video comes (none is shown; the player closes the no-connection
+// panel that follows) leaves the level to be played: driving its cars out is a win like any
+// other and pays its full coins, not the skip's single coin.
 TEST(WinPlay, ASkipWhoseVideoNeverCameLeavesTheWinItsCoins) {
     PlayedGame game;
     game.ResumeAt(2);
-    const nlohmann::json before =
-        game.Run(std::string(testing::kFirstTap) + "click SkipButton\nadvance 2.5\nstate");
+    const nlohmann::json before = game.Run(std::string(testing::kFirstTap) +
+                                           "click SkipButton\nadvance 5.5\nclick NoInternet/Close\nstate");
     ASSERT_EQ(before["WinStage"], false);
     ASSERT_EQ(game.WinWithSolver(), "");
     const nlohmann::json won = game.State();

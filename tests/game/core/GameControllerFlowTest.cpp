@@ -295,6 +295,33 @@ TEST_F(GameControllerFlow, CarSkinChosenAsASkippedLevelsCarsGoAwayPlacesNoCars) 
     EXPECT_EQ(standing(), 1);
 }
 
+// The same moment for the lot: obstacles placed while the skipped level's cars are still listed
+// would stand on under the next level's pieces.
+TEST_F(GameControllerFlow, EnvironmentSkinChosenAsASkippedLevelsCarsGoAwayPlacesNoObstacles) {
+    Load(R"([{"size": [4, 5], "obstacles": [[0, 0, 0, 0], [1, 3, 1, 0]], "movableObjects": [[0, 1, 0, 0]]},
+             {"size": [3, 4], "obstacles": [[0, 2, 3, 0]], "movableObjects": [[0, 1, 0, 0]]}])");
+    TapToStart();
+    controller->SkipLevel();
+    ASSERT_TRUE(store->SelectProduct(*store->FindProduct(kit::ProductType::EnvironmentSkin, 1)));
+    Advance(2.0);
+    const auto standing = [this] {
+        int obstacles = 0;
+        for (engine::GameObject* root : runtime_->scene().RootObjects()) {
+            for (const kit::ObstacleController* obstacle :
+                 root->GetComponentsInChildren<kit::ObstacleController>()) {
+                obstacles += obstacle->gameObject().activeInHierarchy() ? 1 : 0;
+            }
+        }
+        return obstacles;
+    };
+    EXPECT_EQ(standing(), 0);
+
+    GameController::NextLevel(true);
+    Advance(2.0);
+    EXPECT_EQ(LevelObjectsSpawner::obstacles.size(), 1u);
+    EXPECT_EQ(standing(), 1);
+}
+
 TEST_F(GameControllerFlow, EnvironmentSkinChosenMidLevelReplacesTheLotAndPutsTheObstaclesBack) {
     Load(R"([{"size": [4, 5], "obstacles": [[0, 0, 0, 0], [1, 3, 1, 0]], "movableObjects": [[0, 1, 0, 0]]},
              {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])");

@@ -1,6 +1,8 @@
 #include "FlowFixture.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "game/level/ExtraLimit.h"
+#include "game/level/LoseEvent.h"
 #include "game/ui/GameUIController.h"
 #include "kit/EnvironmentProp.h"
 
@@ -156,6 +158,29 @@ TEST_F(TouchFlow, ReleaseOverAPropTapsIt) {
         engine::Camera::Main(runtime_->scene())->WorldToScreenPoint(tree.transform().Position());
     Tap({at.x, at.y});
     EXPECT_TRUE(prop.IsHopping());
+}
+
+// The level clock ran out; time bought with coins afterwards runs again from the next move
+// instead of standing still for ever.
+TEST_F(TouchFlow, TimeBoughtAfterTheClockRanOutRunsFromTheNextMove) {
+    Load(R"([{"size": [4, 4], "TimerLimit": true, "LimitTimeSecound": 10,
+                     "movableObjects": [[0, 0, 0, 0], [0, 1, 0, 0], [0, 2, 0, 0]]},
+                    {"size": [4, 4], "movableObjects": [[0, 1, 0, 0]]}])");
+    TapToStart();
+    DriveOff({Swipe::Up});
+    ASSERT_TRUE(StepUntil([] { return LoseEvent::Instance->LoseObject->activeSelf(); }, 12.0));
+    EXPECT_EQ(levelController->TimeCount, 0);
+    LoseEvent::Instance->hidePreLose();
+    SetSetting(Key::CoinsCountID, 100);
+    auto* shop = runtime_->scene().FindObjectOfType<ExtraLimit>(true);
+    ASSERT_NE(shop, nullptr);
+    shop->onClick();
+    ASSERT_EQ(levelController->TimeCount, 6);
+
+    DriveOff({Swipe::Up});
+    Advance(2.0);
+    EXPECT_TRUE(levelController->timeStarted);
+    EXPECT_LT(levelController->TimeCount, 6) << "the clock ticks again";
 }
 
 }  // namespace
