@@ -357,6 +357,14 @@ TEST_P(RealPointer, DragsOnNamedCarsMoveThoseCarsAndClicksHitTheBottomRow) {
         // button is uncovered.
         std::this_thread::sleep_for(std::chrono::milliseconds(700));
         after = game_->State().value_or(after);
+        // A button that asks for a video: the player closes it at once, unwatched, and the
+        // no-connection panel that follows an unwatched video is closed below.
+        if (after["fullScreenAd"].is_object()) {
+            game_->Click(Box::Of(after["fullScreenAd"]["closeButton"]["windowRect"]).Centre());
+            after = game_->StateWhen(kPatience, [](const Json& now) {
+                return !now["fullScreenAd"].is_object() && !now["open"].empty();
+            });
+        }
         for (int tries = 0; tries < 3 && !after["open"].empty(); ++tries) {
             std::optional<Box> close;
             for (const Json& button : after["buttons"]) {

@@ -61,6 +61,7 @@ void StartMoveLevel(PlayedGame& game) {
 
 TEST(LimitsPlay, MovesRunOutTheOfferRescuesAndTheReplayTakesItAway) {
     PlayedGame game;
+    game.Run("ads fill off");
     StartMoveLevel(game);
     const nlohmann::json spent = game.Run(WastedMoves(6) + "state");
     EXPECT_EQ(spent["level"]["MoveCount"], 0);
@@ -78,7 +79,7 @@ TEST(LimitsPlay, MovesRunOutTheOfferRescuesAndTheReplayTakesItAway) {
     EXPECT_FALSE(Shown(game, "LoseObject/GetTime"));
     EXPECT_EQ(TextOf(game, "LoseObject/GetMove"), "+2 Moves");
 
-    // The video button: no video comes (the ad networks are not started here), so nothing is
+    // The video button: no video comes (the networks find none), so nothing is
     // granted, the popup stays with its offer and the watchdog's no-connection panel follows.
     const nlohmann::json asked = game.Run("click LoseObject/GetMove/onGetMoveClick\nadvance 1\nstate");
     EXPECT_TRUE(IsOpen(asked, "LoseObject"));

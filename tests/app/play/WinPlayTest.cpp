@@ -130,6 +130,7 @@ TEST(WinPlay, NineCarsPayNineCoins) {
 // other and pays its full coins, not the skip's single coin.
 TEST(WinPlay, ASkipWhoseVideoNeverCameLeavesTheWinItsCoins) {
     PlayedGame game;
+    game.Run("ads fill off");
     game.ResumeAt(2);
     const nlohmann::json before = game.Run(std::string(testing::kFirstTap) +
                                            "click SkipButton\nadvance 5.5\nclick NoInternet/Close\nstate");

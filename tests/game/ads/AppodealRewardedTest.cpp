@@ -127,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Rewarded, MediationIsAskedFirstAndThePlacementOnlyWhenItHasNoVideo) {
     LoadWithAds(OneCarLevels(2));
+    mediation->SetAutoCache(RewardedVideo, false);
     TapToStart();
     device->TakeRecords();
     rewarded()->ShowRewardedVideo(RewardType::None);
@@ -135,7 +136,7 @@ TEST_F(Rewarded, MediationIsAskedFirstAndThePlacementOnlyWhenItHasNoVideo) {
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.front().network, "mediation");
 
-    // The mediation network has shown its video and has not loaded another (no auto-cache).
+    // The mediation network has shown its video and has not loaded another (auto-cache off).
     ASSERT_FALSE(mediation->IsLoaded(RewardedVideo));
     rewarded()->ShowRewardedVideo(RewardType::None);
     WatchAndCheck();
