@@ -181,6 +181,8 @@ std::string Autoplayer::PlayLevel(int& moves) {
         return "no level in play";
     }
     while (!game::GameController::WinStage()) {
+        // An interstitial may come up at any frame, here between two swipes: a player closes it.
+        CloseFullScreenAd();
         if (std::string over = LevelOver(); !over.empty()) {
             return over;
         }
@@ -395,7 +397,8 @@ bool Autoplayer::CloseFullScreenAd() {
     if (ad == nullptr) {
         return true;
     }
-    const std::string kind = ad->kind == engine::AdOverlay::Kind::RewardedVideo ? "rewarded video" : "interstitial";
+    const std::string kind =
+        ad->kind == engine::AdOverlay::Kind::RewardedVideo ? "rewarded video" : "interstitial";
     const std::string when = WhenAdCame();
     // Frame time, which runs on while the game stands still behind the ad.
     int frames = 0;
