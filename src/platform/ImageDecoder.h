@@ -29,7 +29,8 @@ public:
 
     // The picture as RGBA; nullptr, with `error` set, when the bytes are over a cap, are not a
     // picture the decoder knows, or are damaged.
-    virtual std::shared_ptr<const engine::ImagePixels> Decode(std::string_view bytes, std::string& error) const = 0;
+    virtual std::shared_ptr<const engine::ImagePixels> Decode(std::string_view bytes,
+                                                              std::string& error) const = 0;
 };
 
 }  // namespace platform

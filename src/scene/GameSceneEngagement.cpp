@@ -33,7 +33,8 @@ void AddHandlers(UiHandlers& handlers, game::spinner& wheel, game::AppodealIntre
     handlers.Add("RateHelper.onNoButtonClick",
                  UiHandlers::OnPanel(&game::RateHelper::onNoButtonClick, "RateHelper"));
     handlers.Add("AppodealIntrestitialManager.OnAdsClick", [&ads](engine::GameObject&) { ads.OnAdsClick(); });
-    handlers.Add("AppodealIntrestitialManager.OnCloseClick", [&ads](engine::GameObject&) { ads.OnCloseClick(); });
+    handlers.Add("AppodealIntrestitialManager.OnCloseClick",
+                 [&ads](engine::GameObject&) { ads.OnCloseClick(); });
     handlers.Add("popup.Close", [](engine::GameObject& panel) { panel.SetActive(false); });
 }
 

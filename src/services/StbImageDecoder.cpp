@@ -28,8 +28,9 @@ std::shared_ptr<const engine::ImagePixels> StbImageDecoder::Decode(std::string_v
         return nullptr;
     }
     if (width <= 0 || height <= 0 || width > limits_.maxWidth || height > limits_.maxHeight) {
-        error = "picture of " + std::to_string(width) + "x" + std::to_string(height) + " is over the cap of " +
-                std::to_string(limits_.maxWidth) + "x" + std::to_string(limits_.maxHeight);
+        error = "picture of " + std::to_string(width) + "x" + std::to_string(height) +
+                " is over the cap of " + std::to_string(limits_.maxWidth) + "x" +
+                std::to_string(limits_.maxHeight);
         return nullptr;
     }
     stbi_uc* decoded = stbi_load_from_memory(data, length, &width, &height, &channels, 4);

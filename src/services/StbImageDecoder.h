@@ -11,7 +11,8 @@ class StbImageDecoder final : public platform::ImageDecoder {
 public:
     explicit StbImageDecoder(platform::ImageDecodeLimits limits = {}) : limits_(limits) {}
 
-    std::shared_ptr<const engine::ImagePixels> Decode(std::string_view bytes, std::string& error) const override;
+    std::shared_ptr<const engine::ImagePixels> Decode(std::string_view bytes,
+                                                      std::string& error) const override;
 
 private:
     platform::ImageDecodeLimits limits_;

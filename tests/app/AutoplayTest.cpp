@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -192,27 +192,27 @@ TEST(Autoplay, ClosesAnAdInTheMiddleOfASwipeAndTheInterstitialAfterAWin) {
         mediation.Initialize("key", platform::AdType::Interstitial);
         mediation.SetAutoCache(platform::AdType::Interstitial, true);
         mediation.Cache(platform::AdType::Interstitial);
-        runtime.AddSystem(engine::FramePhase::BeforeUpdate, -1, "test ads",
-                          [&runtime, &mediation, due = std::vector<double>(), wasWin = false, shown = 0]() mutable {
-                              const double now = runtime.clock().time();
-                              const game::UITouchHandler* touch = game::UITouchHandler::instance;
-                              const bool midSwipe = shown == 0 && game::UITouchHandler::Enabled() &&
-                                                    !game::GameController::WinStage() && touch != nullptr &&
-                                                    touch->isMouseDown &&
-                                                    game::LevelObjectsSpawner::MovablesCount() <= 4;
-                              const bool win = game::GameController::WinStage();
-                              if (win && !wasWin) {
-                                  due.push_back(now + 4.0);
-                              }
-                              wasWin = win;
-                              const bool afterWin = !due.empty() && now >= due.front();
-                              if ((midSwipe || afterWin) && mediation.Show(platform::AdType::Interstitial, "test")) {
-                                  ++shown;
-                                  if (afterWin) {
-                                      due.erase(due.begin());
-                                  }
-                              }
-                          });
+        runtime.AddSystem(
+            engine::FramePhase::BeforeUpdate, -1, "test ads",
+            [&runtime, &mediation, due = std::vector<double>(), wasWin = false, shown = 0]() mutable {
+                const double now = runtime.clock().time();
+                const game::UITouchHandler* touch = game::UITouchHandler::instance;
+                const bool midSwipe = shown == 0 && game::UITouchHandler::Enabled() &&
+                                      !game::GameController::WinStage() && touch != nullptr &&
+                                      touch->isMouseDown && game::LevelObjectsSpawner::MovablesCount() <= 4;
+                const bool win = game::GameController::WinStage();
+                if (win && !wasWin) {
+                    due.push_back(now + 4.0);
+                }
+                wasWin = win;
+                const bool afterWin = !due.empty() && now >= due.front();
+                if ((midSwipe || afterWin) && mediation.Show(platform::AdType::Interstitial, "test")) {
+                    ++shown;
+                    if (afterWin) {
+                        due.erase(due.begin());
+                    }
+                }
+            });
     });
     ASSERT_EQ(played.code, app::Autoplayer::kAllWon) << played.error << "\n" << played.output;
     EXPECT_NE(played.output.find("interstitial during level 1 closed after 5.0 s\nlevel 1: won in 7 moves"),

@@ -65,9 +65,10 @@ TEST(SceneStateAds, ReportsAnAdShownAndClosedBetweenTwoLines) {
     ASSERT_TRUE(mediation.Show(platform::AdType::Interstitial, "LevelEnd"));
     const ScriptResult result = game.Play("advance 6\nstate");
     ASSERT_EQ(result.states.size(), 1u);
-    EXPECT_EQ(result.states[0]["ads"], json::array({AdEvent("requested", "interstitial", "LevelEnd"),
-                                                    AdEvent("shown", "interstitial", "LevelEnd"),
-                                                    AdEvent("closed", "interstitial", "LevelEnd", "closed")}));
+    EXPECT_EQ(result.states[0]["ads"],
+              json::array({AdEvent("requested", "interstitial", "LevelEnd"),
+                           AdEvent("shown", "interstitial", "LevelEnd"),
+                           AdEvent("closed", "interstitial", "LevelEnd", "closed")}));
 }
 
 TEST(SceneStateAds, ReportsTheBannerStripWhileItShows) {
@@ -88,8 +89,8 @@ TEST(SceneStateAds, ReportsTheBannerStripWhileItShows) {
     // The full width at the bottom of the 540 x 960 screen, 50 points of a 360-point phone tall.
     EXPECT_EQ(banner["screenRect"], json::array({0.0, 0.0, 540.0, 75.0}));
     EXPECT_EQ(banner["windowRect"], json::array({0.0, 885.0, 540.0, 75.0}));
-    EXPECT_EQ(result.states[0]["ads"], json::array({AdEvent("requested", "banner", "bottom"),
-                                                    AdEvent("shown", "banner", "bottom")}));
+    EXPECT_EQ(result.states[0]["ads"],
+              json::array({AdEvent("requested", "banner", "bottom"), AdEvent("shown", "banner", "bottom")}));
 
     mediation.HideBannerView();
     result = game.Play("state");
@@ -112,12 +113,14 @@ TEST(SceneStateAds, ReportsNetworkRequestsOnceTheyEndWithTheirAddressesMasked) {
 
     ScriptResult result = game.Play("state\nadvance 0.1\nstate\nstate");
     ASSERT_EQ(result.states.size(), 3u);
-    const json inFlight = {
-        {{"address", "https://studio.test/spinner/Spin.php?phone=***&gift=***"},
-         {"kind", "configuration"},
-         {"mode", "network"},
-         {"outcome", "in flight"}},
-        {{"address", "https://***@studio.test/ads/1.png"}, {"kind", "image"}, {"mode", "cache-only"}, {"outcome", "in flight"}}};
+    const json inFlight = {{{"address", "https://studio.test/spinner/Spin.php?phone=***&gift=***"},
+                            {"kind", "configuration"},
+                            {"mode", "network"},
+                            {"outcome", "in flight"}},
+                           {{"address", "https://***@studio.test/ads/1.png"},
+                            {"kind", "image"},
+                            {"mode", "cache-only"},
+                            {"outcome", "in flight"}}};
     EXPECT_EQ(result.states[0]["requests"], inFlight);
     const json& ended = result.states[1]["requests"];
     ASSERT_EQ(ended.size(), 2u) << ended;

@@ -281,8 +281,8 @@ TEST_F(UiRendererTest, DecodedPixelsTakeTheSpritesPlaceTopRowUp) {
     auto pixels = std::make_shared<engine::ImagePixels>();
     pixels->width = 2;
     pixels->height = 2;
-    pixels->rgba = {255, 0, 0, 255, 0, 255, 0, 255,  // top: red, green
-                    0, 0, 0, 255, 255, 255, 255, 255};  // bottom: black, white
+    pixels->rgba = {255, 0, 0, 255, 0,   255, 0,   255,   // top: red, green
+                    0,   0, 0, 255, 255, 255, 255, 255};  // bottom: black, white
     engine::Image& picture = Panel("Picture", {0, 0}, {200, 200}, {1, 1, 1, 1});
     picture.SetSprite(SpriteLibrary::kPanel);
     picture.SetPixels(pixels);

@@ -19,8 +19,8 @@ TEST(StbImageDecoder, AFileGivesItsPixelsTopRowFirst) {
     ASSERT_NE(pixels, nullptr) << error;
     EXPECT_EQ(pixels->width, 2);
     EXPECT_EQ(pixels->height, 2);
-    const std::vector<std::uint8_t> expected = {255, 0, 0, 255, 0, 255, 0, 255,  // red, green
-                                                0, 0, 255, 255, 255, 255, 255, 128};
+    const std::vector<std::uint8_t> expected = {255, 0, 0,   255, 0,   255, 0,   255,  // red, green
+                                                0,   0, 255, 255, 255, 255, 255, 128};
     EXPECT_EQ(pixels->rgba, expected);
 }
 

@@ -58,7 +58,8 @@ bool IsInterstitialLevel(int levelNumber) {
         return false;
     }
     constexpr int kEarlyLevels[] = {5, 9, 13, 17, 21};
-    return std::find(std::begin(kEarlyLevels), std::end(kEarlyLevels), levelNumber) != std::end(kEarlyLevels) ||
+    return std::find(std::begin(kEarlyLevels), std::end(kEarlyLevels), levelNumber) !=
+               std::end(kEarlyLevels) ||
            (levelNumber >= kFirstEveryThirdLevel && levelNumber % 3 == 0);
 }
 
@@ -69,7 +70,8 @@ AppodealIntrestitialManager::LevelEndAd AppodealIntrestitialManager::Decide(
     if (levelNumber >= kFirstHouseAdLevel && !catalogue.empty()) {
         const std::optional<std::size_t> control = FindControlEntry(catalogue);
         if (!control) {
-            engine::Log::Warning(kLogSource, "no \"Parking\" entry in the house-ad catalogue; no ad after this win");
+            engine::Log::Warning(kLogSource,
+                                 "no \"Parking\" entry in the house-ad catalogue; no ad after this win");
             return LevelEndAd::None;
         }
         if (IsHouseAdLevel(levelNumber, catalogue[*control].Factor)) {
@@ -80,7 +82,8 @@ AppodealIntrestitialManager::LevelEndAd AppodealIntrestitialManager::Decide(
 }
 
 std::optional<int> AppodealIntrestitialManager::DrawHouseAd(const std::vector<InternalAds>& catalogue,
-                                                            std::size_t controlIndex, engine::Random& random) {
+                                                            std::size_t controlIndex,
+                                                            engine::Random& random) {
     // A uniform position in the list where each candidate's Id stands Count times, found by
     // walking the weights instead of building the list: a remote Count can be absurdly large.
     // (Shuffling that list first would not change what a uniform position picks.)
@@ -221,7 +224,8 @@ engine::Routine AppodealIntrestitialManager::PrepareAdiveryIntrestitial() {
     placement->AddListener(listener);
 }
 
-void AppodealIntrestitialManager::ShowHouseAd(const std::vector<InternalAds>& catalogue, std::size_t controlIndex) {
+void AppodealIntrestitialManager::ShowHouseAd(const std::vector<InternalAds>& catalogue,
+                                              std::size_t controlIndex) {
     // The runtime's one random source stands in for a freshly seeded generator per draw, so a
     // seeded run draws the same house ads again.
     const std::optional<int> drawn = DrawHouseAd(catalogue, controlIndex, runtime().random());

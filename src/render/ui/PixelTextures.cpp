@@ -4,7 +4,8 @@ namespace render {
 
 const Texture* PixelTextures::Find(const std::shared_ptr<const engine::ImagePixels>& pixels) {
     if (pixels == nullptr || pixels->Empty() ||
-        pixels->rgba.size() < static_cast<std::size_t>(pixels->width) * static_cast<std::size_t>(pixels->height) * 4) {
+        pixels->rgba.size() <
+            static_cast<std::size_t>(pixels->width) * static_cast<std::size_t>(pixels->height) * 4) {
         return nullptr;
     }
     Entry& entry = textures_[pixels.get()];

@@ -70,15 +70,22 @@ TEST(LevelEndCadence, TheParkingFactorSetsTheHouseAdLevelsFromLevelElevenOn) {
         LevelEndAd expected;
     };
     const Case cases[] = {
-        {5, 10, LevelEndAd::None},          {5, 5, LevelEndAd::Interstitial},
-        {5, 15, LevelEndAd::HouseAd},       {5, 20, LevelEndAd::HouseAd},
-        {5, 24, LevelEndAd::Interstitial},  {5, 25, LevelEndAd::HouseAd},
+        {5, 10, LevelEndAd::None},
+        {5, 5, LevelEndAd::Interstitial},
+        {5, 15, LevelEndAd::HouseAd},
+        {5, 20, LevelEndAd::HouseAd},
+        {5, 24, LevelEndAd::Interstitial},
+        {5, 25, LevelEndAd::HouseAd},
         {5, 30, LevelEndAd::HouseAd},  // in place of its interstitial
-        {0, 15, LevelEndAd::None},          {0, 30, LevelEndAd::Interstitial},
-        {-1, 9, LevelEndAd::Interstitial},  {-1, 10, LevelEndAd::None},
-        {-1, 11, LevelEndAd::HouseAd},      {-1, 24, LevelEndAd::HouseAd},
+        {0, 15, LevelEndAd::None},
+        {0, 30, LevelEndAd::Interstitial},
+        {-1, 9, LevelEndAd::Interstitial},
+        {-1, 10, LevelEndAd::None},
+        {-1, 11, LevelEndAd::HouseAd},
+        {-1, 24, LevelEndAd::HouseAd},
         // Any other negative Factor counts as 0: 12 is a multiple of -4, and still no house ad.
-        {-4, 12, LevelEndAd::None},         {-4, 24, LevelEndAd::Interstitial},
+        {-4, 12, LevelEndAd::None},
+        {-4, 24, LevelEndAd::Interstitial},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("Factor " + std::to_string(c.factor) + ", level " + std::to_string(c.level));
@@ -97,7 +104,7 @@ TEST(LevelEndCadence, ACatalogueWithoutItsParkingEntryShowsNothingFromLevelEleve
 
 TEST(HouseAdDraw, EachCandidateIsDrawnAsOftenAsItsCountAndNoOtherEntryEver) {
     const std::vector<InternalAds> catalogue = {Entry(1, "Parking", 50, 5), Entry(2, "Drift", 1),
-                                                Entry(3, "Golf", 3),        Entry(4, "Chess", 0),
+                                                Entry(3, "Golf", 3), Entry(4, "Chess", 0),
                                                 Entry(5, "Darts", -2)};
     engine::Random random(7);
     std::map<int, int> drawn;
@@ -306,11 +313,18 @@ TEST_F(LevelEndAds, ADamagedCatalogueOrPictureShowsNothingAfterThatWin) {
     const std::string png = support::TinyPng();
     const std::vector<Case> cases = {
         {"no candidate", {Entry(1, "Parking", 0, -1), Entry(2, "Drift", 0)}, png, "no house ad has a Count"},
-        {"two entries with one Id", {Entry(1, "Parking", 0, -1), Entry(2, "Drift", 1), Entry(2, "Golf", 1)}, png,
+        {"two entries with one Id",
+         {Entry(1, "Parking", 0, -1), Entry(2, "Drift", 1), Entry(2, "Golf", 1)},
+         png,
          "share the Id 2"},
-        {"a page in place of the picture", {Entry(1, "Parking", 0, -1), Entry(2, "Drift", 1)}, "<html>", "not shown"},
-        {"a picture claiming a huge size", {Entry(1, "Parking", 0, -1), Entry(2, "Drift", 1)},
-         support::PngClaimingSize(60000, 60000), "not shown"},
+        {"a page in place of the picture",
+         {Entry(1, "Parking", 0, -1), Entry(2, "Drift", 1)},
+         "<html>",
+         "not shown"},
+        {"a picture claiming a huge size",
+         {Entry(1, "Parking", 0, -1), Entry(2, "Drift", 1)},
+         support::PngClaimingSize(60000, 60000),
+         "not shown"},
     };
     Open();
     LoadMediationInterstitial();
