@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,22 @@ TEST(Autoplay, ClosesAnAdInTheMiddleOfASwipeAndTheInterstitialAfterAWin) {
         << played.output;
     const std::vector<services::AdShowRecord> closed(3, {"interstitial", "mediation", "test", "closed"});
     EXPECT_EQ(played.ads, closed);
+}
+
+// The game's own ads: the bot closes the level-end interstitials of the wins that have one and
+// plays on through the four seconds before each.
+TEST(Autoplay, ThirtyLevelsWithTheGamesOwnAdsCloseTheInterstitialsOfTheirWins) {
+    const Played played = Autoplay(30);
+    ASSERT_EQ(played.code, app::Autoplayer::kAllWon) << played.error << "\n" << played.output;
+    std::vector<int> after;
+    std::istringstream lines(played.output);
+    for (std::string line; std::getline(lines, line);) {
+        int level = 0;
+        if (std::sscanf(line.c_str(), "interstitial after level %d closed", &level) == 1) {
+            after.push_back(level);
+        }
+    }
+    EXPECT_EQ(after, (std::vector<int>{5, 9, 13, 17, 21, 24, 27, 30})) << played.output;
 }
 
 }  // namespace
