@@ -1,6 +1,7 @@
 #include "game/level/FlowFixture.h"
 
 #include "doubles/RecordingHttpClient.h"
+#include "doubles/RecordingUrlOpener.h"
 #include "engine/input/Key.h"
 #include "game/core/SaveKeys.h"
 #include "kit/EnvironmentWinPanel.h"
@@ -143,14 +144,7 @@ TEST_F(GameControllerFlow, BackKeyFromLevelThreeOpensTheRatingOnceThenTheExitPop
     EXPECT_EQ(application_->quits, 0);
 }
 
-class RecordingOpener : public platform::UrlOpener {
-public:
-    bool Open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
+using RecordingOpener = doubles::RecordingUrlOpener;
 
 TEST_F(GameControllerFlow, DonateButtonOpensTheDonationPageOfTheStudiosServer) {
     Load(OneCarLevels(2));
