@@ -202,7 +202,7 @@ TEST(GameScene, NamesScriptsUseFindTheirObjects) {
                                "InstaPopUp/onFollow",
                                "InstaPopUp/onClose",
                                "onYesButtonClick",
-                               "onNoButtonClick",
+                               "RatePopup/onClose",
                                "OnAdsClick",
                                "CloseStore",
                                "ShowCarSkins",
