@@ -28,7 +28,8 @@ bool IsNameCharacter(char c) {
 }
 
 std::string Described(const platform::StoreIntent& intent) {
-    return "action \"" + intent.action + "\", data \"" + intent.data + "\", package \"" + intent.package + "\"";
+    return "action \"" + intent.action + "\", data \"" + intent.data + "\", package \"" + intent.package +
+           "\"";
 }
 
 }  // namespace

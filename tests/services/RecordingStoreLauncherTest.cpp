@@ -44,8 +44,9 @@ TEST(RecordingStoreLauncher, AnAddressThatIsNoStorePageOfAPackageOpensNothing) {
     engine::CaptureLog log;
     RecordingBrowser browser;
     RecordingStoreLauncher stores("ir.example.parking", &browser);
-    for (const char* data : {"bazaar://details?id=ir.example&x=1", "bazaar://details?id=", "https://evil.test/",
-                             "market://details?id=ir..parking", "myket://comment?id=1ir.parking"}) {
+    for (const char* data :
+         {"bazaar://details?id=ir.example&x=1", "bazaar://details?id=", "https://evil.test/",
+          "market://details?id=ir..parking", "myket://comment?id=1ir.parking"}) {
         EXPECT_FALSE(stores.Launch({"", data, ""})) << data;
     }
     EXPECT_TRUE(browser.opened.empty());
@@ -55,9 +56,11 @@ TEST(RecordingStoreLauncher, AnAddressThatIsNoStorePageOfAPackageOpensNothing) {
 TEST(RecordingStoreLauncher, AnApplicationIdThatIsNoPackageNameIsReplacedByTheBuiltInOne) {
     engine::CaptureLog log;
     for (const char* id : {"", "parking", "ir.example/../x", "ir.example parking", "ir.9lives.game"}) {
-        EXPECT_EQ(RecordingStoreLauncher(id).ApplicationId(), RecordingStoreLauncher::kBuiltInApplicationId) << id;
+        EXPECT_EQ(RecordingStoreLauncher(id).ApplicationId(), RecordingStoreLauncher::kBuiltInApplicationId)
+            << id;
     }
-    EXPECT_EQ(RecordingStoreLauncher("com.Example_Studio.parking2").ApplicationId(), "com.Example_Studio.parking2");
+    EXPECT_EQ(RecordingStoreLauncher("com.Example_Studio.parking2").ApplicationId(),
+              "com.Example_Studio.parking2");
 }
 
 }  // namespace

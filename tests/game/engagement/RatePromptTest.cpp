@@ -53,7 +53,13 @@ protected:
 
     engine::GameObject& Popup() { return *Scene().Find("RatePopup"); }
     engine::Vector2 Middle(const std::string& path) {
-        return Popup().transform().Find(path)->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center();
+        return Popup()
+            .transform()
+            .Find(path)
+            ->gameObject()
+            .GetComponent<engine::RectTransform>()
+            ->ScreenRect()
+            .center();
     }
     void Send(engine::PointerPhase phase, const engine::Vector2& at) {
         session_.runtime().services().Get<engine::InputSystem>()->Inject({phase, at});
@@ -111,7 +117,8 @@ TEST_F(RatePrompt, SlidingAHeldPointerAcrossTheRowLightsStarByStarAndEndsOnTheLa
     Advance(0.3);
     EXPECT_EQ(Faces(), "5");
     EXPECT_EQ(Comment(), "Loved it, it is great!");
-    const auto* fifth = Popup().transform().Find("animator/Star5")->gameObject().GetComponent<engine::Image>();
+    const auto* fifth =
+        Popup().transform().Find("animator/Star5")->gameObject().GetComponent<engine::Image>();
     EXPECT_EQ(fifth->color(), engine::kStarLit);
 }
 
@@ -161,9 +168,11 @@ TEST_F(RatePrompt, TheStorePageIsTheBuildsMarket) {
         Market market;
         std::vector<StoreIntent> intents;
     } cases[] = {
-        {Market::CafeBazaar, {{"android.intent.action.EDIT", "bazaar://details?id=" + id, "com.farsitel.bazaar"}}},
+        {Market::CafeBazaar,
+         {{"android.intent.action.EDIT", "bazaar://details?id=" + id, "com.farsitel.bazaar"}}},
         {Market::Myket, {{"", "myket://comment?id=" + id, ""}}},
-        {Market::GooglePlay, {{"android.intent.action.VIEW", "market://details?id=" + id, "com.android.vending"}}},
+        {Market::GooglePlay,
+         {{"android.intent.action.VIEW", "market://details?id=" + id, "com.android.vending"}}},
         {Market::AppleStore, {}},
     };
     RateHelper& rate = Open();
@@ -194,7 +203,8 @@ TEST_F(RatePrompt, ClosingLeavesTheGameUnratedAndTheNextShowingStartsOver) {
     EXPECT_EQ(rate.starCount, 0);
     EXPECT_EQ(Faces(), "");
     EXPECT_FALSE(YesShown());
-    const auto* first = Popup().transform().Find("animator/Star1")->gameObject().GetComponent<engine::Image>();
+    const auto* first =
+        Popup().transform().Find("animator/Star1")->gameObject().GetComponent<engine::Image>();
     EXPECT_EQ(first->color(), engine::kStarDim);
 }
 
