@@ -50,13 +50,20 @@ void RateHelper::ShowRatePop() {
     popup_.Start(*this, ShowRatePopRoutine());
 }
 
+void RateHelper::onTouchDown() {
+    IsTouchDown = !closing_;
+}
+
 void RateHelper::onTouchUp() {
+    if (closing_) {
+        return;
+    }
     IsTouchDown = false;
     SetEmoji();
 }
 
 void RateHelper::onTouchDownStar(int star) {
-    if (!IsStar(star)) {
+    if (closing_ || !IsStar(star)) {
         return;
     }
     LightStars(star);
@@ -104,6 +111,9 @@ void RateHelper::ShowEmojiAndComment(int starNum) {
 }
 
 void RateHelper::onYesButtonClick() {
+    if (closing_) {
+        return;
+    }
     ActiveRate::SetIsRated(true);
     if (ActiveRate::instance != nullptr) {
         ActiveRate::instance->StartCheck();
@@ -151,6 +161,10 @@ void RateHelper::FollowIns() {
 }
 
 void RateHelper::ClosePop() {
+    if (closing_) {
+        return;
+    }
+    closing_ = true;
     if (CloseAnimator != nullptr) {
         CloseAnimator->SetTrigger(AnimatorTrigger);
     }
@@ -176,6 +190,7 @@ engine::Routine RateHelper::ShowRatePopRoutine() {
     if (YesButton != nullptr) {
         YesButton->SetActive(false);
     }
+    closing_ = false;
     starCount = 0;
     IsTouchDown = false;
     LightStars(0);

@@ -9,6 +9,9 @@
 // the row calls onTouchDown / onTouchUp, a press on star N also onTouchDownStarN, and the pointer
 // entering star N while held onTouchEnterStarN.
 //
+// Once closed, the popup takes no more answers while its close animation plays: a second press
+// of Yes or of the close button in that time does nothing (and opens no second store page).
+//
 // Each showing starts with an empty row: stars chosen before a "later" are not offered again, so
 // the Yes button, hidden at every showing, always follows a choice made in this showing.
 //
@@ -66,7 +69,7 @@ public:
     static const IabHelper::MarketType* RateMarket();
 
     void ShowRatePop();
-    void onTouchDown() { IsTouchDown = true; }
+    void onTouchDown();
     void onTouchUp();
     // A press on star `star` (1 to 5); the face follows at the release.
     void onTouchDownStar(int star);
@@ -104,6 +107,7 @@ private:
 
     // The showing or the hide after closing, whichever came last.
     engine::RoutineSlot popup_;
+    bool closing_ = false;
 };
 
 }  // namespace game

@@ -162,6 +162,23 @@ TEST_F(RatePrompt, YesRatesForGoodAndOpensTheStoreFromFourStars) {
     EXPECT_FALSE(Popup().activeSelf());
 }
 
+// Presses that land on the popup while it fades out (a second Yes, the close button, as a quick
+// finger or the bot would) answer nothing: one store page, and the popup goes on time.
+TEST_F(RatePrompt, AClosingPopupTakesNoSecondAnswer) {
+    RateHelper& rate = Open();
+    Send(engine::PointerPhase::Down, Middle("animator/Star5"));
+    Send(engine::PointerPhase::Up, Middle("animator/Star5"));
+    rate.onYesButtonClick();
+    for (int press = 0; press < 10; ++press) {
+        Advance(0.02);
+        rate.onYesButtonClick();
+        rate.onClose();
+    }
+    EXPECT_EQ(stores_.launched().size(), 1u);
+    Advance(0.1);
+    EXPECT_FALSE(Popup().activeSelf());
+}
+
 TEST_F(RatePrompt, TheStorePageIsTheBuildsMarket) {
     const std::string id = kGameId;
     const struct {
@@ -206,6 +223,11 @@ TEST_F(RatePrompt, ClosingLeavesTheGameUnratedAndTheNextShowingStartsOver) {
     const auto* first =
         Popup().transform().Find("animator/Star1")->gameObject().GetComponent<engine::Image>();
     EXPECT_EQ(first->color(), engine::kStarDim);
+}
+
+TEST_F(RatePrompt, TheFollowPopupOpensThroughTheSameTrigger) {
+    ActiveRate::ActivateInstaPop();
+    EXPECT_TRUE(Scene().Find("InstaPopUp")->activeSelf());
 }
 
 TEST_F(RatePrompt, OpenedForTheBackKeyItArmsTheDirectExit) {
