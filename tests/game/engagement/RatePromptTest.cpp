@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "doubles/RecordingUrlOpener.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -16,12 +17,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/IabHelper.h"
+#include "game/core/GameController.h"
 #include "game/core/SaveKeys.h"
 #include "game/engagement/ActiveRate.h"
 #include "game/engagement/RateHelper.h"
 #include "game/ui/MirelText.h"
 #include "platform/LanguageType.h"
 #include "platform/StoreLauncher.h"
+#include "platform/UrlOpener.h"
 #include "services/RecordingStoreLauncher.h"
 #include "support/TestGameSession.h"
 
@@ -225,9 +228,14 @@ TEST_F(RatePrompt, ClosingLeavesTheGameUnratedAndTheNextShowingStartsOver) {
     EXPECT_EQ(first->color(), engine::kStarDim);
 }
 
-TEST_F(RatePrompt, TheFollowPopupOpensThroughTheSameTrigger) {
+TEST_F(RatePrompt, TheFollowPopupOpensThroughTheSameTriggerAndItsLinkThroughThePopup) {
     ActiveRate::ActivateInstaPop();
     EXPECT_TRUE(Scene().Find("InstaPopUp")->activeSelf());
+    auto& browser =
+        static_cast<doubles::RecordingUrlOpener&>(session_.runtime().services().Add<platform::UrlOpener>(
+            std::make_unique<doubles::RecordingUrlOpener>()));
+    Open().FollowIns();
+    EXPECT_EQ(browser.opened, std::vector<std::string>{GameController::instance->ConfSetting.followlink});
 }
 
 TEST_F(RatePrompt, OpenedForTheBackKeyItArmsTheDirectExit) {
