@@ -21,6 +21,7 @@
 #include "scene/UiLibrary.h"
 #include "scene/UiTexts.h"
 
+#include <iterator>
 #include <string>
 
 namespace scene {
@@ -47,6 +48,16 @@ void AddHandlers(UiHandlers& handlers, game::spinner& wheel, game::AppodealIntre
     handlers.Add("popup.Close", [](engine::GameObject& panel) { panel.SetActive(false); });
 }
 
+using StarHandler = void (game::RateHelper::*)();
+constexpr StarHandler kDownOnStar[] = {
+    &game::RateHelper::onTouchDownStar1, &game::RateHelper::onTouchDownStar2,
+    &game::RateHelper::onTouchDownStar3, &game::RateHelper::onTouchDownStar4,
+    &game::RateHelper::onTouchDownStar5};
+constexpr StarHandler kEnterOnStar[] = {
+    &game::RateHelper::onTouchEnterStar1, &game::RateHelper::onTouchEnterStar2,
+    &game::RateHelper::onTouchEnterStar3, &game::RateHelper::onTouchEnterStar4,
+    &game::RateHelper::onTouchEnterStar5};
+
 // The star row's pointer triggers: a press or release anywhere on the row is a touch down or up;
 // a press on a star also chooses it, and the held pointer coming onto a star slides to it.
 void WireStarRow(engine::GameObject& row, game::RateHelper& rate) {
@@ -59,6 +70,7 @@ void WireStarRow(engine::GameObject& row, game::RateHelper& rate) {
     rowTrigger.On(engine::PointerEventType::Up).AddListener([&rate](const engine::PointerEvent&) {
         rate.onTouchUp();
     });
+    static_assert(std::size(kDownOnStar) == game::RateHelper::kStars);
     for (int star = 1; star <= game::RateHelper::kStars; ++star) {
         engine::Transform* found = row.transform().Find("Star" + std::to_string(star));
         if (found == nullptr) {
@@ -71,15 +83,17 @@ void WireStarRow(engine::GameObject& row, game::RateHelper& rate) {
             image->SetColor(engine::kStarDim);
         }
         auto& trigger = object.AddComponent<engine::EventTrigger>();
-        trigger.On(engine::PointerEventType::Down).AddListener([&rate, star](const engine::PointerEvent&) {
+        const auto down = kDownOnStar[star - 1];
+        const auto enter = kEnterOnStar[star - 1];
+        trigger.On(engine::PointerEventType::Down).AddListener([&rate, down](const engine::PointerEvent&) {
             rate.onTouchDown();
-            rate.onTouchDownStar(star);
+            (rate.*down)();
         });
         trigger.On(engine::PointerEventType::Up).AddListener([&rate](const engine::PointerEvent&) {
             rate.onTouchUp();
         });
-        trigger.On(engine::PointerEventType::Enter).AddListener([&rate, star](const engine::PointerEvent&) {
-            rate.onTouchEnterStar(star);
+        trigger.On(engine::PointerEventType::Enter).AddListener([&rate, enter](const engine::PointerEvent&) {
+            (rate.*enter)();
         });
     }
 }
