@@ -165,6 +165,18 @@ TEST_F(RatePrompt, YesRatesForGoodAndOpensTheStoreFromFourStars) {
     EXPECT_FALSE(Popup().activeSelf());
 }
 
+// The trigger stands exactly while the game is not rated: checked again when the application
+// comes back (a rating saved meanwhile hides it).
+TEST_F(RatePrompt, TheTriggerFollowsTheSavedFlagWhenTheApplicationComesBack) {
+    ASSERT_TRUE(ActiveRate::instance->gameObject().activeSelf());
+    session_.runtime().SetApplicationPaused(true);
+    Advance(0.1);
+    session_.saveData().Save(SaveKeys::kRated, true);
+    session_.runtime().SetApplicationPaused(false);
+    Advance(0.1);
+    EXPECT_FALSE(ActiveRate::instance->gameObject().activeSelf());
+}
+
 // Presses that land on the popup while it fades out (a second Yes, the close button, as a quick
 // finger or the bot would) answer nothing: one store page, and the popup goes on time.
 TEST_F(RatePrompt, AClosingPopupTakesNoSecondAnswer) {
