@@ -8,10 +8,10 @@
 // in two or more parts joined by '.') is logged and the built-in one is used, so no address is
 // ever built from something else.
 
+#include "platform/StoreLauncher.h"
+
 #include <string>
 #include <vector>
-
-#include "platform/StoreLauncher.h"
 
 namespace platform {
 class UrlOpener;

@@ -1,8 +1,5 @@
 #include "game/engagement/RateHelper.h"
 
-#include <string>
-
-#include "engine/Coroutine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
@@ -14,6 +11,8 @@
 #include "game/ui/MirelText.h"
 #include "platform/StoreLauncher.h"
 #include "platform/UrlOpener.h"
+
+#include <string>
 
 namespace game {
 

@@ -19,12 +19,12 @@
 // ExitMode before it opens the popup, and the popup shown in exit mode arms DirectExit, which
 // lets the back key quit at once once the game is rated.
 
-#include <array>
-#include <string>
-
 #include "engine/RoutineSlot.h"
 #include "engine/SingleInstance.h"
 #include "game/ads/IabHelper.h"
+
+#include <array>
+#include <string>
 
 namespace engine {
 class Animator;
