@@ -11,7 +11,9 @@
 #include "game/core/GameController.h"
 #include "game/core/SaveKeys.h"
 #include "platform/SaveDataStore.h"
+#include "platform/StoreLauncher.h"
 #include "scene/GameScene.h"
+#include "services/RecordingStoreLauncher.h"
 
 #include <cstdio>
 #include <optional>
@@ -65,6 +67,8 @@ int RunUnscripted(const CommandLine& line) {
 void InstallHeadlessHost(GameSession& session) {
     HeadlessApplication::Install(session.runtime());
     session.runtime().services().Add<platform::UrlOpener>(std::make_unique<HeadlessUrlOpener>());
+    session.runtime().services().Add<platform::StoreLauncher>(
+        std::make_unique<services::RecordingStoreLauncher>(session.buildSettings().applicationId));
 }
 
 void StartGameScene(GameSession& session, const std::string& lang) {

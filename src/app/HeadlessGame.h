@@ -15,7 +15,8 @@
 namespace app {
 
 // What the program around the game provides in a headless run: the quit request
-// (HeadlessApplication) and a URL opener that only logs (HeadlessUrlOpener).
+// (HeadlessApplication), a URL opener that only logs (HeadlessUrlOpener) and store apps that only
+// record the intents they are sent (services::RecordingStoreLauncher).
 void InstallHeadlessHost(GameSession& session);
 
 // Loads the "Game" scene on `session` (RegisterGameScene first), with the language `lang` ("fa",

@@ -8,6 +8,8 @@
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
+#include "game/engagement/ActiveRate.h"
+#include "game/engagement/RateHelper.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "kit/Level.h"
@@ -68,6 +70,16 @@ Json LevelState() {
     return level;
 }
 
+// The rating prompt's saved flags, the stars of its row and the run's exit flags.
+Json RatingState() {
+    const game::RateHelper* popup = game::RateHelper::Instance;
+    return {{"Rated", game::ActiveRate::IsRated()},
+            {"Insta", game::ActiveRate::IsFollowedInsta()},
+            {"stars", popup != nullptr ? popup->starCount : 0},
+            {"ExitMode", game::RateHelper::ExitMode},
+            {"DirectExit", game::RateHelper::DirectExit}};
+}
+
 }  // namespace
 
 StateReporter::StateReporter(GameSession& session) : session_(session) {}
@@ -90,6 +102,9 @@ std::string StateReporter::Line() {
                      {"inLot", game::LevelObjectsSpawner::InMapCars()}};
     state["open"] = OpenPopupsAndPanels(runtime);
     state["levelText"] = LevelLabel(scene);
+    if (game::GameController::instance != nullptr) {
+        state["rating"] = RatingState();
+    }
 
     state.update(ScreenPlacements(session_));
     state.update(adsAndNetwork_.Members(runtime));

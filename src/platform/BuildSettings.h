@@ -121,6 +121,7 @@ struct BuildSettings {
     NetworkSettings network;
     std::string market = "CafeBazaar";  // GooglePlay, CafeBazaar, Myket or AppleStore
     bool iosBuild = false;
+    std::string applicationId = "ir.mirelgames.zelbar";  // the package name the stores know the game by
 
     void VisitFields(RecordVisitor& v) {
         v.Field("servers", servers);
@@ -131,6 +132,7 @@ struct BuildSettings {
         v.Field("network", network);
         v.Field("market", market);
         v.Field("iosBuild", iosBuild);
+        v.Field("applicationId", applicationId);
     }
 };
 

@@ -6,14 +6,23 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/BuiltinAnimationClips.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 #include "game/ads/AppodealIntrestitialManager.h"
+#include "game/engagement/ActiveRate.h"
 #include "game/engagement/RateHelper.h"
 #include "game/engagement/spinner.h"
 #include "game/ui/InstaPopUp.h"
+#include "game/ui/MirelText.h"
 #include "scene/GameSceneParts.h"
 #include "scene/UiBuilder.h"
 #include "scene/UiHandlers.h"
 #include "scene/UiLibrary.h"
+#include "scene/UiTexts.h"
+
+#include <iterator>
+#include <string>
 
 namespace scene {
 
@@ -27,19 +36,102 @@ void AddHandlers(UiHandlers& handlers, game::spinner& wheel, game::AppodealIntre
         panel.SetActive(false);
     });
     handlers.Add("InstaPopUp.onFollow", UiHandlers::OnPanel(&game::InstaPopUp::onFollow, "InstaPopUp"));
-    handlers.Add("InstaPopUp.onClose", UiHandlers::OnPanel(&game::InstaPopUp::onClose, "InstaPopUp"));
+    handlers.Add("InstaPopUp.onClose", [](engine::GameObject& panel) {
+        UiHandlers::OnPanel(&game::InstaPopUp::onClose, "InstaPopUp")(panel);
+        // The follow popup stands in for now and closes nothing itself.
+        panel.SetActive(false);
+    });
     handlers.Add("RateHelper.onYesButtonClick",
                  UiHandlers::OnPanel(&game::RateHelper::onYesButtonClick, "RateHelper"));
-    handlers.Add("RateHelper.onNoButtonClick",
-                 UiHandlers::OnPanel(&game::RateHelper::onNoButtonClick, "RateHelper"));
+    handlers.Add("RateHelper.onClose", UiHandlers::OnPanel(&game::RateHelper::onClose, "RateHelper"));
     handlers.Add("AppodealIntrestitialManager.OnAdsClick", [&ads](engine::GameObject&) { ads.OnAdsClick(); });
     handlers.Add("AppodealIntrestitialManager.OnCloseClick",
                  [&ads](engine::GameObject&) { ads.OnCloseClick(); });
     handlers.Add("popup.Close", [](engine::GameObject& panel) { panel.SetActive(false); });
 }
 
+using StarHandler = void (game::RateHelper::*)();
+constexpr StarHandler kDownOnStar[] = {
+    &game::RateHelper::onTouchDownStar1, &game::RateHelper::onTouchDownStar2,
+    &game::RateHelper::onTouchDownStar3, &game::RateHelper::onTouchDownStar4,
+    &game::RateHelper::onTouchDownStar5};
+constexpr StarHandler kEnterOnStar[] = {
+    &game::RateHelper::onTouchEnterStar1, &game::RateHelper::onTouchEnterStar2,
+    &game::RateHelper::onTouchEnterStar3, &game::RateHelper::onTouchEnterStar4,
+    &game::RateHelper::onTouchEnterStar5};
+
+// The star row's pointer triggers: a press or release anywhere on the row is a touch down or up;
+// a press on a star also chooses it, and the held pointer coming onto a star slides to it.
+void WireStarRow(engine::GameObject& row, game::RateHelper& rate) {
+    // Invisible, so that a press between two stars lands on the row too.
+    row.AddComponent<engine::Image>().SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    auto& rowTrigger = row.AddComponent<engine::EventTrigger>();
+    rowTrigger.On(engine::PointerEventType::Down).AddListener([&rate](const engine::PointerEvent&) {
+        rate.onTouchDown();
+    });
+    rowTrigger.On(engine::PointerEventType::Up).AddListener([&rate](const engine::PointerEvent&) {
+        rate.onTouchUp();
+    });
+    static_assert(std::size(kDownOnStar) == game::RateHelper::kStars);
+    for (int star = 1; star <= game::RateHelper::kStars; ++star) {
+        engine::Transform* found = row.transform().Find("Star" + std::to_string(star));
+        if (found == nullptr) {
+            continue;
+        }
+        engine::GameObject& object = found->gameObject();
+        auto* image = object.GetComponent<engine::Image>();
+        if (image != nullptr) {
+            image->SetRaycastTarget(true);
+            image->SetColor(engine::kStarDim);
+        }
+        auto& trigger = object.AddComponent<engine::EventTrigger>();
+        const auto down = kDownOnStar[star - 1];
+        const auto enter = kEnterOnStar[star - 1];
+        trigger.On(engine::PointerEventType::Down).AddListener([&rate, down](const engine::PointerEvent&) {
+            rate.onTouchDown();
+            (rate.*down)();
+        });
+        trigger.On(engine::PointerEventType::Up).AddListener([&rate](const engine::PointerEvent&) {
+            rate.onTouchUp();
+        });
+        trigger.On(engine::PointerEventType::Enter).AddListener([&rate, enter](const engine::PointerEvent&) {
+            (rate.*enter)();
+        });
+    }
+}
+
+void WireRatePopup(const UiBuilder& builder, const UiTexts& texts, engine::GameObject& popup) {
+    auto& rate = popup.AddComponent<game::RateHelper>();
+    rate.CloseAnimator = &popup.AddComponent<engine::Animator>();
+    rate.YesButton = builder.Child("RatePopup", "YesButton");
+    rate.Emoji1 = builder.Child("RatePopup", "Emoji1");
+    rate.Emoji2 = builder.Child("RatePopup", "Emoji2");
+    rate.Emoji3 = builder.Child("RatePopup", "Emoji3");
+    rate.Emoji4 = builder.Child("RatePopup", "Emoji4");
+    rate.Emoji5 = builder.Child("RatePopup", "Emoji5");
+    rate.Comment = builder.Child("RatePopup", "Comment");
+    if (engine::GameObject* question = builder.Child("RatePopup", "RatingDesc")) {
+        rate.RatingDesc = question->GetComponent<game::MirelText>();
+    }
+    for (int star = 1; star <= game::RateHelper::kStars; ++star) {
+        const std::string id = "rate.comment" + std::to_string(star);
+        rate.listOfComment[static_cast<std::size_t>(star - 1)] = texts.Text(id, "RatePopup comments");
+    }
+    if (engine::GameObject* row = builder.Child("RatePopup", "animator")) {
+        rate.animator = &row->AddComponent<engine::Animator>();
+        WireStarRow(*row, rate);
+    }
+    // The popup is its own canvas's only rating object: the trigger shows the popup and plays
+    // its "Show" on the popup's animator, as the popup itself does.
+    if (game::ActiveRate* trigger = game::ActiveRate::instance) {
+        trigger->RatePopup = &popup;
+        trigger->RateAnimator = rate.CloseAnimator;
+    }
+}
+
 // The panels' own components, and the row of stars lit by its animator.
-void WirePopups(const UiBuilder& builder, game::spinner& wheel, game::AppodealIntrestitialManager& ads) {
+void WirePopups(const UiBuilder& builder, const UiTexts& texts, game::spinner& wheel,
+                game::AppodealIntrestitialManager& ads) {
     wheel.SpinnerPanel = builder.Panel("SpinnerPanel");
     ads.MirelAdsPopUp = builder.Panel("MirelAdsPopUp");
     ads.AdsImage = builder.Child("MirelAdsPopUp", "AdsImage");
@@ -48,11 +140,7 @@ void WirePopups(const UiBuilder& builder, game::spinner& wheel, game::AppodealIn
         follow->AddComponent<game::InstaPopUp>().FollowText = builder.Child("InstaPopUp", "FollowText");
     }
     if (engine::GameObject* rate = builder.Panel("RatePopup")) {
-        rate->AddComponent<engine::Animator>();
-        rate->AddComponent<game::RateHelper>();
-    }
-    if (engine::GameObject* stars = builder.Child("RatePopup", "animator")) {
-        stars->AddComponent<engine::Animator>();
+        WireRatePopup(builder, texts, *rate);
     }
 }
 
@@ -65,8 +153,14 @@ void BuildEngagementPopups(SceneParts& parts) {
     UiHandlers handlers;
     AddHandlers(handlers, wheel, ads);
     UiBuilder builder(scene, UiLibraryOf(parts), handlers, parts.persian);
-    builder.BuildCanvas("EngagementCanvas");
-    WirePopups(builder, wheel, ads);
+    engine::GameObject* canvas = builder.BuildCanvas("EngagementCanvas");
+    WirePopups(builder, UiLibraryOf(parts).texts(), wheel, ads);
+    if (game::ActiveRate::instance != nullptr) {
+        game::ActiveRate::instance->RateCanvas = canvas;
+        if (engine::GameObject* follow = builder.Panel("InstaPopUp")) {
+            game::ActiveRate::instance->InstaPopup = follow;
+        }
+    }
     // The donation button stands in the HUD's top band under the settings button (described
     // with the HUD); every level start hides it.
     if (engine::Transform* donate = parts.hudCanvas->transform().Find("safeAreaPanel/Donate")) {

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "render/art/IconArt.h"
+#include "render/ui/SpriteLibrary.h"
+
+#include <string>
+#include <vector>
 
 namespace render {
 namespace {
@@ -14,7 +18,7 @@ int Alpha(const Image& image, int x, int y) {
 
 TEST(IconArtTest, EveryIconIsOpaqueInsideClearOutsideAndSmoothAtTheEdge) {
     for (Icon icon : {Icon::Coin, Icon::Clock, Icon::Moves, Icon::Star, Icon::Video, Icon::Lock, Icon::Hand,
-                      Icon::Character}) {
+                      Icon::Character, Icon::Face1, Icon::Face2, Icon::Face3, Icon::Face4, Icon::Face5}) {
         SCOPED_TRACE(static_cast<int>(icon));
         const Image image = PaintIcon(icon, 64);
         ASSERT_EQ(image.width, 64);
@@ -63,6 +67,18 @@ TEST(IconArtTest, ClearTexelsBesideAShapeCarryItsColour) {
     ASSERT_EQ(outside[3], 0);
     EXPECT_GT(outside[0], 180);  // the rim's deep gold, not black
     EXPECT_GT(outside[1], 100);
+}
+
+// The rating popup names its faces by sprite: each name paints a face of its own.
+TEST(IconArtTest, EachRatingFaceNameGivesItsOwnFace) {
+    std::vector<Image> faces;
+    for (int stars = 1; stars <= 5; ++stars) {
+        faces.push_back(SpriteLibrary::PaintBuiltIn("icon:face" + std::to_string(stars)));
+        ASSERT_FALSE(faces.back().Empty()) << stars;
+        for (std::size_t other = 0; other + 1 < faces.size(); ++other) {
+            EXPECT_NE(faces.back().rgba, faces[other].rgba) << stars << " and " << other + 1 << " stars";
+        }
+    }
 }
 
 TEST(IconArtTest, TooSmallASizeIsRaisedToEightPixels) {

@@ -24,6 +24,7 @@
 #include "engine/input/ScreenMetrics.h"
 #include "engine/ui/UIDrawList.h"
 #include "game/ui/SetFPS.h"
+#include "platform/StoreLauncher.h"
 #include "render/Gl.h"
 #include "render/MeshLibrary.h"
 #include "render/OffscreenTarget.h"
@@ -36,6 +37,7 @@
 #include "render/ui/AdOverlayView.h"
 #include "render/ui/SkinPictures.h"
 #include "render/ui/UiRenderer.h"
+#include "services/RecordingStoreLauncher.h"
 #include "services/SimulatedAdDevice.h"
 
 namespace app {
@@ -121,7 +123,9 @@ struct Host {
         }
         FollowWindow(window);
         application = &HeadlessApplication::Install(runtime);
-        runtime.services().Add<platform::UrlOpener>(std::make_unique<DesktopUrlOpener>());
+        auto& browser = runtime.services().Add<platform::UrlOpener>(std::make_unique<DesktopUrlOpener>());
+        runtime.services().Add<platform::StoreLauncher>(std::make_unique<services::RecordingStoreLauncher>(
+            session.buildSettings().applicationId, &browser));
         input = std::make_unique<render::SdlInput>(window, engine::InputSystem::Install(runtime), runtime,
                                                    followFocus);
     }

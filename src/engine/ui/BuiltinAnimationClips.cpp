@@ -95,7 +95,7 @@ std::vector<AnimationClip> BuiltinAnimationClips() {
     clips.push_back(Pop("show", 1.3f, 0.3f));
     clips.push_back(DrawerOpen());
     clips.push_back(DrawerClose());
-    for (int lit = 1; lit <= 5; ++lit) {
+    for (int lit = 0; lit <= 5; ++lit) {
         clips.push_back(Stars(lit));
     }
     return clips;

@@ -10,8 +10,9 @@
 //   "DrawerOpen"          a drawer unfolds from its pivot edge: alpha 0 to 1 and height 0.3 to
 //                         full with a slight overshoot (0.25 s).
 //   "DrawerClose"         it folds back: from its current alpha and height to 0 and 0.3 (0.15 s).
-//   "Star1" ... "Star5"   a star row lights its first N children "Star1".."Star5" (gold) and dims
-//                         the rest (grey), each from its current colour over 0.15 s.
+//   "Star0" ... "Star5"   a star row lights its first N children "Star1".."Star5" (gold) and dims
+//                         the rest (grey), each from its current colour over 0.15 s; "Star0"
+//                         dims them all.
 
 #include <string_view>
 #include <vector>

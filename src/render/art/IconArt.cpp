@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "render/art/FaceArt.h"
 #include "render/art/FigureArt.h"
 #include "render/art/IconShapes.h"
 
@@ -98,6 +99,12 @@ std::vector<Layer> LayersOf(Icon icon) {
             return PointingHandLayers();
         case Icon::Character:
             return WelcomeCharacterLayers();
+        case Icon::Face1:
+        case Icon::Face2:
+        case Icon::Face3:
+        case Icon::Face4:
+        case Icon::Face5:
+            return RatingFaceLayers(static_cast<int>(icon) - static_cast<int>(Icon::Face1) + 1);
     }
     return {};
 }

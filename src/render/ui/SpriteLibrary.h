@@ -7,6 +7,7 @@
 //   "icon:coin", "icon:clock", "icon:moves", "icon:star", "icon:video", "icon:lock"
 //   "icon:hand"       the tutorial's pointing hand, fingertip above and left of its middle
 //   "icon:character"  the welcome character
+//   "icon:face1" .. "icon:face5"  the rating popup's faces for one to five stars
 //   "coin"       the coin icon (the flying coins of the coin rain)
 // Names a painter was added for (AddPainter) are painted by it, once: the skin store's pictures.
 // Any other name is a PNG file under the UI folder: "badges/new" reads <folder>/badges/new.png.

@@ -38,29 +38,32 @@ TEST(ExitFlowPlay, BackKeyAsksAndTheAnswerDecides) {
     EXPECT_TRUE(Quit(game));
 }
 
-// Once the rating prompt has armed the direct exit, the back key quits without asking.
-TEST(ExitFlowPlay, ArmedDirectExitQuitsAtTheBackKey) {
-    PlayedGame game;
-    game.Run(testing::kFirstLaunchOpening);
-    // What the rating prompt does when the back key opened it: its popup shows and arms the exit.
-    game.scene().Find("RatePopup")->SetActive(true);
-    ASSERT_NE(game::RateHelper::Instance, nullptr);
-    game::RateHelper::DirectExit = true;
-    game.Run("advance 0.1\nback\nadvance 0.1");
-    EXPECT_TRUE(Quit(game));
-}
-
-// From level number 3 on, while the player has not rated, the first back key of the run goes to
-// the rating prompt instead of the exit popup, and arms it for an exit; later ones ask to exit.
-TEST(ExitFlowPlay, FromLevelThreeTheFirstBackKeyGoesToTheRating) {
+// From level number 3 on, while the player has not rated, the first back key of the run opens
+// the rating prompt instead of the exit popup and arms it for an exit; closed unrated, later back
+// keys ask to exit.
+TEST(ExitFlowPlay, FromLevelThreeTheFirstBackKeyOpensTheRatingPrompt) {
     PlayedGame game;
     game.ResumeAt(2);
-    const nlohmann::json first = game.Run("back\nadvance 0.1\nstate");
-    EXPECT_FALSE(testing::IsOpen(first, "ExitPopUp")) << first["open"];
-    EXPECT_TRUE(game::RateHelper::ExitMode);
+    const nlohmann::json first = game.Run("back\nadvance 0.5\nstate");
+    EXPECT_EQ(first["open"], nlohmann::json::array({"RatePopup", "StartPanel"}));
+    EXPECT_EQ(first["rating"]["ExitMode"], true);
+    EXPECT_EQ(first["rating"]["DirectExit"], true);
+    const nlohmann::json closed = game.Run("click RatePopup/onClose\nadvance 0.5\nback\nadvance 0.1\nstate");
+    EXPECT_EQ(closed["open"], nlohmann::json::array({"ExitPopUp", "StartPanel"}));
+    EXPECT_EQ(closed["rating"]["Rated"], false);
     EXPECT_FALSE(Quit(game));
-    const nlohmann::json second = game.Run("back\nadvance 0.1\nstate");
-    EXPECT_EQ(second["open"], nlohmann::json::array({"ExitPopUp", "StartPanel"}));
+}
+
+// Rated from the prompt the back key opened, the next back key quits without asking.
+TEST(ExitFlowPlay, RatedFromTheBackKeysPromptTheNextBackKeyQuits) {
+    PlayedGame game;
+    game.ResumeAt(2);
+    game.Run(
+        "back\nadvance 0.5\nclick RatePopup/animator/Star2\nadvance 0.1\nclick onYesButtonClick\nadvance "
+        "0.5");
+    EXPECT_FALSE(Quit(game));
+    game.Run("back\nadvance 0.1");
+    EXPECT_TRUE(Quit(game));
 }
 
 // The language change rebuilds the scene within the same run: the rating's exit flags, which live

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/InputSystem.h"
@@ -196,6 +197,32 @@ TEST_F(Dispatch, AStarRowHearsTouchDownEnterPerStarAndTouchUp) {
     Send(PointerPhase::Up, {740.0f, 800.0f});
     EXPECT_EQ(journal, (std::vector<std::string>{"enter1", "down", "enter2", "enter5", "up"}));
     EXPECT_EQ(ui.runtime.scene().Find("Canvas/Stars/Star3"), &row.transform().GetChild(2)->gameObject());
+}
+
+// Enter and exit follow only a held pointer: leaving an element exits it, the release exits
+// the last one, and a pointer that is not held crosses elements unheard.
+TEST_F(Dispatch, AHeldPointerExitsWhatItLeavesAndTheReleaseExitsTheLast) {
+    for (int n = 1; n <= 2; ++n) {
+        RectTransform& pad = ui.Element("Pad" + std::to_string(n), &ui.root(),
+                                        {200.0f * static_cast<float>(n), 300.0f}, {100.0f, 100.0f});
+        pad.gameObject().AddComponent<Image>();
+        EventTrigger& trigger = pad.gameObject().AddComponent<EventTrigger>();
+        for (const auto& [type, word] :
+             {std::pair{PointerEventType::Enter, "enter"}, {PointerEventType::Exit, "exit"}}) {
+            trigger.On(type).AddListener([this, n, word = std::string(word)](const PointerEvent&) {
+                journal.push_back(word + std::to_string(n));
+            });
+        }
+    }
+    Send(PointerPhase::Move, {200.0f, 300.0f});
+    Send(PointerPhase::Move, {400.0f, 300.0f});
+    EXPECT_TRUE(journal.empty()) << "not held";
+    Send(PointerPhase::Down, {200.0f, 300.0f});
+    Send(PointerPhase::Move, {400.0f, 300.0f});
+    Send(PointerPhase::Move, {300.0f, 600.0f});
+    Send(PointerPhase::Move, {400.0f, 300.0f});
+    Send(PointerPhase::Up, {400.0f, 300.0f});
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter1", "exit1", "enter2", "exit2", "enter2", "exit2"}));
 }
 
 TEST_F(Dispatch, AWorldReceiverGoneWithItsSceneHearsNothing) {
