@@ -8,6 +8,7 @@
 #include "platform/HttpClient.h"
 #include "services/BuildSettingsFile.h"
 #include "services/CurlHttpClient.h"
+#include "services/HttpGameBackend.h"
 #include "services/SimulatedAds.h"
 
 namespace app {
@@ -44,6 +45,7 @@ GameSession::GameSession(const SessionOptions& options)
     runtime_->services().Add(std::make_unique<platform::BuildSettings>(buildSettings_));
     platform::InstallHttpClient(
         *runtime_, std::make_unique<services::CurlHttpClient>(buildSettings_.network, cacheDir_));
+    services::InstallHttpGameBackend(*runtime_, buildSettings_.backend);
     // The phone's ad networks are simulated: their ads, countdowns and callbacks run in-process.
     services::InstallSimulatedAds(*runtime_);
     engine::Log::Info("GameSession", "data in " + database_.FilePath().string() + ", " +

@@ -13,6 +13,7 @@
 #include "kit/Level.h"
 #include "scene/GameSceneObjects.h"
 #include "scene/OpenPanels.h"
+#include "services/HttpGameBackend.h"
 
 #include <nlohmann/json.hpp>
 
@@ -68,6 +69,17 @@ Json LevelState() {
     return level;
 }
 
+// The game backend's latest answer (never its session ticket); null before the first.
+Json BackendAnswer(engine::Runtime& runtime) {
+    const auto* backend =
+        dynamic_cast<const services::HttpGameBackend*>(runtime.services().Get<platform::GameBackend>());
+    if (backend == nullptr || backend->LastAnswer().call.empty()) {
+        return nullptr;
+    }
+    const services::HttpGameBackend::Answer& answer = backend->LastAnswer();
+    return {{"call", answer.call}, {"ok", answer.ok}, {"status", answer.status}, {"text", answer.text}};
+}
+
 }  // namespace
 
 StateReporter::StateReporter(GameSession& session) : session_(session) {}
@@ -90,6 +102,7 @@ std::string StateReporter::Line() {
                      {"inLot", game::LevelObjectsSpawner::InMapCars()}};
     state["open"] = OpenPopupsAndPanels(runtime);
     state["levelText"] = LevelLabel(scene);
+    state["backend"] = BackendAnswer(runtime);
 
     state.update(ScreenPlacements(session_));
     Json log = Json::array();
