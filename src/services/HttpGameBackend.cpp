@@ -49,8 +49,8 @@ bool CarriesSecretsSafely(std::string_view address) {
 
 // An answer the game makes up itself for a call it cannot make, in the service's error form.
 std::shared_ptr<platform::HttpRequest> RefusedCall(const std::string& code, const std::string& message) {
-    auto request = std::make_shared<platform::HttpRequest>(std::string(), platform::HttpRequestKind::Configuration,
-                                                           platform::HttpCacheMode::Network);
+    auto request = std::make_shared<platform::HttpRequest>(
+        std::string(), platform::HttpRequestKind::Configuration, platform::HttpCacheMode::Network);
     platform::HttpResponse response;
     response.body = Json{{"error", code}, {"errorMessage", message}}.dump();
     response.error = message;
@@ -120,7 +120,8 @@ void HttpGameBackend::LoginWithCustomId(const std::string& customId, bool create
                                         ErrorHandler onError) {
     Json body{{"titleId", titleId_}, {"customId", customId}, {"createAccount", createAccount}};
     Send(kLoginPath, body.dump(), false,
-         [this, onResult = std::move(onResult), onError = std::move(onError)](const platform::HttpRequest& request) {
+         [this, onResult = std::move(onResult),
+          onError = std::move(onError)](const platform::HttpRequest& request) {
              const Json answer = request.Succeeded() ? ParsedObject(request.Body()) : Json();
              platform::BackendLogin login{StringMember(answer, "playerId"),
                                           answer.is_object() && answer.value("newlyCreated", false)};
@@ -142,7 +143,8 @@ void HttpGameBackend::LoginWithCustomId(const std::string& customId, bool create
 
 void HttpGameBackend::GetUserInventory(std::function<void(const Balances&)> onResult, ErrorHandler onError) {
     Send(kInventoryPath, "{}", true,
-         [this, onResult = std::move(onResult), onError = std::move(onError)](const platform::HttpRequest& request) {
+         [this, onResult = std::move(onResult),
+          onError = std::move(onError)](const platform::HttpRequest& request) {
              const Json answer = request.Succeeded() ? ParsedObject(request.Body()) : Json();
              const auto currencies = answer.is_object() ? answer.find("virtualCurrency") : answer.end();
              if (!request.Succeeded() || currencies == answer.end() || !currencies->is_object()) {
@@ -157,8 +159,9 @@ void HttpGameBackend::GetUserInventory(std::function<void(const Balances&)> onRe
                  if (FitsAnInt(amount)) {
                      balances[code] = amount.get<int>();
                  } else {
-                     engine::Log::Warning(kLogSource, "the balance of \"" + code + "\" is not a whole number: " +
-                                                          amount.dump() + " is left out");
+                     engine::Log::Warning(kLogSource, "the balance of \"" + code +
+                                                          "\" is not a whole number: " + amount.dump() +
+                                                          " is left out");
                  }
              }
              Succeeded("inventory", request, BalancesText(balances));
@@ -168,8 +171,8 @@ void HttpGameBackend::GetUserInventory(std::function<void(const Balances&)> onRe
          });
 }
 
-void HttpGameBackend::AddUserVirtualCurrency(const std::string& code, int amount, std::function<void()> onResult,
-                                             ErrorHandler onError) {
+void HttpGameBackend::AddUserVirtualCurrency(const std::string& code, int amount,
+                                             std::function<void()> onResult, ErrorHandler onError) {
     Json body{{"requestId", platform::RandomId()}, {"currency", code}, {"amount", amount}};
     Send(kAddCurrencyPath, body.dump(), true,
          [this, code, amount, onResult = std::move(onResult),
@@ -273,7 +276,8 @@ HttpGameBackend& InstallHttpGameBackend(engine::Runtime& runtime, const platform
         // After the HTTP client's poll (order 0 of the same phase), so an answer is seen in its
         // frame; looked up each frame, as a test may put a backend of its own in its place.
         runtime.AddSystem(engine::FramePhase::BeforeUpdate, 1, "game backend", [&runtime] {
-            if (auto* current = dynamic_cast<HttpGameBackend*>(runtime.services().Get<platform::GameBackend>())) {
+            if (auto* current =
+                    dynamic_cast<HttpGameBackend*>(runtime.services().Get<platform::GameBackend>())) {
                 current->Poll();
             }
         });

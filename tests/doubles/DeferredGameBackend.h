@@ -20,7 +20,8 @@ public:
     void SetTitleId(std::string titleId) override { titleId_ = std::move(titleId); }
 
     void LoginWithCustomId(const std::string& customId, bool createAccount,
-                           std::function<void(const platform::BackendLogin&)> onResult, ErrorHandler) override {
+                           std::function<void(const platform::BackendLogin&)> onResult,
+                           ErrorHandler) override {
         logins.emplace_back(customId, createAccount);
         due_.push_back([onResult] { onResult(platform::BackendLogin{"PLAYER1", false}); });
     }

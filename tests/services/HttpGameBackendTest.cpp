@@ -142,9 +142,11 @@ TEST_F(HttpGameBackendTest, RefusedCallsAnswerWithTheirErrorAndNeverInsideTheCal
         std::optional<platform::BackendError> error;
         const auto failed = [&](const platform::BackendError& failure) { error = failure; };
         if (c.inventory) {
-            backend.GetUserInventory([](const platform::GameBackend::Balances&) { FAIL() << "no balances"; }, failed);
+            backend.GetUserInventory([](const platform::GameBackend::Balances&) { FAIL() << "no balances"; },
+                                     failed);
         } else {
-            backend.LoginWithCustomId("d", true, [](const platform::BackendLogin&) { FAIL() << "no login"; }, failed);
+            backend.LoginWithCustomId(
+                "d", true, [](const platform::BackendLogin&) { FAIL() << "no login"; }, failed);
         }
         EXPECT_FALSE(error.has_value()) << c.name << ": answered inside the call";
         ASSERT_TRUE(StepUntil([&] { return error.has_value(); })) << c.name;
@@ -163,9 +165,10 @@ TEST_F(HttpGameBackendTest, AServiceErrorCarriesItsStatusCodeMessageAndDetails) 
             R"({"error": "InvalidParams", "errorMessage": "bad id", "errorDetails": {"customId": ["too long"]}})",
             "application/json");
     });
-    server.server().Post("/other/client/login-custom-id", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("<html>a portal page</html>", "text/html");
-    });
+    server.server().Post("/other/client/login-custom-id",
+                         [](const httplib::Request&, httplib::Response& response) {
+                             response.set_content("<html>a portal page</html>", "text/html");
+                         });
     server.Start();
     struct Case {
         std::string address;
@@ -178,7 +181,8 @@ TEST_F(HttpGameBackendTest, AServiceErrorCarriesItsStatusCodeMessageAndDetails) 
     for (const Case& c : cases) {
         HttpGameBackend& backend = Backend(At(c.address));
         std::optional<platform::BackendError> error;
-        backend.LoginWithCustomId("d", true, {}, [&](const platform::BackendError& failure) { error = failure; });
+        backend.LoginWithCustomId("d", true, {},
+                                  [&](const platform::BackendError& failure) { error = failure; });
         ASSERT_TRUE(StepUntil([&] { return error.has_value(); })) << c.address;
         EXPECT_EQ(error->httpCode, c.expected.httpCode);
         EXPECT_EQ(error->error, c.expected.error);

@@ -25,7 +25,7 @@ void LoopbackBackendServer::Serve(const std::string& path, bool needsTicket,
                                   std::string (LoopbackBackendServer::*answer)(const std::string&,
                                                                                const std::string&, int&)) {
     http_.server().Post(path, [this, path, needsTicket, answer](const httplib::Request& request,
-                                                                 httplib::Response& response) {
+                                                                httplib::Response& response) {
         const std::lock_guard lock(mutex_);
         const std::string ticket = request.get_header_value("X-Session-Ticket");
         received_.push_back(Received{path, ticket, request.body});
@@ -65,17 +65,20 @@ std::string LoopbackBackendServer::Login(const std::string&, const std::string& 
     }
     const std::string ticket = "ticket-" + std::to_string(tickets_.size() + 1) + "-" + customId;
     tickets_[ticket] = customId;
-    return Json{{"playerId", players_[customId].id}, {"sessionTicket", ticket}, {"newlyCreated", created}}.dump();
+    return Json{{"playerId", players_[customId].id}, {"sessionTicket", ticket}, {"newlyCreated", created}}
+        .dump();
 }
 
 std::string LoopbackBackendServer::Inventory(const std::string& customId, const std::string&, int&) {
     return Json{{"virtualCurrency", players_[customId].balances}}.dump();
 }
 
-std::string LoopbackBackendServer::AddCurrency(const std::string& customId, const std::string& body, int& status) {
+std::string LoopbackBackendServer::AddCurrency(const std::string& customId, const std::string& body,
+                                               int& status) {
     const Json request = Json::parse(body, nullptr, false);
     if (!request.is_object() || !request.value("requestId", Json()).is_string() ||
-        !request.value("currency", Json()).is_string() || !request.value("amount", Json()).is_number_integer()) {
+        !request.value("currency", Json()).is_string() ||
+        !request.value("amount", Json()).is_number_integer()) {
         status = 400;
         return ErrorBody("InvalidParams", "requestId, currency and a whole amount are needed");
     }

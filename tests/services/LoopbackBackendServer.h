@@ -41,15 +41,15 @@ private:
     };
 
     void Serve(const std::string& path, bool needsTicket,
-               std::string (LoopbackBackendServer::*answer)(const std::string& playerId, const std::string& body,
-                                                            int& status));
+               std::string (LoopbackBackendServer::*answer)(const std::string& playerId,
+                                                            const std::string& body, int& status));
     std::string Login(const std::string& playerId, const std::string& body, int& status);
     std::string Inventory(const std::string& playerId, const std::string& body, int& status);
     std::string AddCurrency(const std::string& playerId, const std::string& body, int& status);
 
     mutable std::mutex mutex_;
-    std::map<std::string, Player> players_;         // by custom id
-    std::map<std::string, std::string> tickets_;    // ticket -> custom id
+    std::map<std::string, Player> players_;          // by custom id
+    std::map<std::string, std::string> tickets_;     // ticket -> custom id
     std::map<std::string, std::string> requestIds_;  // request id -> the answer it got
     std::vector<Received> received_;
     LoopbackHttpServer http_;

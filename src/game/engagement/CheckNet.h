@@ -1,20 +1,10 @@
 #pragma once
-// The reachability probe: a GET of a large public site's home page (the build's probe page) tells
-// whether the internet can be reached. Only the outcome counts; the page is not looked at.
-//
-// `CheckNet` is the scene's handle on it: CheckInternet() probes once and, when the page
-// answers, invokes the handlers bound to OnNetAvailable; a failure does nothing.
-
-#include <functional>
-#include <memory>
+// The scene's handle on the reachability probe (game/engagement/CheckNetUtil.h): CheckInternet()
+// probes once and, when the probe page answers, invokes the handlers bound to OnNetAvailable; a
+// failure does nothing.
 
 #include "engine/Component.h"
-#include "engine/Routine.h"
 #include "engine/ui/UIEvent.h"
-
-namespace platform {
-class HttpRequest;
-}
 
 namespace game {
 
@@ -23,16 +13,6 @@ public:
     engine::UIEvent<> OnNetAvailable;
 
     void CheckInternet();
-};
-
-struct CheckNetUtil {
-    // Probes on `component`'s routines: its end (or its object's deactivation) ends the probe
-    // with no callback. Without a probe page or an HTTP client the probe fails.
-    static void CheckNet(engine::Component& component, std::function<void()> success, std::function<void()> error);
-
-    // Waits for the probe `request`, then calls `error` if it failed and `success` otherwise.
-    static engine::Routine checkInternetConnection(std::shared_ptr<platform::HttpRequest> request,
-                                                   std::function<void()> success, std::function<void()> error);
 };
 
 }  // namespace game

@@ -33,7 +33,8 @@ public:
     // must be "Iran" in any letter case and nothing more.
     static void IsInIran(engine::Component& component, std::function<void(bool)> callback);
     // Asks the server on `component`'s routines; the callback gets the answer, or "" on a failure.
-    static void GetUserCountry(engine::Component& component, std::function<void(const std::string&)> callback);
+    static void GetUserCountry(engine::Component& component,
+                               std::function<void(const std::string&)> callback);
     // Waits for the country `request`: its body on success; "" and an error line on a failure.
     static engine::Routine ReqIPCheck(std::shared_ptr<platform::HttpRequest> request,
                                       std::function<void(const std::string&)> callback);

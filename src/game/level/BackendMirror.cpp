@@ -69,7 +69,8 @@ void BackendMirror::OnInventory(const platform::GameBackend::Balances& balances)
     platform::GameBackend& backend = *current_->backend;
     const Handlers handlers = current_->handlers;
     // Both are sent at once; the mirror ends when both have answered.
-    backend.AddUserVirtualCurrency("CN", target.coins - cn, answered(handlers.onAdded), answered(handlers.onError));
+    backend.AddUserVirtualCurrency("CN", target.coins - cn, answered(handlers.onAdded),
+                                   answered(handlers.onError));
     backend.AddUserVirtualCurrency("LV", target.currentLevelId - lv + 1, answered(handlers.onAdded),
                                    answered(handlers.onError));
 }

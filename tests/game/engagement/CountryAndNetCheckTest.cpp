@@ -13,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "game/engagement/CheckNet.h"
+#include "game/engagement/CheckNetUtil.h"
 #include "game/engagement/IPAddressRange.h"
 #include "platform/BuildSettings.h"
 
@@ -48,9 +49,9 @@ protected:
 
 TEST_F(NetChecks, OnlyIranInAnyLetterCaseAndNothingMoreIsIran) {
     const std::pair<const char*, bool> answers[] = {
-        {"Iran", true},   {"IRAN", true},  {"iran", true},
-        {"Iran ", false}, {"Iran\n", false}, {"Iran, Islamic Republic of", false},
-        {"Germany", false}, {"", false},  {"\xff\xfe<html>", false},
+        {"Iran", true},     {"IRAN", true},    {"iran", true},
+        {"Iran ", false},   {"Iran\n", false}, {"Iran, Islamic Republic of", false},
+        {"Germany", false}, {"", false},       {"\xff\xfe<html>", false},
     };
     for (const auto& [body, inIran] : answers) {
         IPAddressRange::isInIran = false;
@@ -102,7 +103,8 @@ TEST_F(NetChecks, TheProbeFiresOnNetAvailableOnlyWhenThePageAnswers) {
 
     int errors = 0;
     runtime.services().Get<platform::BuildSettings>()->addresses.probePage.clear();
-    CheckNetUtil::CheckNet(*owner, [] {}, [&] { ++errors; });
+    CheckNetUtil::CheckNet(
+        *owner, [] {}, [&] { ++errors; });
     runtime.advance(runtime.frameTime() * 3);
     EXPECT_EQ(errors, 1) << "no probe page: offline";
 }

@@ -22,8 +22,9 @@ TEST(PlayFabLogin, LogsInWithTheDevicesKeptIdAndKeepsAConfiguredTitleId) {
     for (const std::string configured : {"", "ABCDE"}) {
         engine::CaptureLog log;
         support::TestGameSession session;
-        auto& backend = static_cast<doubles::DeferredGameBackend&>(session.runtime().services().Add<platform::GameBackend>(
-            std::make_unique<doubles::DeferredGameBackend>()));
+        auto& backend = static_cast<doubles::DeferredGameBackend&>(
+            session.runtime().services().Add<platform::GameBackend>(
+                std::make_unique<doubles::DeferredGameBackend>()));
         backend.SetTitleId(configured);
         session.Start();
         backend.DeliverAll();
@@ -36,7 +37,8 @@ TEST(PlayFabLogin, LogsInWithTheDevicesKeptIdAndKeepsAConfiguredTitleId) {
         EXPECT_EQ(backend.logins[0], std::make_pair(deviceId, true));
         EXPECT_EQ(backend.logins[1], backend.logins[0]) << "the same device id on the next launch";
         EXPECT_EQ(backend.TitleId(), configured.empty() ? PlayFabLogin::kBuiltInTitleId : configured);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Congratulations, you made your first successful API call!"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
+                                 "Congratulations, you made your first successful API call!"));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ID : PLAYER1"));
     }
 }
@@ -52,7 +54,8 @@ TEST(PlayFabLogin, WithoutABackendAddressTheLoginFailsWithItsThreeLinesAndNoRequ
     session.Start();
     runtime.advance(runtime.frameTime() * 2);
 
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Something went wrong with your first API call.  :("));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "Something went wrong with your first API call.  :("));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Here's some debug information:"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "HTTP 0 NoAddress: no backend address is set"));
     for (const auto& made : http.Requests()) {

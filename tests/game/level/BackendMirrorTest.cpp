@@ -26,8 +26,8 @@ using Balances = platform::GameBackend::Balances;
 class BackendMirrorFlow : public FlowFixture {
 protected:
     doubles::DeferredGameBackend& Backend() {
-        return static_cast<doubles::DeferredGameBackend&>(
-            runtime_->services().Add<platform::GameBackend>(std::make_unique<doubles::DeferredGameBackend>()));
+        return static_cast<doubles::DeferredGameBackend&>(runtime_->services().Add<platform::GameBackend>(
+            std::make_unique<doubles::DeferredGameBackend>()));
     }
     // From the win screen: the rain's coins gathered, a tap to the next level, input on again.
     void GoOnToTheNextLevel() {
@@ -124,7 +124,8 @@ TEST_F(BackendMirrorFlow, AFreshAccountThatWinsLevelOneHasItsCoinsAndLevelOnTheB
     services::TempDirectory cacheDir;
     platform::NetworkSettings network;
     network.totalTimeoutSeconds = 2.0f;
-    platform::InstallHttpClient(*runtime_, std::make_unique<services::CurlHttpClient>(network, cacheDir.Path()));
+    platform::InstallHttpClient(*runtime_,
+                                std::make_unique<services::CurlHttpClient>(network, cacheDir.Path()));
     platform::BackendSettings settings;
     settings.address = server.Address();
     services::HttpGameBackend& backend = services::InstallHttpGameBackend(*runtime_, settings);
