@@ -24,7 +24,8 @@ void CheckNetUtil::CheckNet(engine::Component& component, std::function<void()> 
 }
 
 engine::Routine CheckNetUtil::checkInternetConnection(std::shared_ptr<platform::HttpRequest> request,
-                                                      std::function<void()> success, std::function<void()> error) {
+                                                      std::function<void()> success,
+                                                      std::function<void()> error) {
     co_await *request;
     if (request->Succeeded()) {
         success();

@@ -1,5 +1,7 @@
 #include "game/level/BackendMirror.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/Runtime.h"
@@ -11,6 +13,13 @@ namespace {
 int Balance(const platform::GameBackend::Balances& balances, const char* code) {
     const auto found = balances.find(code);
     return found != balances.end() ? found->second : 0;
+}
+
+// An addition is a 32-bit amount: a difference past it (a damaged balance on either side) moves
+// the balance as far as one addition can.
+int ClampedAmount(long long difference) {
+    return static_cast<int>(
+        std::clamp<long long>(difference, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -52,7 +61,7 @@ void BackendMirror::OnInventory(const platform::GameBackend::Balances& balances)
     const int lv = Balance(balances, "LV");
     const Target target = current_->target;
     // A profile that has never been given a level is not mirrored past the first two levels.
-    if (target.currentLevelId + 1 >= 3 && lv == 0) {
+    if (target.currentLevelId >= 2 && lv == 0) {
         Finish();
         return;
     }
@@ -69,10 +78,11 @@ void BackendMirror::OnInventory(const platform::GameBackend::Balances& balances)
     platform::GameBackend& backend = *current_->backend;
     const Handlers handlers = current_->handlers;
     // Both are sent at once; the mirror ends when both have answered.
-    backend.AddUserVirtualCurrency("CN", target.coins - cn, answered(handlers.onAdded),
+    backend.AddUserVirtualCurrency("CN", ClampedAmount(target.coins - cn), answered(handlers.onAdded),
                                    answered(handlers.onError));
-    backend.AddUserVirtualCurrency("LV", target.currentLevelId - lv + 1, answered(handlers.onAdded),
-                                   answered(handlers.onError));
+    backend.AddUserVirtualCurrency("LV",
+                                   ClampedAmount(static_cast<long long>(target.currentLevelId) - lv + 1),
+                                   answered(handlers.onAdded), answered(handlers.onError));
 }
 
 void BackendMirror::AdditionAnswered() {

@@ -27,7 +27,7 @@ namespace game {
 class BackendMirror {
 public:
     struct Target {
-        int coins = 0;           // the balance to mirror, this win's payout included
+        long long coins = 0;     // the balance to mirror, this win's payout included (past an int at the top)
         int currentLevelId = 0;  // CurrentLevelID when the win was declared
     };
     struct Handlers {

@@ -328,7 +328,7 @@ void LevelController::MirrorToBackend(int coins) {
     // The win's coins are still raining: they are counted here, once, whatever the rain has
     // credited by the time the backend answers.
     BackendMirror::Of(runtime()).Mirror(
-        {GameController::CoinsCount() + coins, GameController::CurrentLevelId()},
+        {static_cast<long long>(GameController::CoinsCount()) + coins, GameController::CurrentLevelId()},
         {&OnVcUpdate, &OnApiCallError});
 }
 

@@ -5,6 +5,7 @@
 #include "FlowFixture.h"
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "doubles/DeferredGameBackend.h"
@@ -115,6 +116,22 @@ TEST(BackendMirror, AFailedMirrorEndsSoTheNextOneRuns) {
 
     EXPECT_EQ(errors, 2);
     EXPECT_EQ(backend.balances, (Balances{{"CN", 112}, {"LV", 2}}));
+}
+
+// Balances at the ends of the range, on the device or the backend: each addition is the
+// difference as far as a 32-bit amount reaches, never a wrapped one.
+TEST(BackendMirror, DifferencesPastA32BitAmountAreClampedNotWrapped) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    engine::Runtime runtime;
+    auto& backend = static_cast<doubles::DeferredGameBackend&>(
+        runtime.services().Add<platform::GameBackend>(std::make_unique<doubles::DeferredGameBackend>()));
+    backend.balances = {{"CN", kMin}, {"LV", -5}};
+
+    BackendMirror::Of(runtime).Mirror({static_cast<long long>(kMax) + 9, kMax}, {});
+    backend.DeliverAll();
+
+    EXPECT_EQ(backend.added, (Additions{{"CN", kMax}, {"LV", kMax}}));
 }
 
 // The whole way on a fresh device: the login at the scene's start makes the account, and the first
