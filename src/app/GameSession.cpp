@@ -8,6 +8,7 @@
 #include "platform/HttpClient.h"
 #include "services/BuildSettingsFile.h"
 #include "services/CurlHttpClient.h"
+#include "services/HttpGameBackend.h"
 #include "services/SimulatedAds.h"
 #include "services/StbImageDecoder.h"
 
@@ -46,6 +47,7 @@ GameSession::GameSession(const SessionOptions& options)
     platform::InstallHttpClient(
         *runtime_, std::make_unique<services::CurlHttpClient>(buildSettings_.network, cacheDir_));
     runtime_->services().Add<platform::ImageDecoder>(std::make_unique<services::StbImageDecoder>());
+    services::InstallHttpGameBackend(*runtime_, buildSettings_.backend);
     // The phone's ad networks are simulated: their ads, countdowns and callbacks run in-process.
     services::InstallSimulatedAds(*runtime_);
     engine::Log::Info("GameSession", "data in " + database_.FilePath().string() + ", " +

@@ -15,6 +15,7 @@
 #include "kit/Level.h"
 #include "scene/GameSceneObjects.h"
 #include "scene/OpenPanels.h"
+#include "services/HttpGameBackend.h"
 
 #include <nlohmann/json.hpp>
 
@@ -80,6 +81,17 @@ Json RatingState() {
             {"DirectExit", game::RateHelper::DirectExit}};
 }
 
+// The game backend's latest answer (never its session ticket); null before the first.
+Json BackendAnswer(engine::Runtime& runtime) {
+    const auto* backend =
+        dynamic_cast<const services::HttpGameBackend*>(runtime.services().Get<platform::GameBackend>());
+    if (backend == nullptr || backend->LastAnswer().call.empty()) {
+        return nullptr;
+    }
+    const services::HttpGameBackend::Answer& answer = backend->LastAnswer();
+    return {{"call", answer.call}, {"ok", answer.ok}, {"status", answer.status}, {"text", answer.text}};
+}
+
 }  // namespace
 
 StateReporter::StateReporter(GameSession& session) : session_(session) {}
@@ -105,6 +117,7 @@ std::string StateReporter::Line() {
     if (game::GameController::instance != nullptr) {
         state["rating"] = RatingState();
     }
+    state["backend"] = BackendAnswer(runtime);
 
     state.update(ScreenPlacements(session_));
     state.update(adsAndNetwork_.Members(runtime));

@@ -1,7 +1,8 @@
 #pragma once
-// HTTP GET requests to the studio's servers (configuration, house-ad catalogue, pictures), made
-// without ever holding up a frame. A request is an object a routine awaits; the client moves every
-// request on once per frame from a frame system (InstallHttpClient), on the main thread:
+// HTTP GET requests to the studio's servers (configuration, house-ad catalogue, pictures), and the
+// game backend's JSON POSTs, made without ever holding up a frame. A request is an object a routine awaits;
+// the client moves every request on once per frame from a frame system (InstallHttpClient), on the main
+// thread:
 //
 //     std::shared_ptr<platform::HttpRequest> request =
 //         client.Get(address, platform::HttpRequestKind::Configuration);
@@ -15,7 +16,8 @@
 // servers set takes its failure path on the spot and never touches the network.
 //
 // A request the caller lets go of still runs to its end: a cache-only pre-fetch needs nobody to
-// wait for it. The game's requests carry no headers of their own.
+// wait for it. The game's GET requests carry no headers of their own; a POST carries the headers
+// its caller gives (a session ticket, say), which no client ever logs.
 
 #include <cstddef>
 #include <cstdint>
@@ -87,6 +89,12 @@ private:
     HttpResponse response_;
 };
 
+// One header of a POST. Its value may be a secret: it is sent, never logged or stored.
+struct HttpHeader {
+    std::string name;
+    std::string value;
+};
+
 class HttpClient {
 public:
     virtual ~HttpClient() = default;
@@ -94,6 +102,12 @@ public:
     // Starts a GET of `address` (http or https only; empty: no server set, fails at once).
     virtual std::shared_ptr<HttpRequest> Get(std::string_view address, HttpRequestKind kind,
                                              HttpCacheMode mode = HttpCacheMode::Network) = 0;
+
+    // Starts a POST of `jsonBody` (as application/json) with `headers` to `address`, which is
+    // checked as Get checks it. It is never cached and never follows a redirect, so its headers
+    // reach the server addressed and no other. The answer's body is capped by `kind`.
+    virtual std::shared_ptr<HttpRequest> PostJson(std::string_view address, std::string jsonBody,
+                                                  std::vector<HttpHeader> headers, HttpRequestKind kind) = 0;
 
     // Moves the requests in flight on and completes those that ended. Called once per frame by
     // the frame system InstallHttpClient adds; it never waits on the network.

@@ -72,9 +72,9 @@ std::string TrustedCertificates(const std::string& extraCaFile) {
     return bundle + "\n" + extra;
 }
 
-void FailAtOnce(platform::HttpRequest& request, std::string error) {
-    engine::Log::Warning(kLogSource,
-                         "GET " + platform::MaskedAddress(request.Address()) + " not made: " + error);
+void FailAtOnce(platform::HttpRequest& request, const char* method, std::string error) {
+    engine::Log::Warning(kLogSource, std::string(method) + " " + platform::MaskedAddress(request.Address()) +
+                                         " not made: " + error);
     platform::HttpResponse response;
     response.error = std::move(error);
     request.Complete(std::move(response));
@@ -84,13 +84,19 @@ void FailAtOnce(platform::HttpRequest& request, std::string error) {
 
 struct CurlHttpClient::Transfer {
     std::shared_ptr<platform::HttpRequest> request;
+    const char* method = "GET";
+    std::string postBody;               // sent as it is; libcurl reads it in place
+    curl_slist* postHeaders = nullptr;  // the POST's headers, secrets among them: never logged
     CURL* easy = nullptr;
     std::size_t cap = 0;
     std::string body;
     bool overCap = false;
     char error[CURL_ERROR_SIZE] = {};
 
-    ~Transfer() { curl_easy_cleanup(easy); }
+    ~Transfer() {
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(postHeaders);
+    }
 
     // libcurl's write callback: keeps the body up to the cap, and ends the transfer past it.
     static std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
@@ -133,14 +139,7 @@ std::shared_ptr<platform::HttpRequest> CurlHttpClient::Get(std::string_view addr
                                                            platform::HttpCacheMode mode) {
     auto request = std::make_shared<platform::HttpRequest>(std::string(address), kind, mode);
     LogRequest(request);
-    if (address.empty()) {
-        // Not a fault: the build names no server for this, so the game is offline here.
-        engine::Log::Info(kLogSource, "GET not made: no server is set for it (offline)");
-        request->Complete(platform::HttpResponse{false, 0, {}, "no server is set", false});
-        return request;
-    }
-    if (!IsWebAddress(address)) {
-        FailAtOnce(*request, "only http and https addresses are fetched");
+    if (!Addressable(*request, "GET")) {
         return request;
     }
     if (mode == platform::HttpCacheMode::CacheOnly) {
@@ -150,8 +149,53 @@ std::shared_ptr<platform::HttpRequest> CurlHttpClient::Get(std::string_view addr
             return request;
         }
     }
-    Start(request);
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = request;
+    Start(std::move(transfer));
     return request;
+}
+
+std::shared_ptr<platform::HttpRequest> CurlHttpClient::PostJson(std::string_view address,
+                                                                std::string jsonBody,
+                                                                std::vector<platform::HttpHeader> headers,
+                                                                platform::HttpRequestKind kind) {
+    auto request =
+        std::make_shared<platform::HttpRequest>(std::string(address), kind, platform::HttpCacheMode::Network);
+    LogRequest(request);
+    if (!Addressable(*request, "POST")) {
+        return request;
+    }
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = request;
+    transfer->method = "POST";
+    transfer->postBody = std::move(jsonBody);
+    transfer->postHeaders = curl_slist_append(nullptr, "Content-Type: application/json");
+    for (const platform::HttpHeader& header : headers) {
+        if (header.name.find_first_of(":\r\n") != std::string::npos ||
+            header.value.find_first_of("\r\n") != std::string::npos) {
+            // A line break would let a value write headers (or a request) of its own.
+            FailAtOnce(*request, "POST", "a header name or value holds a line break or a colon");
+            return request;
+        }
+        transfer->postHeaders =
+            curl_slist_append(transfer->postHeaders, (header.name + ": " + header.value).c_str());
+    }
+    Start(std::move(transfer));
+    return request;
+}
+
+bool CurlHttpClient::Addressable(platform::HttpRequest& request, const char* method) {
+    if (request.Address().empty()) {
+        // Not a fault: the build names no server for this, so the game is offline here.
+        engine::Log::Info(kLogSource, std::string(method) + " not made: no server is set for it (offline)");
+        request.Complete(platform::HttpResponse{false, 0, {}, "no server is set", false});
+        return false;
+    }
+    if (!IsWebAddress(request.Address())) {
+        FailAtOnce(request, method, "only http and https addresses are fetched");
+        return false;
+    }
+    return true;
 }
 
 void CurlHttpClient::Poll() {
@@ -197,22 +241,29 @@ HttpResponseCache& CurlHttpClient::Cache() {
     return *cache_;
 }
 
-void CurlHttpClient::Start(std::shared_ptr<platform::HttpRequest> request) {
-    auto transfer = std::make_unique<Transfer>();
-    transfer->request = std::move(request);
+void CurlHttpClient::Start(std::unique_ptr<Transfer> transfer) {
     transfer->cap = BodyCap(transfer->request->Kind());
     transfer->easy = curl_easy_init();
     CURL* easy = transfer->easy;
     if (easy == nullptr || multi_ == nullptr) {
-        FailAtOnce(*transfer->request, "libcurl could not start a transfer");
+        FailAtOnce(*transfer->request, transfer->method, "libcurl could not start a transfer");
         return;
     }
     curl_easy_setopt(easy, CURLOPT_URL, transfer->request->Address().c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    if (transfer->postHeaders != nullptr) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(transfer->postBody.size()));
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->postHeaders);
+        // A redirect answers with a failure: the headers would otherwise go on to its address.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    } else {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    }
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caBundle_.empty()) {
@@ -231,7 +282,7 @@ void CurlHttpClient::Start(std::shared_ptr<platform::HttpRequest> request) {
     // Signals would reach the whole game; the threaded resolver needs none.
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
-        FailAtOnce(*transfer->request, "libcurl could not start a transfer");
+        FailAtOnce(*transfer->request, transfer->method, "libcurl could not start a transfer");
         return;
     }
     transfers_.push_back(std::move(transfer));
@@ -258,8 +309,9 @@ void CurlHttpClient::Finish(Transfer& transfer, int result) {
     response.body = std::move(transfer.body);
     platform::HttpRequest& request = *transfer.request;
     if (!response.succeeded) {
-        engine::Log::Warning(
-            kLogSource, "GET " + platform::MaskedAddress(request.Address()) + " failed: " + response.error);
+        engine::Log::Warning(kLogSource, std::string(transfer.method) + " " +
+                                             platform::MaskedAddress(request.Address()) +
+                                             " failed: " + response.error);
     } else if (request.Mode() == platform::HttpCacheMode::CacheOnly) {
         Cache().Store(request.Address(), response.status, response.body);
     }

@@ -3,9 +3,10 @@
 // transfer up; Poll(), once per frame, lets libcurl do what the sockets allow without waiting and
 // completes the transfers that ended, so a frame never waits on the network.
 //
-// Every transfer is a GET of an http or https address (redirects too, at most 3 of them), with the
-// peer's certificate and name verified, connect and total time-outs, and its kind's cap on the
-// body: a larger body ends the transfer as a failure. No header of the game's own is sent.
+// Every transfer is a GET of an http or https address (redirects too, at most 3 of them) or a JSON
+// POST (no redirect: its headers may hold a secret meant for that server alone), with the peer's
+// certificate and name verified, connect and total time-outs, and its kind's cap on the body: a
+// larger body ends the transfer as a failure. A GET sends no header of the game's own.
 // Cache-only requests go through the response cache (services/HttpResponseCache.h), which is
 // opened at the first of them, so a game that never makes one never creates the file.
 
@@ -36,6 +37,9 @@ public:
     std::shared_ptr<platform::HttpRequest> Get(
         std::string_view address, platform::HttpRequestKind kind,
         platform::HttpCacheMode mode = platform::HttpCacheMode::Network) override;
+    std::shared_ptr<platform::HttpRequest> PostJson(std::string_view address, std::string jsonBody,
+                                                    std::vector<platform::HttpHeader> headers,
+                                                    platform::HttpRequestKind kind) override;
     void Poll() override;
 
     std::size_t InFlight() const { return transfers_.size(); }
@@ -45,7 +49,9 @@ private:
 
     std::size_t BodyCap(platform::HttpRequestKind kind) const;
     HttpResponseCache& Cache();
-    void Start(std::shared_ptr<platform::HttpRequest> request);
+    // False (and `request` failed) when the address is empty or not http(s).
+    static bool Addressable(platform::HttpRequest& request, const char* method);
+    void Start(std::unique_ptr<Transfer> transfer);
     void Finish(Transfer& transfer, int result);
 
     platform::NetworkSettings settings_;

@@ -1,9 +1,9 @@
 #pragma once
 // Test double: an HTTP client that answers from the test's own table and records every request
-// (address, kind, mode) in the order made. A request is answered at the next Poll, as the real
-// client answers a frame or more later, never inside Get; an address missing from the table gets
-// a failure, as an unreachable server would. The cache-only mode is served from a cache of its
-// own, filled by the cache-only answers that succeeded.
+// (address, kind, mode; a POST's body and headers too) in the order made. A request is answered at the next
+// Poll, as the real client answers a frame or more later, never inside Get; an address missing from the table
+// gets a failure, as an unreachable server would. The cache-only mode is served from a cache of its own,
+// filled by the cache-only answers that succeeded.
 
 #include <map>
 #include <memory>
@@ -22,6 +22,8 @@ public:
         std::string address;
         platform::HttpRequestKind kind;
         platform::HttpCacheMode mode;
+        std::string postBody = {};
+        std::vector<platform::HttpHeader> postHeaders = {};
     };
 
     // What `address` answers from now on; a default response (succeeded false) fails it.
@@ -37,6 +39,16 @@ public:
         made_.push_back(Made{std::string(address), kind, mode});
         auto request = std::make_shared<platform::HttpRequest>(std::string(address), kind, mode);
         LogRequest(request);
+        pending_.push_back(request);
+        return request;
+    }
+
+    std::shared_ptr<platform::HttpRequest> PostJson(std::string_view address, std::string jsonBody,
+                                                    std::vector<platform::HttpHeader> headers,
+                                                    platform::HttpRequestKind kind) override {
+        const auto mode = platform::HttpCacheMode::Network;
+        made_.push_back(Made{std::string(address), kind, mode, std::move(jsonBody), std::move(headers)});
+        auto request = std::make_shared<platform::HttpRequest>(std::string(address), kind, mode);
         pending_.push_back(request);
         return request;
     }

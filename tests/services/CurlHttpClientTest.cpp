@@ -371,3 +371,76 @@ TEST_F(CurlHttpClientTest, AFailedCacheOnlyAnswerIsNotKept) {
 
 }  // namespace
 }  // namespace services
+
+namespace services {
+namespace {
+
+// The backend's POST: the body as JSON with the caller's headers, and a ticket in a header seen by
+// the server but by no log line, even when the call fails.
+TEST_F(CurlHttpClientTest, APostSendsItsJsonBodyAndHeadersAndLogsNoHeaderValue) {
+    LoopbackHttpServer server;
+    std::string body;
+    std::string contentType;
+    std::string ticket;
+    server.server().Post("/client/inventory",
+                         [&](const httplib::Request& request, httplib::Response& response) {
+                             body = request.body;
+                             contentType = request.get_header_value("Content-Type");
+                             ticket = request.get_header_value("X-Session-Ticket");
+                             response.status = 401;
+                             response.set_content(R"({"error": "NotAuthenticated"})", "application/json");
+                         });
+    server.Start();
+    CaptureLog log;
+
+    const std::shared_ptr<HttpRequest> request =
+        Client().PostJson(server.Address("/client/inventory?x=1"), R"({"a": 1})",
+                          {{"X-Session-Ticket", "secret-ticket"}}, HttpRequestKind::Configuration);
+    StepUntilReady(*request);
+
+    EXPECT_EQ(body, R"({"a": 1})");
+    EXPECT_EQ(contentType, "application/json");
+    EXPECT_EQ(ticket, "secret-ticket");
+    EXPECT_FALSE(request->Succeeded());
+    EXPECT_EQ(request->Status(), 401);
+    EXPECT_EQ(request->Body(), R"({"error": "NotAuthenticated"})") << "a failure keeps the service's answer";
+    EXPECT_NE(AllText(log).find("POST http://127.0.0.1"), std::string::npos) << AllText(log);
+    EXPECT_EQ(AllText(log).find("secret-ticket"), std::string::npos) << AllText(log);
+}
+
+// A redirect would take the ticket to wherever it points; a POST stops at the first answer.
+TEST_F(CurlHttpClientTest, APostFollowsNoRedirect) {
+    LoopbackHttpServer server;
+    int elsewhere = 0;
+    server.server().Post("/moved", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/elsewhere", 307);
+    });
+    server.server().Post("/elsewhere", [&](const httplib::Request&, httplib::Response&) { ++elsewhere; });
+    server.Start();
+
+    const std::shared_ptr<HttpRequest> request = Client().PostJson(
+        server.Address("/moved"), "{}", {{"X-Session-Ticket", "t"}}, HttpRequestKind::Configuration);
+    StepUntilReady(*request);
+
+    EXPECT_FALSE(request->Succeeded());
+    EXPECT_EQ(request->Status(), 307);
+    EXPECT_EQ(elsewhere, 0);
+}
+
+TEST_F(CurlHttpClientTest, APostWithALineBreakInAHeaderOrNoAddressFailsAtOnce) {
+    CaptureLog log;
+    const std::shared_ptr<HttpRequest> split =
+        Client().PostJson("http://127.0.0.1:9/x", "{}", {{"X-Session-Ticket", "t\r\nX-Other: 1"}},
+                          HttpRequestKind::Configuration);
+    const std::shared_ptr<HttpRequest> offline =
+        Client().PostJson("", "{}", {}, HttpRequestKind::Configuration);
+
+    EXPECT_TRUE(split->Ready());
+    EXPECT_FALSE(split->Succeeded());
+    EXPECT_TRUE(offline->Ready());
+    EXPECT_FALSE(offline->Succeeded());
+    EXPECT_EQ(AllText(log).find("X-Other"), std::string::npos) << AllText(log);
+}
+
+}  // namespace
+}  // namespace services

@@ -8,6 +8,7 @@
 #include "game/ads/AppodealIntrestitialManager.h"
 #include "game/core/RemoteData.h"
 #include "game/engagement/ActiveRate.h"
+#include "game/engagement/IPAddressRange.h"
 #include "game/engagement/RateHelper.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
@@ -326,6 +327,7 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
+    IPAddressRange::IsInIran(*this, [this](bool inIran) { IsInIran = inIran; });
     StartRoutine(ReadAndCreateData(
         Http(), ServerAddress(&platform::ServerSettings::catalogue, &platform::PathSettings::catalogue),
         Services().saveData, IAds));

@@ -56,7 +56,7 @@ class GameController : public engine::SingleInstance<GameController> {
 public:
     // Scene settings.
     bool IosBuild = false;  // an iOS build: always English, never asks for a language
-    bool IsInIran = false;  // the country check's answer; nothing reads it
+    bool IsInIran = false;  // the country check's answer (game/engagement/IPAddressRange.h); nothing reads it
     int GetExtraMovePrice = 50;
     int GetExtraTimePrice = 50;
     // The house-ad catalogue and the remote configuration (game/core/RemoteData.h): the saved or

@@ -50,6 +50,8 @@ struct SaveKeys {
 
     // Preferences store, outside the kit settings: 1 means interstitials and house ads are off.
     static constexpr SaveKey<int> kRemoveAds{"remove_ads", 0};
+    // The device's own random id, made at the first login; the backend knows the player by it.
+    static constexpr SaveKey<std::string_view> kDeviceId{"device_id", ""};
 
     // Every key above by name, in the order above.
     static constexpr auto kAll = std::to_array<StoredKeyName>({
@@ -67,6 +69,7 @@ struct SaveKeys {
         {kRated.name, StoreKind::SaveData},
         {kInsta.name, StoreKind::SaveData},
         {kRemoveAds.name, StoreKind::Preferences},
+        {kDeviceId.name, StoreKind::Preferences},
     });
 };
 

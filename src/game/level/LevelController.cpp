@@ -8,6 +8,7 @@
 #include "game/core/GameController.h"
 #include "game/core/SaveKeys.h"
 #include "game/engagement/ActiveRate.h"
+#include "game/level/BackendMirror.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "game/level/Targetpanel.h"
 #include "game/level/TutorialController.h"
@@ -324,28 +325,11 @@ void LevelController::StartUntilNextSetUp(engine::Component& owner, engine::Rout
 }
 
 void LevelController::MirrorToBackend(int coins) {
-    auto* backend = runtime().services().Get<platform::GameBackend>();
-    if (backend == nullptr) {
-        return;
-    }
-    backend->GetUserInventory(
-        [backend, coins](const platform::GameBackend::Balances& balances) {
-            const auto balance = [&balances](const char* code) {
-                const auto found = balances.find(code);
-                return found != balances.end() ? found->second : 0;
-            };
-            const int cn = balance("CN");
-            const int lv = balance("LV");
-            // Read now, when the answer arrives: the win's coins may have been credited meanwhile.
-            const int level = GameController::CurrentLevelId();
-            if (level + 1 >= 3 && lv == 0) {
-                return;
-            }
-            backend->AddUserVirtualCurrency("CN", GameController::CoinsCount() + coins - cn, &OnVcUpdate,
-                                            &OnApiCallError);
-            backend->AddUserVirtualCurrency("LV", level - lv + 1, &OnVcUpdate, &OnApiCallError);
-        },
-        {});
+    // The win's coins are still raining: they are counted here, once, whatever the rain has
+    // credited by the time the backend answers.
+    BackendMirror::Of(runtime()).Mirror(
+        {static_cast<long long>(GameController::CoinsCount()) + coins, GameController::CurrentLevelId()},
+        {&OnVcUpdate, &OnApiCallError});
 }
 
 void LevelController::OnVcUpdate() {

@@ -111,8 +111,7 @@ public:
     static void StartUntilNextSetUp(engine::Component& owner, engine::Routine routine);
 
     // The mirror of the coin balance (with `coins` still to be credited) and the level number to
-    // the game backend, when the runtime has one. A profile that never got a level is left alone
-    // past the first two levels.
+    // the game backend, when the runtime has one (game/level/BackendMirror.h).
     void MirrorToBackend(int coins);
     // Backend answers of the mirror.
     static void OnVcUpdate();

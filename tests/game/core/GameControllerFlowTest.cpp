@@ -155,28 +155,33 @@ TEST_F(GameControllerFlow, DonateButtonOpensTheDonationPageOfTheStudiosServer) {
     EXPECT_EQ(opener.opened, std::vector<std::string>{"https://example.test/parkingdonate"});
 }
 
-// The first frame starts the catalogue download, then (once the level is laid out) the
-// configuration's, at the build settings' servers; play goes on while they run.
-TEST_F(GameControllerFlow, StartUpDownloadsTheCatalogueAndTheConfigurationFromTheSettingsServers) {
+// The first frame asks the country and starts the catalogue download, then (once the level is
+// laid out) the configuration's, at the build settings' servers; play goes on while they run.
+TEST_F(GameControllerFlow,
+       StartUpAsksTheCountryAndDownloadsTheCatalogueAndTheConfigurationFromTheSettingsServers) {
     platform::BuildSettings settings;
     settings.servers.configuration = "https://config.example.test/";
     settings.servers.catalogue = "https://wall.example.test";
+    settings.servers.web = "https://web.example.test";
     runtime_->services().Add(std::make_unique<platform::BuildSettings>(settings));
     auto http = std::make_unique<doubles::RecordingHttpClient>();
     doubles::RecordingHttpClient& client = *http;
     platform::InstallHttpClient(*runtime_, std::move(http));
+    client.Answer("https://web.example.test/ipcheck.php?p=country", "Iran");
     client.Answer("https://config.example.test/download/config_parking.json", R"({"spinnercycle": 4})");
     client.Answer("https://wall.example.test/mirel/wall/InternalAds.json", R"([{"Id": 7, "Name": "Golf"}])");
 
     Load(OneCarLevels(2));
-    ASSERT_EQ(client.Requests().size(), 2u);
-    EXPECT_EQ(client.Requests()[0].address, "https://wall.example.test/mirel/wall/InternalAds.json");
-    EXPECT_EQ(client.Requests()[1].address, "https://config.example.test/download/config_parking.json");
+    ASSERT_EQ(client.Requests().size(), 3u);
+    EXPECT_EQ(client.Requests()[0].address, "https://web.example.test/ipcheck.php?p=country");
+    EXPECT_EQ(client.Requests()[1].address, "https://wall.example.test/mirel/wall/InternalAds.json");
+    EXPECT_EQ(client.Requests()[2].address, "https://config.example.test/download/config_parking.json");
     EXPECT_EQ(controller->ConfSetting.spinnercycle, 30) << "the built-in record until the answer";
     Advance(runtime_->frameTime() * 2);
     EXPECT_EQ(controller->ConfSetting.spinnercycle, 4);
     ASSERT_EQ(controller->IAds.size(), 1u);
     EXPECT_EQ(controller->IAds[0].Id, 7);
+    EXPECT_TRUE(controller->IsInIran);
 }
 
 // Finishes are counted toward the next free spin; the first level's finish always earns one.

@@ -81,6 +81,7 @@ TEST_F(SaveKeysTable, KeepTheirNamesTypesAndFirstLaunchValues) {
     Expect<bool>(SaveKeys::kRated, "Rated", false);
     Expect<bool>(SaveKeys::kInsta, "Insta", false);
     Expect<int>(SaveKeys::kRemoveAds, "remove_ads", 0, StoreKind::Preferences);
+    Expect<std::string_view>(SaveKeys::kDeviceId, "device_id", "", StoreKind::Preferences);
 
     std::vector<std::pair<std::string_view, StoreKind>> table;
     for (const StoredKeyName& key : SaveKeys::kAll) {

@@ -4,7 +4,6 @@
 
 #include "game/core/SaveKeys.h"
 #include "game/ui/GameUIController.h"
-#include "platform/GameBackend.h"
 
 namespace game::testing {
 namespace {
@@ -29,28 +28,6 @@ engine::Vector3 CellPosition(kit::Vector2Int cell) {
     return kit::MovableController::GridToWorld(record.MovableObject().Size(), cell, 0,
                                                LevelController::CurrentLevel->Size());
 }
-
-// Answers the inventory at once with `balances` and records every change asked for.
-class FakeBackend : public platform::GameBackend {
-public:
-    void GetUserInventory(std::function<void(const Balances&)> onResult, ErrorHandler /*onError*/) override {
-        ++inventoryQueries;
-        onResult(balances);
-    }
-    void AddUserVirtualCurrency(const std::string& code, int amount, std::function<void()> onResult,
-                                ErrorHandler onError) override {
-        added.emplace_back(code, amount);
-        if (fail) {
-            onError(platform::BackendError{503, "ServiceUnavailable", "try later", {{"retry", {"60"}}}});
-        } else {
-            onResult();
-        }
-    }
-    Balances balances;
-    bool fail = false;
-    int inventoryQueries = 0;
-    std::vector<std::pair<std::string, int>> added;
-};
 
 // After a normal win CurrentLevelID is the number shown for the level just won.
 TEST(LevelControllerPrompts, RatingFollowsLevelThreeThenEverySeventhPastTenAndFollowThreeLevels) {
@@ -220,50 +197,6 @@ TEST_F(LevelControllerFlow, ReplayPutsTheCarsBackAndMakesNoFurtherOffer) {
     EXPECT_EQ(LevelObjectsSpawner::MovablesCount(), 2);
     EXPECT_EQ(levelController->MoveCount, 5);
     EXPECT_TRUE(levelController->PreLoseShowed);
-}
-
-// After a win the shown level number is odd for levels 1, 3, 5, ...: those wins mirror the coins
-// (with the win's coins still raining) and the level to the backend.
-TEST_F(LevelControllerFlow, OddLevelNumbersMirrorCoinsAndLevelToTheBackend) {
-    Load(OneCarLevels(4));
-    auto& backend = static_cast<FakeBackend&>(
-        runtime_->services().Add<platform::GameBackend>(std::make_unique<FakeBackend>()));
-    backend.balances = {{"CN", 40}};
-    TapToStart();
-    DriveOff({Swipe::Up});
-    ASSERT_EQ(Setting(Key::CurrentLevelID), 1);
-    const std::vector<std::pair<std::string, int>> expected = {{"CN", 100 + 6 - 40}, {"LV", 1 - 0 + 1}};
-    EXPECT_EQ(backend.added, expected);
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "Currency And Level Added"));
-
-    // Level number 2 is even: nothing is asked.
-    ASSERT_TRUE(StepUntil([] { return UITouchHandler::Enabled(); }));
-    Tap({5.0f, 5.0f});
-    Advance(LevelController::kInputDelay);
-    DriveOff({Swipe::Up});
-    EXPECT_EQ(backend.inventoryQueries, 1);
-
-    // Level number 3 on a profile that never got a level: left alone.
-    ASSERT_TRUE(StepUntil([] { return UITouchHandler::Enabled(); }));
-    Tap({5.0f, 5.0f});
-    Advance(LevelController::kInputDelay);
-    backend.added.clear();
-    DriveOff({Swipe::Up});
-    EXPECT_EQ(backend.inventoryQueries, 2);
-    EXPECT_TRUE(backend.added.empty());
-}
-
-TEST_F(LevelControllerFlow, BackendFailureIsLoggedWithItsCodesAndDetails) {
-    Load(OneCarLevels(2));
-    auto& backend = static_cast<FakeBackend&>(
-        runtime_->services().Add<platform::GameBackend>(std::make_unique<FakeBackend>()));
-    backend.fail = true;
-    TapToStart();
-    DriveOff({Swipe::Up});
-    EXPECT_TRUE(
-        log_.Contains(engine::LogLevel::Error,
-                      "ProfileSaver => HTTP:503\n ERROR:ServiceUnavailable -- try later\n retry: 60 \n\n"));
-    EXPECT_TRUE(GameController::WinStage()) << "the win goes on";
 }
 
 // The last car may still be on its way out when the replay starts; its report is no win.
