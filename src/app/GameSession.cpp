@@ -9,6 +9,7 @@
 #include "services/BuildSettingsFile.h"
 #include "services/CurlHttpClient.h"
 #include "services/SimulatedAds.h"
+#include "services/SqliteStoreTransaction.h"
 
 namespace app {
 
@@ -44,6 +45,8 @@ GameSession::GameSession(const SessionOptions& options)
     runtime_->services().Add(std::make_unique<platform::BuildSettings>(buildSettings_));
     platform::InstallHttpClient(
         *runtime_, std::make_unique<services::CurlHttpClient>(buildSettings_.network, cacheDir_));
+    runtime_->services().Add<platform::StoreTransaction>(
+        std::make_unique<services::SqliteStoreTransaction>(database_));
     // The phone's ad networks are simulated: their ads, countdowns and callbacks run in-process.
     services::InstallSimulatedAds(*runtime_);
     engine::Log::Info("GameSession", "data in " + database_.FilePath().string() + ", " +
