@@ -2,8 +2,9 @@
 // The `state` line of a scripted run: one JSON object on one line describing the game now —
 // the stage flags, both level numbers, coins, the spin counters, the level's limits and counters,
 // the cars left and still on the lot, the open popups and panels by object name, the HUD's level
-// label as displayed, where things are on the screen (app/SceneStatePlacements.h), and the log
-// lines written and clips played since the previous line.
+// label as displayed, where things are on the screen (app/SceneStatePlacements.h), the redeemed
+// gift codes and the reminder schedule (app/SceneStateRewardsAndReminders.h), and the log lines
+// written and clips played since the previous line.
 //
 // Everything in it comes from game time and the run's seeded random source, never from the
 // wall clock or addresses, so the same script and seed give the same lines.

@@ -14,7 +14,6 @@
 #include "game/ads/IabHelper.h"
 #include "game/core/GameController.h"
 #include "game/engagement/ActiveRate.h"
-#include "game/engagement/NotificationHelper.h"
 #include "game/engagement/PlayFabLogin.h"
 #include "game/engagement/RateHelper.h"
 #include "game/level/LevelController.h"
@@ -102,7 +101,6 @@ void AddServicesOfTheGame(engine::Scene& scene, const std::string& market) {
         store.IabMarket = MarketNamed(market);
     }
     AddSingle<game::ActiveRate>(scene, "ActiveRate");
-    AddSingle<game::NotificationHelper>(scene, "NotificationHelper");
     AddSingle<game::PlayFabLogin>(scene, "PlayFabLogin");
     AddSingle<game::SetFPS>(scene, "SetFPS");
 }
@@ -118,6 +116,7 @@ void BuildWorld(SceneParts& parts) {
                     parts.persian ? platform::LanguageType::Persian : platform::LanguageType::English);
     AddStore(parts);
     AddServicesOfTheGame(parts.scene, parts.context.market);
+    AddNotificationHelper(parts);
 }
 
 }  // namespace scene
