@@ -35,8 +35,9 @@ Json Notifications(engine::Runtime& runtime) {
     }
     for (const services::ScheduledNotification& row : schedule->Pending()) {
         const auto delay = std::chrono::round<std::chrono::minutes>(row.notification.due - row.scheduledAt);
-        notifications.push_back(
-            {{"title", row.notification.title}, {"text", row.notification.text}, {"inMinutes", delay.count()}});
+        notifications.push_back({{"title", row.notification.title},
+                                 {"text", row.notification.text},
+                                 {"inMinutes", delay.count()}});
     }
     return notifications;
 }

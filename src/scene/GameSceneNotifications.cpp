@@ -37,7 +37,8 @@ void Split(const std::string& stored, std::string& persian, std::string& english
 }  // namespace
 
 void AddNotificationHelper(SceneParts& parts) {
-    auto& helper = parts.scene.CreateGameObject("NotificationHelper").AddComponent<game::NotificationHelper>();
+    auto& helper =
+        parts.scene.CreateGameObject("NotificationHelper").AddComponent<game::NotificationHelper>();
     const UiTexts& texts = UiLibraryOf(parts).texts();
     for (const Reminder& reminder : kReminders) {
         game::NotifMessage message;

@@ -56,8 +56,8 @@ platform::WallTime FromUtcText(const std::string& text) {
 
 std::string ColorText(const engine::Color& color) {
     char text[64];
-    std::snprintf(text, sizeof text, "%g,%g,%g,%g", static_cast<double>(color.r), static_cast<double>(color.g),
-                  static_cast<double>(color.b), static_cast<double>(color.a));
+    std::snprintf(text, sizeof text, "%g,%g,%g,%g", static_cast<double>(color.r),
+                  static_cast<double>(color.g), static_cast<double>(color.b), static_cast<double>(color.a));
     return text;
 }
 
@@ -69,7 +69,8 @@ engine::Color FromColorText(const std::string& text) {
 
 }  // namespace
 
-SqliteNotificationSchedule::SqliteNotificationSchedule(SqliteDatabase& database, const platform::WallClock& clock)
+SqliteNotificationSchedule::SqliteNotificationSchedule(SqliteDatabase& database,
+                                                       const platform::WallClock& clock)
     : database_(database), clock_(clock) {
     Execute(
         "CREATE TABLE IF NOT EXISTS notifications (id INTEGER PRIMARY KEY NOT NULL, due TEXT NOT NULL, "
@@ -79,10 +80,11 @@ SqliteNotificationSchedule::SqliteNotificationSchedule(SqliteDatabase& database,
 }
 
 void SqliteNotificationSchedule::Schedule(const platform::LocalNotification& notification) {
-    SqliteStatement put(database_.Handle(),
-                        "INSERT OR REPLACE INTO notifications (id, due, scheduled_at, title, text, ticker, sound, "
-                        "vibrate, light, small_icon, small_icon_color, large_icon) "
-                        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+    SqliteStatement put(
+        database_.Handle(),
+        "INSERT OR REPLACE INTO notifications (id, due, scheduled_at, title, text, ticker, sound, "
+        "vibrate, light, small_icon, small_icon_color, large_icon) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
     put.BindInt64(1, notification.id);
     put.BindText(2, UtcText(notification.due));
     put.BindText(3, UtcText(clock_.Now()));
@@ -96,8 +98,8 @@ void SqliteNotificationSchedule::Schedule(const platform::LocalNotification& not
     put.BindText(11, ColorText(notification.smallIconColor));
     put.BindText(12, notification.largeIcon);
     if (!put.Ok() || put.Step() != SQLITE_DONE) {
-        engine::Log::Error(kLogSource, "cannot record notification " + std::to_string(notification.id) + ": " +
-                                           sqlite3_errmsg(database_.Handle()));
+        engine::Log::Error(kLogSource, "cannot record notification " + std::to_string(notification.id) +
+                                           ": " + sqlite3_errmsg(database_.Handle()));
     }
 }
 
@@ -116,9 +118,10 @@ void SqliteNotificationSchedule::CancelAll() {
 
 std::vector<ScheduledNotification> SqliteNotificationSchedule::Pending() const {
     std::vector<ScheduledNotification> pending;
-    SqliteStatement read(database_.Handle(),
-                         "SELECT id, due, scheduled_at, title, text, ticker, sound, vibrate, light, small_icon, "
-                         "small_icon_color, large_icon FROM notifications ORDER BY due, id");
+    SqliteStatement read(
+        database_.Handle(),
+        "SELECT id, due, scheduled_at, title, text, ticker, sound, vibrate, light, small_icon, "
+        "small_icon_color, large_icon FROM notifications ORDER BY due, id");
     while (read.Ok() && read.Step() == SQLITE_ROW) {
         ScheduledNotification row;
         platform::LocalNotification& n = row.notification;
@@ -141,7 +144,8 @@ std::vector<ScheduledNotification> SqliteNotificationSchedule::Pending() const {
 
 bool SqliteNotificationSchedule::Execute(const char* sql) const {
     if (sqlite3_exec(database_.Handle(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        engine::Log::Error(kLogSource, std::string(sql).substr(0, 40) + "...: " + sqlite3_errmsg(database_.Handle()));
+        engine::Log::Error(kLogSource,
+                           std::string(sql).substr(0, 40) + "...: " + sqlite3_errmsg(database_.Handle()));
         return false;
     }
     return true;

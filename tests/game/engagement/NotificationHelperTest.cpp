@@ -41,8 +41,9 @@ protected:
         clock_ = &static_cast<FixedWallClock&>(
             runtime_.services().Add<platform::WallClock>(std::make_unique<FixedWallClock>()));
         clock_->now = MondayAtTen();
-        schedule_ = &static_cast<services::SqliteNotificationSchedule&>(runtime_.services().Add<platform::LocalNotifications>(
-            std::make_unique<services::SqliteNotificationSchedule>(database_, *clock_)));
+        schedule_ = &static_cast<services::SqliteNotificationSchedule&>(
+            runtime_.services().Add<platform::LocalNotifications>(
+                std::make_unique<services::SqliteNotificationSchedule>(database_, *clock_)));
     }
 
     std::vector<services::ScheduledNotification> Pending() const { return schedule_->Pending(); }
@@ -69,8 +70,10 @@ protected:
     services::SqliteNotificationSchedule* schedule_ = nullptr;
 };
 
-const std::vector<std::string> kPersianTitles = {"ماشین‌ها منتظرند!", "یک مرحله‌ی تازه", "دلمان برایت تنگ شده"};
-const std::vector<std::string> kEnglishTitles = {"The cars are waiting!", "A new level is ready", "We miss you"};
+const std::vector<std::string> kPersianTitles = {"ماشین‌ها منتظرند!",
+                                                 "یک مرحله‌ی تازه", "دلمان برایت تنگ شده"};
+const std::vector<std::string> kEnglishTitles = {"The cars are waiting!", "A new level is ready",
+                                                 "We miss you"};
 
 TEST_F(NotificationHelperTest, EveryStartReplacesTheSetOneSecondLater) {
     runtime_.advance(0.9);
