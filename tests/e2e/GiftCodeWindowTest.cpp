@@ -34,14 +34,17 @@ protected:
         if (const std::string missing = e2e::MissingXTools(); !missing.empty()) {
             GTEST_SKIP() << missing;
         }
-        dir_ = fs::temp_directory_path() / ("zelbar-gift-" + std::to_string(getpid()) + "-" + GetParam().name);
+        dir_ =
+            fs::temp_directory_path() / ("zelbar-gift-" + std::to_string(getpid()) + "-" + GetParam().name);
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        server_.server().Get("/download/config_parking.json", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(R"({"giftcode": {"WINTER100": 100}})", "application/json");
-        });
+        server_.server().Get("/download/config_parking.json",
+                             [](const httplib::Request&, httplib::Response& res) {
+                                 res.set_content(R"({"giftcode": {"WINTER100": 100}})", "application/json");
+                             });
         server_.Start();
-        std::ofstream(dir_ / "settings.json") << Json{{"servers", {{"configuration", server_.Address("/")}}}}.dump();
+        std::ofstream(dir_ / "settings.json")
+            << Json{{"servers", {{"configuration", server_.Address("/")}}}}.dump();
         std::string why;
         display_ = e2e::VirtualDisplay::Start(1366, 768, why);
         if (!display_) {
@@ -85,11 +88,11 @@ TEST_P(GiftCodeWindow, ACodeTypedOnTheKeyboardPaysOnce) {
                                         << "\nadvance 1\nclick onClickCloseTutorial\nadvance 2\n"
                                            "click GiftButton\nadvance 0.5\nclick CodeField\nadvance 0.1\n";
     std::string why;
-    game_ = e2e::WindowGame::Start(*display_,
-                                   {"--data-dir", (dir_ / "data").string(), "--cache-dir", (dir_ / "cache").string(),
-                                    "--settings", (dir_ / "settings.json").string(), "--seed", "7", "--script",
-                                    (dir_ / "prelude.txt").string()},
-                                   (dir_ / "log.txt").string(), why);
+    game_ = e2e::WindowGame::Start(
+        *display_,
+        {"--data-dir", (dir_ / "data").string(), "--cache-dir", (dir_ / "cache").string(), "--settings",
+         (dir_ / "settings.json").string(), "--seed", "7", "--script", (dir_ / "prelude.txt").string()},
+        (dir_ / "log.txt").string(), why);
     ASSERT_TRUE(game_) << why << "\n" << Log();
     const std::optional<Json> before = game_->State();
     ASSERT_TRUE(before) << "the window printed no state for F9\n" << Log();
@@ -99,7 +102,8 @@ TEST_P(GiftCodeWindow, ACodeTypedOnTheKeyboardPaysOnce) {
 
     ASSERT_TRUE(game_->Type("WINTER100"));
     game_->Click(*submit);
-    const Json paid = game_->StateWhen(5.0, [](const Json& state) { return !state["giftCodes"]["redeemed"].empty(); });
+    const Json paid =
+        game_->StateWhen(5.0, [](const Json& state) { return !state["giftCodes"]["redeemed"].empty(); });
     EXPECT_EQ(paid["giftCodes"]["redeemed"], Json::array({"WINTER100"})) << Log();
     EXPECT_EQ(paid["coins"].get<int>(), coins + 100);
 
@@ -111,6 +115,8 @@ TEST_P(GiftCodeWindow, ACodeTypedOnTheKeyboardPaysOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, GiftCodeWindow,
                          ::testing::Values(LanguageCase{"en", "onEnClick"}, LanguageCase{"fa", "onFaClick"}),
-                         [](const ::testing::TestParamInfo<LanguageCase>& param) { return param.param.name; });
+                         [](const ::testing::TestParamInfo<LanguageCase>& param) {
+                             return param.param.name;
+                         });
 
 }  // namespace
