@@ -6,11 +6,15 @@
 #include "kit/LevelDatabaseLoader.h"
 #include "kit/TutorialDatabaseLoader.h"
 #include "platform/HttpClient.h"
+#include "platform/LocalNotifications.h"
+#include "platform/WallClock.h"
 #include "services/BuildSettingsFile.h"
 #include "services/CurlHttpClient.h"
 #include "services/HttpGameBackend.h"
 #include "services/SimulatedAds.h"
 #include "services/StbImageDecoder.h"
+#include "services/SqliteNotificationSchedule.h"
+#include "services/SqliteStoreTransaction.h"
 
 namespace app {
 
@@ -48,6 +52,13 @@ GameSession::GameSession(const SessionOptions& options)
         *runtime_, std::make_unique<services::CurlHttpClient>(buildSettings_.network, cacheDir_));
     runtime_->services().Add<platform::ImageDecoder>(std::make_unique<services::StbImageDecoder>());
     services::InstallHttpGameBackend(*runtime_, buildSettings_.backend);
+    runtime_->services().Add<platform::StoreTransaction>(
+        std::make_unique<services::SqliteStoreTransaction>(database_));
+    // No notification system here: the reminders are recorded in the database, due on the real clock.
+    const auto& clock =
+        runtime_->services().Add<platform::WallClock>(std::make_unique<platform::SystemWallClock>());
+    runtime_->services().Add<platform::LocalNotifications>(
+        std::make_unique<services::SqliteNotificationSchedule>(database_, clock));
     // The phone's ad networks are simulated: their ads, countdowns and callbacks run in-process.
     services::InstallSimulatedAds(*runtime_);
     engine::Log::Info("GameSession", "data in " + database_.FilePath().string() + ", " +

@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/SceneStatePlacements.h"
+#include "app/SceneStateRewardsAndReminders.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioBackend.h"
@@ -121,6 +122,7 @@ std::string StateReporter::Line() {
 
     state.update(ScreenPlacements(session_));
     state.update(adsAndNetwork_.Members(runtime));
+    state.update(RewardsAndReminders(session_));
     Json log = Json::array();
     for (const engine::LogLine& line : log_.Lines()) {
         log.push_back(std::string(engine::ToString(line.level)) + " " + line.source + ": " + line.text);

@@ -4,8 +4,9 @@
 // the cars left and still on the lot, the open popups and panels by object name, the HUD's level
 // label as displayed, the game backend's last answer (never its ticket), where things are on the
 // screen (app/SceneStatePlacements.h), the ads and HTTP requests since the previous line with the
-// banner and the ad on the screen (app/SceneStateAds.h), and the log lines written and clips
-// played since the previous line.
+// banner and the ad on the screen (app/SceneStateAds.h), the redeemed gift codes and the reminder
+// schedule (app/SceneStateRewardsAndReminders.h), and the log lines written and clips played since
+// the previous line.
 //
 // Everything in it comes from game time and the run's seeded random source, never from the
 // wall clock or addresses, so the same script and seed give the same lines.

@@ -76,6 +76,7 @@ const std::map<std::string, VerbShape>& Verbs() {
         {"swipe-car", {ScriptVerb::SwipeCar, 2, "swipe-car INDEX left|right|up|down"}},
         {"click", {ScriptVerb::Click, 1, "click OBJECT-NAME"}},
         {"back", {ScriptVerb::Back, 0, "back"}},
+        {"type", {ScriptVerb::Type, 1, "type TEXT"}},
         {"pause", {ScriptVerb::Pause, 0, "pause"}},
         {"resume", {ScriptVerb::Resume, 0, "resume"}},
         {"lang", {ScriptVerb::Lang, 1, "lang fa|en"}},
@@ -88,8 +89,24 @@ const std::map<std::string, VerbShape>& Verbs() {
     return verbs;
 }
 
-// Empty when the words make a good command; otherwise what is wrong with them.
-std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& command) {
+// The text of `type`: what follows the verb and one space, spaces and all. Empty when the line
+// has nothing after the verb.
+std::string TypedText(std::string_view line) {
+    const size_t verb = line.find_first_not_of(" \t");
+    const size_t text = verb + 5;  // "type" and the space after it
+    if (text > line.size()) {
+        return {};
+    }
+    std::string_view typed = line.substr(text);
+    if (!typed.empty() && typed.back() == '\r') {
+        typed.remove_suffix(1);
+    }
+    return std::string(typed);
+}
+
+// Empty when the words of `line` make a good command; otherwise what is wrong with them.
+std::string ParseCommand(std::string_view line, const std::vector<std::string>& words,
+                         ScriptCommand& command) {
     const auto verb = Verbs().find(words[0]);
     if (verb == Verbs().end()) {
         return "unknown command '" + words[0] + "'";
@@ -97,6 +114,10 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
     const VerbShape& shape = verb->second;
     command.verb = shape.verb;
     const std::string usage = std::string("(usage: ") + shape.usage + ")";
+    if (shape.verb == ScriptVerb::Type) {
+        command.argument = TypedText(line);
+        return command.argument.empty() ? "type takes the text to type " + usage : std::string();
+    }
     if (words.size() - 1 != shape.arguments) {
         return words[0] + " takes " + std::to_string(shape.arguments) + " argument" +
                (shape.arguments == 1 ? "" : "s") + ", got " + std::to_string(words.size() - 1) + " " + usage;
@@ -155,6 +176,7 @@ std::string ParseCommand(const std::vector<std::string>& words, ScriptCommand& c
             break;
         }
         case ScriptVerb::Back:
+        case ScriptVerb::Type:
         case ScriptVerb::Pause:
         case ScriptVerb::Resume:
         case ScriptVerb::State:
@@ -181,7 +203,7 @@ ScriptParse ParseScript(std::string_view text) {
         }
         ScriptCommand command;
         command.line = lineNumber;
-        if (std::string error = ParseCommand(words, command); !error.empty()) {
+        if (std::string error = ParseCommand(line, words, command); !error.empty()) {
             result.commands.clear();
             result.error = "line " + std::to_string(lineNumber) + ": " + error;
             return result;

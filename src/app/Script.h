@@ -7,6 +7,8 @@
 //     swipe-car INDEX left|right|up|down    press the spawner's car INDEX, drag 80 px, release
 //     click OBJECT-NAME                     press and release a UI object by name or path
 //     back | pause | resume                 the back key; the application to background / back
+//     type TEXT                             keyboard text for the focused input field: the rest of
+//                                           the line after one space, kept exactly
 //     lang fa|en                            pick the language, as the language popup does
 //     ads SETTING VALUE                     the simulated ad networks: fill, show-fails, close,
 //                                           lose; `ads press close` presses an ad's close button
@@ -22,7 +24,21 @@
 
 namespace app {
 
-enum class ScriptVerb { Advance, Down, Drag, Up, SwipeCar, Click, Back, Pause, Resume, Lang, Ads, State };
+enum class ScriptVerb {
+    Advance,
+    Down,
+    Drag,
+    Up,
+    SwipeCar,
+    Click,
+    Back,
+    Type,
+    Pause,
+    Resume,
+    Lang,
+    Ads,
+    State
+};
 
 struct ScriptCommand {
     int line = 0;  // 1-based line of the script
@@ -31,7 +47,8 @@ struct ScriptCommand {
     engine::Vector2 point{0.0f};      // down, drag, up
     int carIndex = 0;                 // swipe-car
     engine::Vector2 direction{0.0f};  // swipe-car: a unit step on the screen
-    std::string argument;             // click: the object name or path; lang: "fa" or "en"; ads: the setting
+    std::string argument;             // click: the object name or path; type: the text; lang: "fa" or "en";
+                                      // ads: the setting
     std::string value;                // ads: the setting's value
 };
 

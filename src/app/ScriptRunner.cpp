@@ -53,6 +53,9 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
         case ScriptVerb::Back:
             input.InjectBackKey();
             return {};
+        case ScriptVerb::Type:
+            input.InjectText(command.argument);
+            return {};
         case ScriptVerb::Pause:
             runtime.SetApplicationPaused(true);
             return {};

@@ -5,8 +5,8 @@
 //
 // Gestures take game time (app/Finger.h): `click` is a press, one frame, a release and one
 // frame; `swipe-car` is a press where the main camera shows the middle of the car, two frames of
-// 40 px drag each, a release and one frame. The raw `down`, `drag`, `up` and `back` only queue
-// their event: the next frame of an `advance` (or of a gesture) delivers it.
+// 40 px drag each, a release and one frame. The raw `down`, `drag`, `up`, `back` and `type` only
+// queue their event: the next frame of an `advance` (or of a gesture) delivers it.
 
 #include <cstdio>
 #include <string>

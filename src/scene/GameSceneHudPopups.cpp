@@ -12,8 +12,6 @@
 #include "game/level/noCoin.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/HudBands.h"
-#include "game/ui/MirelInputField.h"
-#include "game/ui/MirelText.h"
 #include "scene/GameSceneParts.h"
 #include "scene/GameScenePopups.h"
 #include "scene/SceneWidgets.h"
@@ -60,12 +58,6 @@ game::ExtraLimit* WireExtraLimitShop(const UiBuilder& builder) {
 void WireHudPopups(const UiBuilder& builder, game::GameUIController& hud) {
     if (engine::GameObject* popup = builder.Panel("GiftPopup")) {
         auto& handler = popup->AddComponent<game::GiftCodeHandler>();
-        if (engine::GameObject* field = builder.Child("GiftPopup", "CodeField")) {
-            auto& input = field->AddComponent<game::MirelInputField>();
-            if (engine::GameObject* typed = builder.Child("GiftPopup", "CodeField/Text")) {
-                input.SetTextComponent(typed->GetComponent<game::MirelText>());
-            }
-        }
         handler.ErrorMessage = builder.Child("GiftPopup", "ErrorMessage");
         hud.GiftPopup = popup;
     }

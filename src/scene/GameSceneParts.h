@@ -42,6 +42,8 @@ engine::GameObject* BuildHudPopups(SceneParts& parts);
 void BuildPopups(SceneParts& parts);
 // The prize wheel, the rating and follow popups and the house ad.
 void BuildEngagementPopups(SceneParts& parts);
+// The reminder notifications and their messages in both languages.
+void AddNotificationHelper(SceneParts& parts);
 // The skin store's screen, and the coins that rain and fly to the counters.
 void BuildStore(SceneParts& parts);
 

@@ -15,7 +15,6 @@
 #include "game/ads/IabHelper.h"
 #include "game/core/GameController.h"
 #include "game/engagement/ActiveRate.h"
-#include "game/engagement/NotificationHelper.h"
 #include "game/engagement/PlayFabLogin.h"
 #include "game/engagement/RateHelper.h"
 #include "game/level/LevelController.h"
@@ -97,7 +96,6 @@ void AddServicesOfTheGame(engine::Scene& scene, const std::string& market) {
         }
     }
     AddSingle<game::ActiveRate>(scene, "ActiveRate");
-    AddSingle<game::NotificationHelper>(scene, "NotificationHelper");
     AddSingle<game::PlayFabLogin>(scene, "PlayFabLogin");
     AddSingle<game::SetFPS>(scene, "SetFPS");
 }
@@ -113,6 +111,7 @@ void BuildWorld(SceneParts& parts) {
                     parts.persian ? platform::LanguageType::Persian : platform::LanguageType::English);
     AddStore(parts);
     AddServicesOfTheGame(parts.scene, parts.context.market);
+    AddNotificationHelper(parts);
 }
 
 }  // namespace scene

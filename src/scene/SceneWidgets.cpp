@@ -10,6 +10,7 @@
 #include "engine/ui/FitToCanvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/MirelInputField.h"
 #include "game/ui/MirelText.h"
 
 namespace scene::widgets {
@@ -106,6 +107,22 @@ game::MirelText& AddLabel(engine::Scene& scene, std::string name, engine::GameOb
     label.SetAlignment(alignment);
     label.SetRaycastTarget(false);
     return label;
+}
+
+game::MirelInputField& AddTextField(engine::Scene& scene, std::string name, engine::GameObject& parent,
+                                    const Place& place, int fontSize, const engine::Color& color) {
+    engine::GameObject& box = AddPanel(scene, std::move(name), parent, place, color).gameObject();
+    auto& field = box.AddComponent<game::MirelInputField>();
+    engine::RectTransform& rect = engine::CreateUIObject(scene, "Text", &box);
+    Position(rect, {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size - engine::Vector2(20.0f, 8.0f)});
+    auto& shown = rect.gameObject().AddComponent<engine::Text>();
+    shown.SetFontName(engine::FontLibrary::kRegular);
+    shown.SetFontSize(fontSize);
+    shown.SetColor(colors::kInk);
+    shown.SetAlignment(engine::TextAnchor::MiddleCenter);
+    shown.SetRaycastTarget(false);
+    field.SetTextComponent(&shown);
+    return field;
 }
 
 engine::Button& AddButton(engine::Scene& scene, std::string name, engine::GameObject& parent,

@@ -22,8 +22,9 @@ class RectTransform;
 class Scene;
 }  // namespace engine
 namespace game {
+class MirelInputField;
 class MirelText;
-}
+}  // namespace game
 
 namespace scene::widgets {
 
@@ -73,6 +74,11 @@ engine::Image& AddPanel(engine::Scene& scene, std::string name, engine::GameObje
 game::MirelText& AddLabel(engine::Scene& scene, std::string name, engine::GameObject& parent,
                           const Place& place, std::string text, int fontSize, const engine::Color& color,
                           engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
+
+// A one-line text entry: a rounded box of `color` whose "Text" child shows what is typed
+// exactly as typed (a plain text, no bilingual rule), in ink at `fontSize`.
+game::MirelInputField& AddTextField(engine::Scene& scene, std::string name, engine::GameObject& parent,
+                                    const Place& place, int fontSize, const engine::Color& color);
 
 // A rounded button that calls `onClick`, with a centred caption when `caption` is not empty.
 engine::Button& AddButton(engine::Scene& scene, std::string name, engine::GameObject& parent,

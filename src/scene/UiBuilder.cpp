@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/MirelInputField.h"
 #include "game/ui/MirelText.h"
 #include "scene/SceneWidgets.h"
 #include "scene/UiHandlers.h"
@@ -151,6 +152,11 @@ void UiBuilder::BuildElement(const UiElement& element, engine::GameObject& paren
             break;
         case UiElementKind::Icon:
             built = &widgets::AddIcon(scene_, element.name, parent, place, element.icon).gameObject();
+            break;
+        case UiElementKind::Field:
+            built = &widgets::AddTextField(scene_, element.name, parent, place, element.fontSize,
+                                           ColorOf(element.color, element.where, widgets::colors::kLight))
+                         .gameObject();
             break;
         case UiElementKind::Button: {
             std::function<void()> onClick;

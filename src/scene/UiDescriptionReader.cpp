@@ -17,11 +17,9 @@ struct Kind {
     const char* name;
     UiElementKind kind;
 };
-constexpr Kind kKinds[] = {{"group", UiElementKind::Group},
-                           {"panel", UiElementKind::Panel},
-                           {"label", UiElementKind::Label},
-                           {"icon", UiElementKind::Icon},
-                           {"button", UiElementKind::Button}};
+constexpr Kind kKinds[] = {{"group", UiElementKind::Group},   {"panel", UiElementKind::Panel},
+                           {"label", UiElementKind::Label},   {"icon", UiElementKind::Icon},
+                           {"button", UiElementKind::Button}, {"field", UiElementKind::Field}};
 
 // "panels[2] (LoseObject)": the piece by position, and by name once it has one.
 std::string Path(const std::string& parent, const char* member, std::size_t index, const Json& object) {
@@ -185,7 +183,7 @@ private:
             }
         }
         throw json::MemberError("member \"type\" is \"" + type +
-                                "\", none of group, panel, label, icon, button");
+                                "\", none of group, panel, label, icon, button, field");
     }
 
     std::string Where(const std::string& path) const { return file_ + ": " + path; }

@@ -12,7 +12,7 @@
 
 namespace scene {
 
-enum class UiElementKind { Group, Panel, Label, Icon, Button };
+enum class UiElementKind { Group, Panel, Label, Icon, Button, Field };
 
 // A point of the parent (fractions of its rectangle) and the element's position from it.
 struct UiPlacement {

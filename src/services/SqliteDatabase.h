@@ -46,6 +46,11 @@ public:
     // The database file (the intended one when InMemory()).
     const std::filesystem::path& FilePath() const { return filePath_; }
 
+    // Every write the stores could not make is counted here, so a transaction over several of
+    // them (SqliteStoreTransaction) learns that one failed even though each only logs it.
+    void NoteFailedWrite() { ++failedWrites_; }
+    long long FailedWrites() const { return failedWrites_; }
+
 private:
     // Logs `reason` at error level and falls back to a database that lives as long as this object.
     void OpenInMemory(const std::string& reason);
@@ -53,6 +58,7 @@ private:
     std::filesystem::path filePath_;
     sqlite3* db_ = nullptr;
     bool inMemory_ = false;
+    long long failedWrites_ = 0;
 };
 
 }  // namespace services

@@ -114,10 +114,11 @@ void SqliteValueTable::PutText(std::string_view key, ValueKind kind, std::string
 }
 
 void SqliteValueTable::Commit(std::string_view key, ValueKind kind) {
-    // Outside any explicit transaction, the single statement commits on its own.
+    // Outside a transaction (SqliteStoreTransaction) the single statement commits on its own.
     put_.BindText(1, key);
     put_.BindInt64(2, static_cast<std::int64_t>(kind));
     if (put_.Step() != SQLITE_DONE) {
+        database_.NoteFailedWrite();
         engine::Log::Error(logSource_,
                            "cannot save key " + Quoted(key) + ": " + sqlite3_errmsg(database_.Handle()));
     }

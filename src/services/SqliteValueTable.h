@@ -34,7 +34,8 @@ public:
     // (logged as a warning) or unreadable (logged as an error).
     std::optional<StoredValue> Find(std::string_view key, ValueKind kind) const;
 
-    // Each put is one committed transaction, durable when it returns; a failure is logged and the
+    // Each put is one committed transaction, durable when it returns, unless a store transaction
+    // is open, which it then joins; a failure is logged, counted by the database and the
     // previous value stays.
     void PutInteger(std::string_view key, ValueKind kind, std::int64_t value);
     void PutReal(std::string_view key, double value);

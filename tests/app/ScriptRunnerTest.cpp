@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedGameFixture.h"
+#include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/ui/InputField.h"
 #include "platform/AdMediationSdk.h"
 #include "services/SimulatedAdDevice.h"
 
@@ -124,6 +127,34 @@ TEST(ScriptRunner, StateReportsLogAndClipsSinceTheLastLine) {
     EXPECT_FALSE(result.states[0]["clips"].empty());
     EXPECT_EQ(result.states[1]["clips"], nlohmann::json::array());
     EXPECT_EQ(result.states[1]["log"], nlohmann::json::array());
+}
+
+// Text reaches only the field that has the focus, exactly as typed, in either language.
+TEST(ScriptRunner, TypeWritesIntoTheFocusedFieldAsTheKeyboardWould) {
+    for (const std::string choice : {"onEnClick", "onFaClick"}) {
+        SCOPED_TRACE(choice);
+        ScriptedGame game;
+        const ScriptResult result = game.Play(
+            "advance 0.5\n"
+            "click " +
+            choice +
+            "\n"
+            "advance 1\n"
+            "click onClickCloseTutorial\n"
+            "advance 1\n"
+            "type lost\n"
+            "advance 0.1\n"
+            "click GiftButton\n"
+            "advance 0.5\n"
+            "type early\n"
+            "click CodeField\n"
+            "type Gift 12\n"
+            "advance 0.1\n");
+        ASSERT_EQ(result.code, ScriptRunner::kDone) << result.error;
+        const engine::GameObject* field = game.scene().Find("CodeField");
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->GetComponent<engine::InputField>()->text(), "Gift 12");
+    }
 }
 
 }  // namespace

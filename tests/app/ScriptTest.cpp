@@ -41,6 +41,16 @@ TEST(ParseScript, ReadsEveryCommandWithItsLine) {
     EXPECT_EQ(parsed.commands[10].line, 13);
 }
 
+TEST(ParseScript, TypeKeepsTheRestOfTheLineAsTyped) {
+    const ScriptParse parsed =
+        ParseScript("  type  Gift Code 1 # the code\ntype \u0633\u0644\u0627\u0645\r\n");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.commands.size(), 2u);
+    EXPECT_EQ(parsed.commands[0].verb, ScriptVerb::Type);
+    EXPECT_EQ(parsed.commands[0].argument, " Gift Code 1 ") << "after one space, every space counts";
+    EXPECT_EQ(parsed.commands[1].argument, "\u0633\u0644\u0627\u0645");
+}
+
 TEST(ParseScript, SwipeDirectionsAreScreenSteps) {
     const ScriptParse parsed = ParseScript("swipe-car 0 up\nswipe-car 0 down\nswipe-car 0 right");
     ASSERT_EQ(parsed.error, "");
@@ -77,6 +87,8 @@ TEST(ParseScript, RejectsBadLinesNamingThem) {
         {"lang de", "line 1: bad language 'de'"},
         {"state now", "line 1: state takes 0 arguments, got 1"},
         {"back 1", "line 1: back takes 0 arguments, got 1"},
+        {"type", "line 1: type takes the text to type"},
+        {"type ", "line 1: type takes the text to type"},
         {"ads fill", "line 1: ads takes 2 arguments, got 1"},
         {"ads fill maybe", "line 1: bad value 'maybe' for fill"},
         {"ads close later", "line 1: bad value 'later' for close"},

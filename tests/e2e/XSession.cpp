@@ -9,6 +9,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -234,6 +236,15 @@ void WindowGame::Click(WindowPoint at) {
 
 void WindowGame::Key(const std::string& key) {
     Xdotool("windowfocus --sync " + window_ + " key " + key);
+}
+
+bool WindowGame::Type(const std::string& letters) {
+    // The command line goes through a shell: only letters and digits are let into it.
+    if (letters.empty() ||
+        !std::all_of(letters.begin(), letters.end(), [](unsigned char c) { return std::isalnum(c) != 0; })) {
+        return false;
+    }
+    return Xdotool("windowfocus --sync " + window_ + " type --delay 60 " + letters);
 }
 
 int WindowGame::ColoursShown() const {

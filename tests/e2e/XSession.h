@@ -64,6 +64,9 @@ public:
     void Drag(WindowPoint from, WindowPoint to);
     void Click(WindowPoint at);
     void Key(const std::string& key);
+    // Letters and digits typed on the keyboard, one key after another, into the window; false
+    // for any other character (none is typed) or when xdotool fails.
+    bool Type(const std::string& letters);
     // As a player dragging the window's edge would.
     void Resize(int width, int height);
     // How many distinct colours the window shows now, as the X server has it (0 when it cannot

@@ -2,8 +2,8 @@
 // The real "Game" scene for tests, without the programs' wiring: the scene builder runs on
 // in-memory stores, the kit's settings over them, a level database (the game's own file, or the
 // test's JSON), no tutorials (theirs name the game's own levels), the game's clips and the real Persian
-// shaper. A test adds its own services (a recording audio backend, an application, hooks) to
-// runtime() before Start; the builder adds only those still missing.
+// shaper, and store changes made whole over those stores. A test adds its own services (a recording audio
+// backend, an application, hooks) to runtime() before Start; the builder adds only those still missing.
 //
 //     TestGameSession session;
 //     session.UseLevels(R"({"obstacles": [], "movableObjects": [...], "levels": [...]})");
@@ -18,6 +18,7 @@
 
 #include "doubles/InMemoryPreferencesStore.h"
 #include "doubles/InMemorySaveDataStore.h"
+#include "doubles/InMemoryStoreTransaction.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/audio/ClipLibrary.h"
@@ -44,7 +45,10 @@ public:
               ZELBAR_ASSETS_DIR "/config/game_configurations.json")),
           skins_(kit::SkinFiles::LoadFolder(ZELBAR_ASSETS_DIR "/skins")),
           clips_(engine::ClipLibrary::Load(ZELBAR_ASSETS_DIR "/audio/clips.json")),
-          runtime_(std::make_unique<engine::Runtime>()) {}
+          runtime_(std::make_unique<engine::Runtime>()) {
+        runtime_->services().Add<platform::StoreTransaction>(
+            std::make_unique<doubles::InMemoryStoreTransaction>());
+    }
 
     ~TestGameSession() { Close(); }
     TestGameSession(const TestGameSession&) = delete;

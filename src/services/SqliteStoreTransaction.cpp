@@ -1,0 +1,60 @@
+#include "services/SqliteStoreTransaction.h"
+
+#include <string>
+
+#include <sqlite3.h>
+
+#include "engine/Log.h"
+#include "services/SqliteDatabase.h"
+
+namespace services {
+
+namespace {
+
+constexpr const char* kLogSource = "StoreTransaction";
+
+}  // namespace
+
+bool SqliteStoreTransaction::WriteTogether(const std::function<void()>& writes) {
+    if (sqlite3_get_autocommit(database_.Handle()) == 0) {
+        engine::Log::Error(kLogSource, "a change was started inside another one; it is not made");
+        return false;
+    }
+    if (!Execute("BEGIN IMMEDIATE")) {
+        return false;
+    }
+    const long long failedBefore = database_.FailedWrites();
+    try {
+        writes();
+    } catch (...) {
+        RollBack();
+        throw;
+    }
+    if (database_.FailedWrites() != failedBefore) {
+        engine::Log::Error(kLogSource, "a write of the change failed; none of it is kept");
+        RollBack();
+        return false;
+    }
+    if (!Execute("COMMIT")) {
+        RollBack();
+        return false;
+    }
+    return true;
+}
+
+bool SqliteStoreTransaction::Execute(const char* sql) {
+    if (sqlite3_exec(database_.Handle(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        engine::Log::Error(kLogSource, std::string(sql) + ": " + sqlite3_errmsg(database_.Handle()));
+        return false;
+    }
+    return true;
+}
+
+void SqliteStoreTransaction::RollBack() {
+    // Some errors (a full disk, an I/O error) already ended the transaction inside SQLite.
+    if (sqlite3_get_autocommit(database_.Handle()) == 0) {
+        Execute("ROLLBACK");
+    }
+}
+
+}  // namespace services
