@@ -12,9 +12,9 @@
 #include "services/CurlHttpClient.h"
 #include "services/HttpGameBackend.h"
 #include "services/SimulatedAds.h"
-#include "services/StbImageDecoder.h"
 #include "services/SqliteNotificationSchedule.h"
 #include "services/SqliteStoreTransaction.h"
+#include "services/StbImageDecoder.h"
 
 namespace app {
 

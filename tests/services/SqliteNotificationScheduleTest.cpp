@@ -14,7 +14,9 @@ using namespace std::chrono_literals;
 
 class FixedClock final : public platform::WallClock {
 public:
-    platform::WallTime Now() const override { return std::chrono::sys_days{std::chrono::year{2026} / 12 / 21}; }
+    platform::WallTime Now() const override {
+        return std::chrono::sys_days{std::chrono::year{2026} / 12 / 21};
+    }
 };
 
 platform::LocalNotification Reminder(int id, std::chrono::hours after) {
