@@ -8,6 +8,8 @@
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
+#include "game/engagement/PendingWheelPrize.h"
+#include "game/engagement/spinner.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "kit/Level.h"
@@ -17,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <optional>
 
 namespace app {
 
@@ -27,6 +30,25 @@ using scene::OpenPanels;
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+Json PrizeState(const std::optional<game::items>& prize) {
+    if (!prize) {
+        return nullptr;
+    }
+    return {{"name", prize->name}, {"type", prize->type}, {"val", prize->val}};
+}
+
+// The prize wheel: its counters, the latest spin's segment and a prize drawn but not yet granted.
+Json WheelState(const engine::Scene& scene) {
+    const auto* wheel = scene.FindObjectOfType<game::spinner>(true);
+    if (wheel == nullptr) {
+        return nullptr;
+    }
+    return {{"spins", game::GameController::SpinnerCount()},
+            {"counter", game::GameController::CounterToUnlockSpinner()},
+            {"lastPrize", PrizeState(wheel->LastPrize)},
+            {"owed", PrizeState(game::PendingPrize())}};
+}
 
 // Game time to the millisecond: enough to tell frames apart, and short to read.
 double Milliseconds(double seconds) {
@@ -85,6 +107,7 @@ std::string StateReporter::Line() {
     state["coins"] = game::GameController::CoinsCount();
     state["SpinnerCount"] = game::GameController::SpinnerCount();
     state["CounterToUnlockSpinner"] = game::GameController::CounterToUnlockSpinner();
+    state["wheel"] = WheelState(scene);
     state["level"] = LevelState();
     state["cars"] = {{"left", game::LevelObjectsSpawner::MovablesCount()},
                      {"inLot", game::LevelObjectsSpawner::InMapCars()}};

@@ -149,7 +149,7 @@ TEST(GameScene, FieldsReferToTheObjectsNamedAfterThem) {
         {tutorial.MoveTut, "MoveTut"},
         {tutorial.TimeTut, "TimeTut"},
         {game::TutorialHandler::instance->TutorialCharacter, "TutorialCharacter"},
-        {game::spinner::instance->SpinnerPanel, "SpinnerPanel"},
+        {kit::StoreUIController::instance->SpinnerPanel, "SpinnerPanel"},
         {kit::StoreUIController::instance->SpinnerNotf, "SpinnerNotf"},
         {kit::StoreUIController::instance->noCoinsPopup, "noCoinsPopup"},
         {game::AppodealIntrestitialManager::instance->Donate, "Donate"},
