@@ -55,7 +55,7 @@ public:
     std::string prizeUrl;  // the prize request's address, "spinner/Spin.php" on the prize server
     std::vector<engine::GameObject*> ItemsList;  // segment objects, in the items' order
     engine::GameObject* Spinner = nullptr;       // the turning wheel; the segments are its children
-    float SegmentRadius = 145.0f;                // canvas units from the wheel's centre to a segment's
+    float SegmentRadius = 135.0f;                // canvas units from the wheel's centre to a segment's
     // Segment pictures by prize type: the look draws a segment as a card of that colour.
     engine::Color Coin{1.0f}, cash{1.0f}, phone{1.0f}, empty{1.0f}, NoAds{1.0f};
     engine::GameObject* WinText = nullptr;
