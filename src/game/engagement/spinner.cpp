@@ -377,6 +377,8 @@ engine::Routine spinner::SendGiftToServer() {
     bool sent = false;
     if (!selectedItem) {
         engine::Log::Warning(kLogSource, "there is no prize to claim");
+    } else if (prizeUrl.empty()) {
+        engine::Log::Error(kLogSource, "no prize server is set: the claim is not sent");
     } else if (prizeUrl.rfind("https://", 0) != 0) {
         // The number is the player's: it never travels in the clear.
         engine::Log::Error(kLogSource, "the prize server is not an https address: the claim is not sent");
