@@ -258,6 +258,8 @@ TEST_F(Spinner, TheClaimCarriesEveryValueQuotedAndPercentEncodedOverHttpsOnly) {
     Open();
     SpinToThePrize();
     ASSERT_TRUE(Shown(wheel->PhoneNumber));
+    wheel->PhoneNum->SetText("0912345678901234567890");
+    EXPECT_EQ(wheel->PhoneNum->text().size(), static_cast<std::size_t>(spinner::kPhoneNumberLimit));
     wheel->PhoneNum->SetText("+98 912 3456789");
 
     AnswerClaimsWith(500);
