@@ -10,7 +10,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/engagement/ActiveRate.h"
+#include "game/engagement/PendingWheelPrize.h"
 #include "game/engagement/RateHelper.h"
+#include "game/engagement/spinner.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "kit/Level.h"
@@ -21,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <optional>
 
 namespace app {
 
@@ -31,6 +34,25 @@ using scene::OpenPanels;
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+Json PrizeState(const std::optional<game::items>& prize) {
+    if (!prize) {
+        return nullptr;
+    }
+    return {{"name", prize->name}, {"type", prize->type}, {"val", prize->val}};
+}
+
+// The prize wheel: its counters, the latest spin's segment and a prize drawn but not yet granted.
+Json WheelState(const engine::Scene& scene) {
+    const auto* wheel = scene.FindObjectOfType<game::spinner>(true);
+    if (wheel == nullptr) {
+        return nullptr;
+    }
+    return {{"spins", game::GameController::SpinnerCount()},
+            {"counter", game::GameController::CounterToUnlockSpinner()},
+            {"lastPrize", PrizeState(wheel->LastPrize)},
+            {"owed", PrizeState(game::PendingPrize())}};
+}
 
 // Game time to the millisecond: enough to tell frames apart, and short to read.
 double Milliseconds(double seconds) {
@@ -110,6 +132,7 @@ std::string StateReporter::Line() {
     state["coins"] = game::GameController::CoinsCount();
     state["SpinnerCount"] = game::GameController::SpinnerCount();
     state["CounterToUnlockSpinner"] = game::GameController::CounterToUnlockSpinner();
+    state["wheel"] = WheelState(scene);
     state["level"] = LevelState();
     state["cars"] = {{"left", game::LevelObjectsSpawner::MovablesCount()},
                      {"inLot", game::LevelObjectsSpawner::InMapCars()}};

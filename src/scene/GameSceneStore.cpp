@@ -131,7 +131,7 @@ void AddStoreScreen(SceneParts& parts) {
 
     // The wheel opens from the store as well as from the level flow: the same panel.
     if (auto* prizeWheel = scene.FindObjectOfType<game::spinner>(true)) {
-        store.SpinnerPanel = prizeWheel->SpinnerPanel;
+        store.SpinnerPanel = &prizeWheel->gameObject();
     }
 }
 

@@ -47,6 +47,9 @@ struct SaveKeys {
     static constexpr SaveKey<std::int32_t> kOnCrash{"onCrash", 0};
     static constexpr SaveKey<bool> kRated{"Rated", false};
     static constexpr SaveKey<bool> kInsta{"Insta", false};
+    // The prize wheel's drawn prize from the spin that used it up until it is granted (an items
+    // record; an empty type: none), so a quit or reload in between loses nothing.
+    static constexpr std::string_view kWheelPrize = "WheelPrize";
 
     // Preferences store, outside the kit settings: 1 means interstitials and house ads are off.
     static constexpr SaveKey<int> kRemoveAds{"remove_ads", 0};
@@ -68,6 +71,7 @@ struct SaveKeys {
         {kOnCrash.name, StoreKind::SaveData},
         {kRated.name, StoreKind::SaveData},
         {kInsta.name, StoreKind::SaveData},
+        {kWheelPrize, StoreKind::SaveData},
         {kRemoveAds.name, StoreKind::Preferences},
         {kDeviceId.name, StoreKind::Preferences},
     });

@@ -149,7 +149,7 @@ TEST(GameScene, FieldsReferToTheObjectsNamedAfterThem) {
         {tutorial.MoveTut, "MoveTut"},
         {tutorial.TimeTut, "TimeTut"},
         {game::TutorialHandler::instance->TutorialCharacter, "TutorialCharacter"},
-        {game::spinner::instance->SpinnerPanel, "SpinnerPanel"},
+        {kit::StoreUIController::instance->SpinnerPanel, "SpinnerPanel"},
         {game::ActiveRate::instance->RatePopup, "RatePopup"},
         {game::ActiveRate::instance->InstaPopup, "InstaPopUp"},
         {game::ActiveRate::instance->RateCanvas, "EngagementCanvas"},

@@ -80,6 +80,8 @@ TEST_F(SaveKeysTable, KeepTheirNamesTypesAndFirstLaunchValues) {
     Expect<std::int32_t>(SaveKeys::kOnCrash, "onCrash", 0);
     Expect<bool>(SaveKeys::kRated, "Rated", false);
     Expect<bool>(SaveKeys::kInsta, "Insta", false);
+    EXPECT_EQ(SaveKeys::kWheelPrize, "WheelPrize");
+    listed_.push_back({"WheelPrize", StoreKind::SaveData});
     Expect<int>(SaveKeys::kRemoveAds, "remove_ads", 0, StoreKind::Preferences);
     Expect<std::string_view>(SaveKeys::kDeviceId, "device_id", "", StoreKind::Preferences);
 
