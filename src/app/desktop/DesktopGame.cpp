@@ -166,13 +166,17 @@ struct Host {
         return open;
     }
 
-    // The scripts' state line, for tests and bug reports watching the window. Its log and clips
-    // are empty: the window's log goes to standard error as it is written.
+    // The scripts' state line, for tests and bug reports watching the window; what it reports
+    // "since the previous line" is since the previous F9. Its log is empty: the window's log
+    // goes to standard error as it is written.
     void PrintState() {
-        StateReporter reporter(session);
-        std::printf("%s\n", reporter.Line().c_str());
+        if (!reporter) {
+            reporter.emplace(session, StateReporter::LogLines::ToStandardError);
+        }
+        std::printf("%s\n", reporter->Line().c_str());
         std::fflush(stdout);
     }
+    std::optional<StateReporter> reporter;
 };
 
 // Where a frame is drawn: the window itself, or, at a render scale, an offscreen target of the
