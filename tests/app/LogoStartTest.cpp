@@ -13,6 +13,7 @@
 #include "app/SceneState.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "engine/FrameRate.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -43,7 +44,12 @@ TEST_F(LogoStartTest, TheLogoShowsItsTimeThenGameLoadsUnstarted) {
     ASSERT_EQ(runtime().scene().name(), scene::kLogoSceneName);
     EXPECT_NE(runtime().scene().FindObjectOfType<game::MirelLogo>(), nullptr);
 
-    runtime().advance(game::MirelLogo::kShowSeconds - 0.1);
+    runtime().advance(runtime().frameTime());
+    const engine::FrameRate& rate = engine::FrameRate::Of(runtime());
+    EXPECT_EQ(rate.vSyncCount(), 0) << "the window takes the game's pace from the logo's first frame";
+    EXPECT_EQ(rate.targetFrameRate(), 45);
+
+    runtime().advance(game::MirelLogo::kShowSeconds - 0.1 - runtime().frameTime());
     EXPECT_EQ(runtime().scene().name(), scene::kLogoSceneName) << "the show is not cut short";
 
     ASSERT_TRUE(WaitForGameScene(session_));
