@@ -1,6 +1,7 @@
 #include "scene/LogoScene.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -24,8 +25,13 @@ constexpr engine::Color kNameInk{0.1f, 0.22f, 0.46f, 1.0f};
 // The line under the name, in the part of the player's language: the scene has no game
 // controller for its label to ask, and the first launch's language is the saved default.
 std::string TaglineFor(const GameSceneContext& context) {
-    const std::string text =
-        context.runtime.services().Get<UiLibrary>()->texts().Text("logo.tagline", "the logo scene");
+    const auto* library = context.runtime.services().Get<UiLibrary>();
+    if (library == nullptr) {
+        engine::Log::Error("LogoScene",
+                           "no interface texts (register \"Game\" first): the logo has no tagline");
+        return {};
+    }
+    const std::string text = library->texts().Text("logo.tagline", "the logo scene");
     const size_t bar = text.find('|');
     if (bar == std::string::npos) {
         return text;
