@@ -1,0 +1,148 @@
+// The game's own HTTP client and download routines against the real zelbar-server program on
+// 127.0.0.1, serving the sample content: the configuration with its gift codes, the catalogue,
+// its pictures pre-fetched into the response cache and decodable, the wheel's items and the
+// country check.
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "doubles/InMemorySaveDataStore.h"
+#include "engine/Runtime.h"
+#include "game/core/RemoteData.h"
+#include "game/engagement/IPAddressRange.h"
+#include "platform/HttpClient.h"
+#include "server/ServerProcess.h"
+#include "services/CurlHttpClient.h"
+#include "services/StbImageDecoder.h"
+#include "services/TempDirectory.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kSampleAddress = "http://127.0.0.1:8642";
+constexpr const char* kCatalogue = "public/mirel/wall/InternalAds.json";
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The game's runtime with its real HTTP client, stepped until a routine ends.
+struct GameRun {
+    explicit GameRun(const std::filesystem::path& cacheDir)
+        : client(platform::InstallHttpClient(
+              runtime, std::make_unique<services::CurlHttpClient>(platform::NetworkSettings{}, cacheDir))) {}
+
+    void Run(engine::Routine routine) {
+        const engine::RoutineHandle handle = runtime.routines().Start(this, std::move(routine));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (runtime.routines().IsRunning(handle) && std::chrono::steady_clock::now() < deadline) {
+            runtime.Frame(1.0 / 60.0);
+        }
+        ASSERT_FALSE(runtime.routines().IsRunning(handle)) << "the download never ended";
+    }
+
+    std::shared_ptr<platform::HttpRequest> Fetch(
+        const std::string& address, platform::HttpRequestKind kind,
+        platform::HttpCacheMode mode = platform::HttpCacheMode::Network) {
+        std::shared_ptr<platform::HttpRequest> request = client.Get(address, kind, mode);
+        Run([](std::shared_ptr<platform::HttpRequest> r) -> engine::Routine { co_await *r; }(request));
+        return request;
+    }
+
+    engine::Runtime runtime;
+    platform::HttpClient& client;
+};
+
+class GameDownload : public ::testing::Test {
+protected:
+    GameDownload() {
+        std::filesystem::copy(std::filesystem::path(ZELBAR_ASSETS_DIR) / "server", content_.Path(),
+                              std::filesystem::copy_options::recursive);
+        server_ = std::make_unique<ServerProcess>(
+            std::vector<std::string>{"--content", content_.Path().string(), "--listen", "127.0.0.1:0"},
+            output_.Path());
+        // The sample catalogue names the development port; this server's port is the system's pick.
+        std::string catalogue = ReadAll(content_.Path() / kCatalogue);
+        for (std::size_t at; (at = catalogue.find(kSampleAddress)) != std::string::npos;) {
+            catalogue.replace(at, std::string(kSampleAddress).size(), server_->Address(""));
+        }
+        std::ofstream(content_.Path() / kCatalogue, std::ios::binary) << catalogue;
+    }
+
+    services::TempDirectory content_;
+    services::TempDirectory output_;
+    services::TempDirectory cache_;
+    std::unique_ptr<ServerProcess> server_;
+    doubles::InMemorySaveDataStore store_;
+};
+
+TEST_F(GameDownload, TheGameDownloadsTheServedConfigurationCatalogueAndPictures) {
+    ASSERT_GT(server_->Port(), 0) << server_->Errors();
+    GameRun run(cache_.Path());
+    game::configsetting config;
+    std::vector<game::InternalAds> ads;
+    run.Run(
+        game::ReadAndCreateData(&run.client, server_->Address("/mirel/wall/InternalAds.json"), store_, ads));
+    run.Run(game::ReadConfig(&run.client, server_->Address("/download/config_parking.json"), store_, config));
+
+    EXPECT_EQ(config.giftcode.at("ZELBAR100"), 100);
+    ASSERT_TRUE(store_.HasKey("ZELBAR100"));
+    EXPECT_FALSE(store_.LoadBool("ZELBAR100", true)) << "a served code is not yet redeemed";
+    EXPECT_GT(config.spinnercycle, 0);
+    ASSERT_GE(ads.size(), 3u);
+    EXPECT_EQ(ads[0].Name, "Parking");
+    EXPECT_GT(ads[0].Factor, 0);
+
+    // The catalogue routine pre-fetched every picture; the house ad's own request finds it cached.
+    const services::StbImageDecoder decoder;
+    for (std::size_t i = 1; i < ads.size(); ++i) {
+        SCOPED_TRACE(ads[i].ImageAddress);
+        std::shared_ptr<platform::HttpRequest> image = run.client.Get(
+            ads[i].ImageAddress, platform::HttpRequestKind::Image, platform::HttpCacheMode::CacheOnly);
+        // Pre-fetches still in flight finish first.
+        run.Run([](std::shared_ptr<platform::HttpRequest> r) -> engine::Routine { co_await *r; }(image));
+        ASSERT_TRUE(image->Succeeded()) << image->Error();
+        std::string error;
+        const auto pixels = decoder.Decode(image->Body(), error);
+        ASSERT_TRUE(pixels) << error;
+        EXPECT_GT(pixels->width, pixels->height) << "a banner, wider than tall";
+    }
+    const std::string log = server_->Output();
+    EXPECT_NE(log.find("/mirel/wall/images/drift.png"), std::string::npos) << log;
+}
+
+TEST_F(GameDownload, TheWheelItemsAndTheCountryCheckAnswerTheGame) {
+    ASSERT_GT(server_->Port(), 0) << server_->Errors();
+    GameRun run(cache_.Path());
+    const auto items =
+        run.Fetch(server_->Address("/spinner/items.json"), platform::HttpRequestKind::Configuration);
+    ASSERT_TRUE(items->Succeeded()) << items->Error();
+    const nlohmann::json parsed = nlohmann::json::parse(items->Body());
+    ASSERT_TRUE(parsed.is_array());
+    double chances = 0.0;
+    for (const nlohmann::json& item : parsed) {
+        chances += item.at("chance").get<double>();
+        EXPECT_TRUE(item.at("wintext").is_string());
+    }
+    EXPECT_NEAR(chances, 1.0, 1e-9);
+
+    std::string country = "not answered";
+    run.Run(game::IPAddressRange::ReqIPCheck(
+        run.client.Get(server_->Address("/ipcheck.php?p=country"), platform::HttpRequestKind::Configuration),
+        [&](const std::string& answer) { country = answer; }));
+    EXPECT_EQ(country, "Iran") << "the loopback default";
+
+    const auto probe = run.Fetch(server_->Address("/probe"), platform::HttpRequestKind::Configuration);
+    EXPECT_TRUE(probe->Succeeded()) << probe->Error();
+}
+
+}  // namespace
+}  // namespace server
