@@ -1,5 +1,6 @@
 #include "server/Server.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@ namespace server {
 namespace {
 
 constexpr const char* kCountryRangesFile = "country-ranges.txt";
+constexpr int kKeepAliveSeconds = 2;
 
 using Clock = std::chrono::steady_clock;
 // A worker thread handles one request from the pre-routing handler to the logger.
@@ -60,7 +62,8 @@ void Server::InstallLimits() {
     http_->set_payload_max_length(options_.maxBodyBytes);
     http_->set_read_timeout(options_.timeoutSeconds, 0);
     http_->set_write_timeout(options_.timeoutSeconds, 0);
-    http_->set_keep_alive_timeout(options_.timeoutSeconds);
+    // An idle kept-alive connection holds a worker, and a SIGTERM waits for it: keep that short.
+    http_->set_keep_alive_timeout(std::min(options_.timeoutSeconds, kKeepAliveSeconds));
     const std::size_t threads = static_cast<std::size_t>(options_.threads);
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     // A browser page served from elsewhere (the browser build) may read every answer; nothing here

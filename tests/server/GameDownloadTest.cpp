@@ -1,7 +1,7 @@
 // The game's own HTTP client and download routines against the real zelbar-server program on
 // 127.0.0.1, serving the sample content: the configuration with its gift codes, the catalogue,
 // its pictures pre-fetched into the response cache and decodable, the wheel's items and the
-// country check.
+// country check, and the same over https under a certificate the test makes.
 
 #include <chrono>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <openssl/pem.h>
 #include <nlohmann/json.hpp>
 
 #include "doubles/InMemorySaveDataStore.h"
@@ -22,6 +23,7 @@
 #include "services/CurlHttpClient.h"
 #include "services/StbImageDecoder.h"
 #include "services/TempDirectory.h"
+#include "services/TestCertificate.h"
 
 namespace server {
 namespace {
@@ -36,9 +38,9 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 // The game's runtime with its real HTTP client, stepped until a routine ends.
 struct GameRun {
-    explicit GameRun(const std::filesystem::path& cacheDir)
+    explicit GameRun(const std::filesystem::path& cacheDir, platform::NetworkSettings settings = {})
         : client(platform::InstallHttpClient(
-              runtime, std::make_unique<services::CurlHttpClient>(platform::NetworkSettings{}, cacheDir))) {}
+              runtime, std::make_unique<services::CurlHttpClient>(settings, cacheDir))) {}
 
     void Run(engine::Routine routine) {
         const engine::RoutineHandle handle = runtime.routines().Start(this, std::move(routine));
@@ -142,6 +144,50 @@ TEST_F(GameDownload, TheWheelItemsAndTheCountryCheckAnswerTheGame) {
 
     const auto probe = run.Fetch(server_->Address("/probe"), platform::HttpRequestKind::Configuration);
     EXPECT_TRUE(probe->Succeeded()) << probe->Error();
+}
+
+TEST(GameDownloadTls, TheGameVerifiesTheServersCertificateOverHttps) {
+    services::TempDirectory dir;
+    const std::filesystem::path certificate = dir.Path() / "cert.pem";
+    const std::filesystem::path key = dir.Path() / "key.pem";
+    const services::TestCertificate made(certificate);
+    FILE* keyFile = std::fopen(key.c_str(), "w");
+    ASSERT_NE(keyFile, nullptr);
+    ASSERT_EQ(PEM_write_PrivateKey(keyFile, made.Key(), nullptr, nullptr, 0, nullptr, nullptr), 1);
+    std::fclose(keyFile);
+    std::filesystem::create_directories(dir.Path() / "content/public");
+    std::ofstream(dir.Path() / "content/public/items.json") << "[]";
+
+    ServerProcess server({"--content", (dir.Path() / "content").string(), "--listen", "127.0.0.1:0",
+                          "--tls-cert", certificate.string(), "--tls-key", key.string()},
+                         dir.Path());
+    ASSERT_GT(server.Port(), 0) << server.Errors();
+    ASSERT_EQ(server.Address("").rfind("https://", 0), 0u);
+
+    {
+        platform::NetworkSettings trusting;
+        trusting.extraCaFile = certificate.string();
+        GameRun trusted(dir.Path() / "cache", trusting);
+        const auto items =
+            trusted.Fetch(server.Address("/items.json"), platform::HttpRequestKind::Configuration);
+        EXPECT_TRUE(items->Succeeded()) << items->Error();
+        EXPECT_EQ(items->Body(), "[]");
+
+        // A client without the authority refuses the certificate.
+        GameRun untrusting(dir.Path() / "cache2");
+        const auto refused =
+            untrusting.Fetch(server.Address("/items.json"), platform::HttpRequestKind::Configuration);
+        EXPECT_FALSE(refused->Succeeded());
+    }  // the clients' kept-alive connections close here, before the server is stopped
+    EXPECT_EQ(server.Terminate(), 0);
+
+    // A key that is not one is a start-up error, not a server without TLS.
+    std::ofstream(key) << "not a key";
+    ServerProcess broken({"--content", (dir.Path() / "content").string(), "--listen", "127.0.0.1:0",
+                          "--tls-cert", certificate.string(), "--tls-key", key.string()},
+                         dir.Path());
+    EXPECT_EQ(broken.Wait(), 1);
+    EXPECT_EQ(broken.Port(), 0);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ int WaitFor(pid_t pid, std::chrono::milliseconds time) {
 ServerProcess::ServerProcess(const std::vector<std::string>& arguments,
                              const std::filesystem::path& outputDir)
     : stdout_(outputDir / "server.out"), stderr_(outputDir / "server.err") {
+    // An earlier process's files must not be read as this one's before it has opened them.
+    std::filesystem::remove(stdout_);
+    std::filesystem::remove(stderr_);
     pid_ = fork();
     if (pid_ == 0) {
         const int out = open(stdout_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -55,13 +58,14 @@ ServerProcess::ServerProcess(const std::vector<std::string>& arguments,
         execv(program.c_str(), argv.data());
         _exit(127);
     }
-    const std::regex listening(R"(listening on https?://[^ ]+:(\d+))");
+    const std::regex listening(R"(listening on (https?)://[^ ]+:(\d+))");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline) {
         std::smatch match;
         const std::string errors = Errors();
         if (std::regex_search(errors, match, listening)) {
-            port_ = std::stoi(match[1]);
+            scheme_ = match[1];
+            port_ = std::stoi(match[2]);
             return;
         }
         int status = 0;
@@ -82,7 +86,7 @@ ServerProcess::~ServerProcess() {
 }
 
 std::string ServerProcess::Address(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 int ServerProcess::Terminate() {

@@ -19,6 +19,7 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int Port() const { return port_; }
+    // "http://127.0.0.1:<port><path>" ("https" for a server started with a certificate).
     std::string Address(const std::string& path) const;
 
     // Sends SIGTERM and waits (a few seconds at most); the exit status, or -1 when it had to be killed.
@@ -32,6 +33,7 @@ public:
 private:
     pid_t pid_ = -1;
     int port_ = 0;
+    std::string scheme_ = "http";
     int exitStatus_ = -1;
     std::filesystem::path stdout_;
     std::filesystem::path stderr_;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -67,18 +68,20 @@ TEST_F(ServerProgram, LogsEachRequestWithoutQueryValuesOrHeaders) {
     const std::string log = server.Output();
     EXPECT_EQ(log.find("0912"), std::string::npos);
     EXPECT_EQ(log.find("secret-ticket"), std::string::npos);
+    // Workers log as they finish, so the lines may come in either order.
     std::istringstream lines(log);
-    std::string first;
-    std::string second;
-    std::getline(lines, first);
-    std::getline(lines, second);
-    const nlohmann::json hit = nlohmann::json::parse(first);
+    std::map<std::string, nlohmann::json> byStatus;
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        byStatus[std::to_string(entry["status"].get<int>())] = entry;
+    }
+    ASSERT_EQ(byStatus.size(), 2u) << log;
+    const nlohmann::json& hit = byStatus["200"];
     EXPECT_EQ(hit["method"], "GET");
     EXPECT_EQ(hit["path"], "/items.json?phone=***");
-    EXPECT_EQ(hit["status"], 200);
     EXPECT_EQ(hit["bytes"], 2);
     EXPECT_TRUE(hit["ms"].is_number());
-    EXPECT_EQ(nlohmann::json::parse(second)["status"], 404);
+    EXPECT_EQ(byStatus["404"]["path"], "/missing");
 }
 
 TEST_F(ServerProgram, SigtermLetsTheRequestInProgressFinish) {
