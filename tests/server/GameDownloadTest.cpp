@@ -115,7 +115,7 @@ TEST_F(GameDownload, TheGameDownloadsTheServedConfigurationCatalogueAndPictures)
         std::string error;
         const auto pixels = decoder.Decode(image->Body(), error);
         ASSERT_TRUE(pixels) << error;
-        EXPECT_GT(pixels->width, pixels->height) << "a banner, wider than tall";
+        EXPECT_EQ(pixels->width, pixels->height) << "the popup shows its picture square";
     }
     const std::string log = server_->Output();
     EXPECT_NE(log.find("/mirel/wall/images/drift.png"), std::string::npos) << log;

@@ -1,5 +1,6 @@
 // Paints the pictures of the sample server content's house ads with the game's own icon art:
-// one banner per ad, a two-tone background with the studio's mark or an icon laid over it.
+// one square picture per ad (the house-ad popup shows them square), a two-tone background with
+// the studio's mark or a large icon and a smaller one laid over it.
 //
 //   zelbar-house-ad-art FOLDER     writes drift.png, golf.png and tower.png into FOLDER
 
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr int kWidth = 512;
-constexpr int kHeight = 256;
+constexpr int kHeight = 512;
 
 struct Colour {
     std::uint8_t r, g, b;
@@ -73,22 +74,23 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    constexpr int kArt = 200;
-    constexpr int kTop = (kHeight - kArt) / 2;
+    constexpr int kArt = 300;
+    constexpr int kLeft = (kWidth - kArt) / 2;
 
     render::Image drift = Background({0x1d, 0x3b, 0x8f}, {0x0b, 0x14, 0x33});
-    Overlay(drift, render::PaintLogoMark(kArt), 40, kTop);
-    Overlay(drift, render::PaintIcon(render::Icon::Star, 120), 330, 70);
+    Overlay(drift, render::PaintLogoMark(kArt), kLeft, 40);
+    Overlay(drift, render::PaintIcon(render::Icon::Star, 120), 196, 360);
 
     render::Image golf = Background({0x3c, 0xa5, 0x5c}, {0x12, 0x4d, 0x27});
-    Overlay(golf, render::PaintIcon(render::Icon::Character, kArt), 40, kTop);
-    Overlay(golf, render::PaintIcon(render::Icon::Coin, 120), 330, 70);
+    Overlay(golf, render::PaintIcon(render::Icon::Character, kArt), kLeft, 40);
+    Overlay(golf, render::PaintIcon(render::Icon::Coin, 120), 196, 360);
 
     render::Image tower = Background({0xf2, 0x8c, 0x28}, {0x8a, 0x2c, 0x0d});
-    Overlay(tower, render::PaintIcon(render::Icon::Clock, kArt), 40, kTop);
-    Overlay(tower, render::PaintIcon(render::Icon::Moves, 120), 330, 70);
+    Overlay(tower, render::PaintIcon(render::Icon::Clock, kArt), kLeft, 40);
+    Overlay(tower, render::PaintIcon(render::Icon::Moves, 120), 196, 360);
 
-    const bool written = Write(folder, "drift.png", std::move(drift)) && Write(folder, "golf.png", std::move(golf)) &&
+    const bool written = Write(folder, "drift.png", std::move(drift)) &&
+                         Write(folder, "golf.png", std::move(golf)) &&
                          Write(folder, "tower.png", std::move(tower));
     return written ? 0 : 1;
 }
