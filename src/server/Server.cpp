@@ -80,7 +80,12 @@ void Server::InstallLimits() {
         return httplib::Server::HandlerResponse::Unhandled;
     });
     http_->set_logger([](const httplib::Request& request, const httplib::Response& response) {
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - requestStart).count();
+        // A request refused before routing (a malformed request line) never set a start: 0 ms.
+        const double ms =
+            requestStart == Clock::time_point{}
+                ? 0.0
+                : std::chrono::duration<double, std::milli>(Clock::now() - requestStart).count();
+        requestStart = {};
         WriteAccessLog(
             AccessLogLine(request.method, request.target, response.status, response.body.size(), ms));
     });
