@@ -1,9 +1,11 @@
 // The game's own HTTP client and download routines against the real zelbar-server program on
-// 127.0.0.1, serving the sample content: the configuration with its gift codes, the catalogue,
+// 127.0.0.1, serving the sample content: the configuration with its gift codes (also redeemed by
+// the real game's scripted run), the catalogue,
 // its pictures pre-fetched into the response cache and decodable, the wheel's items and the
 // country check, and the same over https under a certificate the test makes.
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -144,6 +146,51 @@ TEST_F(GameDownload, TheWheelItemsAndTheCountryCheckAnswerTheGame) {
 
     const auto probe = run.Fetch(server_->Address("/probe"), platform::HttpRequestKind::Configuration);
     EXPECT_TRUE(probe->Succeeded()) << probe->Error();
+}
+
+// The real game, headless, with a settings file naming the server for every host, as
+// scripts/serve.sh writes it: a served gift code pays once, and the state lines show the downloads.
+TEST_F(GameDownload, TheScriptedGameRedeemsAServedGiftCodeOnce) {
+    ASSERT_GT(server_->Port(), 0) << server_->Errors();
+    const std::string base = server_->Address("");
+    nlohmann::json settings;
+    settings["servers"] = {{"configuration", base}, {"catalogue", base}, {"web", base}, {"prize", base}};
+    settings["addresses"] = {{"wheelItems", base + "/spinner/items.json"}, {"probePage", base + "/probe"}};
+    std::ofstream(output_.Path() / "settings.json") << settings.dump();
+    std::ofstream(output_.Path() / "gift.txt")
+        << "advance 0.5\nclick onEnClick\nadvance 1\nclick onClickCloseTutorial\n"
+           "advance 10\nclick GiftButton\nadvance 0.5\nclick CodeField\n"
+           "advance 0.1\ntype ZELBAR100\nadvance 0.2\nclick onSubmitClick\n"
+           "advance 1\nstate\nclick onSubmitClick\nadvance 0.5\nstate\n";
+    const std::string command = std::string(ZELBAR_PROGRAM) + " --headless --seed 7 --data-dir " +
+                                (output_.Path() / "data").string() + " --cache-dir " +
+                                cache_.Path().string() + " --settings " +
+                                (output_.Path() / "settings.json").string() + " --script " +
+                                (output_.Path() / "gift.txt").string() + " 2>&1";
+    FILE* game = popen(command.c_str(), "r");
+    ASSERT_NE(game, nullptr);
+    std::vector<nlohmann::json> states;
+    std::string output;
+    char buffer[1 << 16];
+    while (std::fgets(buffer, sizeof buffer, game) != nullptr) {
+        output += buffer;
+        if (buffer[0] == '{') {
+            states.push_back(nlohmann::json::parse(buffer));
+        }
+    }
+    ASSERT_EQ(pclose(game), 0) << output;
+    ASSERT_EQ(states.size(), 2u) << output;
+
+    EXPECT_EQ(states[0]["giftCodes"]["redeemed"], nlohmann::json::array({"ZELBAR100"}))
+        << states[0]["requests"] << "\n"
+        << states[0]["log"];
+    EXPECT_EQ(states[1]["coins"], states[0]["coins"]) << "a redeemed code paid again";
+    bool configured = false;
+    for (const nlohmann::json& request : states[0]["requests"]) {
+        configured |=
+            request["address"] == base + "/download/config_parking.json" && request["outcome"] == "succeeded";
+    }
+    EXPECT_TRUE(configured) << states[0]["requests"];
 }
 
 TEST(GameDownloadTls, TheGameVerifiesTheServersCertificateOverHttps) {
