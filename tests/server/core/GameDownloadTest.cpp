@@ -21,7 +21,7 @@
 #include "game/core/RemoteData.h"
 #include "game/engagement/IPAddressRange.h"
 #include "platform/HttpClient.h"
-#include "server/ServerProcess.h"
+#include "server/core/ServerProcess.h"
 #include "services/CurlHttpClient.h"
 #include "services/StbImageDecoder.h"
 #include "services/TempDirectory.h"

@@ -18,7 +18,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "server/ServerProcess.h"
+#include "server/core/ServerProcess.h"
 #include "services/TempDirectory.h"
 
 namespace server {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "server/InProcessServer.h"
+#include "server/core/InProcessServer.h"
 #include "services/TempDirectory.h"
 
 namespace server {

@@ -1,4 +1,4 @@
-#include "server/ServerProcess.h"
+#include "server/core/ServerProcess.h"
 
 #include <fcntl.h>
 #include <signal.h>
