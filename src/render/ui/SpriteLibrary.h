@@ -8,6 +8,7 @@
 //   "icon:hand"       the tutorial's pointing hand, fingertip above and left of its middle
 //   "icon:character"  the welcome character
 //   "icon:face1" .. "icon:face5"  the rating popup's faces for one to five stars
+//   "icon:langEn", "icon:langFa"  the language badges, "EN" and "فا"
 //   "coin"       the coin icon (the flying coins of the coin rain)
 // Names a painter was added for (AddPainter) are painted by it, once: the skin store's pictures.
 // Any other name is a PNG file under the UI folder: "badges/new" reads <folder>/badges/new.png.
