@@ -19,8 +19,14 @@ constexpr std::string_view kLogSource = "ProgressController";
 
 }  // namespace
 
+// The fill is kept in whole hundredths: summed in floats, twenty steps from an empty bar drift past
+// the top after nineteen and unlock a level early.
+float ProgressController::InHundredths(float amount) {
+    return std::round(amount * 100.0f) / 100.0f;
+}
+
 void ProgressController::IncreseAmount() {
-    Amount += kStepPerLevel;
+    Amount = InHundredths(Amount + kStepPerLevel);
     ShowFill();
     if (Amount > kUnlockAbove) {
         UnlockNewScene();
@@ -48,7 +54,7 @@ void ProgressController::Start() {
                              "the saved progress " + std::to_string(saved) + " is not a fill: 0 is used");
         saved = 0.0f;
     }
-    Amount = saved + kHeadStart;
+    Amount = InHundredths(saved + kHeadStart);
     ShowFill();
 }
 

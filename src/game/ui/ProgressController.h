@@ -34,6 +34,7 @@ protected:
     void Start() override;
 
 private:
+    static float InHundredths(float amount);
     void ShowFill();
 };
 

@@ -145,6 +145,23 @@ TEST_F(SmallPanels, TheBarStartsAheadOfTheSavedFillAndUnlocksPastTheTop) {
     }
 }
 
+TEST_F(SmallPanels, AnEmptiedBarTakesTwentyWinsToUnlockAgain) {
+    session_.saveData().Save(SaveKeys::kProgressAmount, 0.85f);
+    Start();
+    ProgressController& bar = *ProgressController::instance;
+    bar.IncreseAmount();
+    ASSERT_EQ(bar.Amount, 0.0f);
+    GameUIController::instance->EnvTuto->SetActive(false);
+    for (int win = 1; win <= 19; ++win) {
+        bar.IncreseAmount();
+    }
+    EXPECT_FALSE(GameUIController::instance->EnvTuto->activeSelf()) << "0.95 is not past the top";
+    EXPECT_NEAR(bar.Amount, 0.95f, 1e-6f);
+    bar.IncreseAmount();
+    EXPECT_TRUE(GameUIController::instance->EnvTuto->activeSelf());
+    EXPECT_EQ(bar.Amount, 0.0f);
+}
+
 TEST_F(SmallPanels, ADamagedSavedFillStartsTheBarOver) {
     for (const float saved : {std::numeric_limits<float>::quiet_NaN(), -0.5f, 7.0f}) {
         SCOPED_TRACE(saved);
