@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Renews docs/screenshots/settings-drawer-{en,fa}.png and follow-{en,fa}.png: the settings drawer
-# opened on a first launch's start screen (language badge, exit and privacy buttons, the progress
-# bar under the level badge), and the follow popup as the sixth won level opens it. The built-in
-# player wins five levels headless first; the sixth level is swapped, in a copy of the assets,
-# for the first one, whose two-move solution the window script plays. Needs the dev build and Xvfb.
+# Renews docs/screenshots/settings-drawer-{en,fa}.png, follow-{en,fa}.png and
+# progress-unlock-{en,fa}.png: the settings drawer opened on a first launch's start screen
+# (language badge, exit and privacy buttons, the progress bar under the level badge), the follow
+# popup as the sixth won level opens it, and the store hint once the eighteenth win fills the bar.
+# The built-in player wins the levels before headless; the level the window wins is swapped, in a
+# copy of the assets, for the first one, whose two-move solution the window script plays. Needs
+# the dev build and Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset dev >/dev/null
@@ -17,11 +19,13 @@ python3 - "$work/assets/levels/levels.json" <<'PY'
 import json, sys
 path = sys.argv[1]
 data = json.load(open(path))
-data["levels"][5] = data["levels"][0]
+data["levels"][5] = data["levels"][17] = data["levels"][0]
 json.dump(data, open(path, "w"))
 PY
 printf 'advance 1\ndown 270 300\nup 270 300\nadvance 2.5\nswipe-car 1 right\nadvance 3\nswipe-car 0 up\nadvance 4\n' \
   >"$work/follow.txt"
+# The same win, then a tap on the win screen: the next level shows under the hint.
+(cat "$work/follow.txt"; printf 'down 270 300\nup 270 300\nadvance 4\n') >"$work/unlock.txt"
 window() {
   xvfb-run -a -s "-screen 0 1366x768x24" "$game" --seed 7 --window 540x700 "$@" >/dev/null 2>&1
 }
@@ -34,5 +38,9 @@ for lang in en fa; do
     --autoplay 5 >/dev/null 2>&1
   window --data-dir "$work/follow-$lang" --assets-dir "$work/assets" --script "$work/follow.txt" \
     --screenshot "$shots/follow-$lang.png"
+  "$game" --headless --data-dir "$work/unlock-$lang" --assets-dir "$work/assets" --seed 7 --lang "$lang" \
+    --autoplay 17 >/dev/null 2>&1
+  window --data-dir "$work/unlock-$lang" --assets-dir "$work/assets" --script "$work/unlock.txt" \
+    --screenshot "$shots/progress-unlock-$lang.png"
 done
-echo "small-panels-screenshots: docs/screenshots/settings-drawer-{en,fa}.png and follow-{en,fa}.png"
+echo "small-panels-screenshots: docs/screenshots/{settings-drawer,follow,progress-unlock}-{en,fa}.png"
