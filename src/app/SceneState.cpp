@@ -117,7 +117,11 @@ Json BackendAnswer(engine::Runtime& runtime) {
 
 }  // namespace
 
-StateReporter::StateReporter(GameSession& session) : session_(session) {}
+StateReporter::StateReporter(GameSession& session, LogLines logLines) : session_(session) {
+    if (logLines == LogLines::Reported) {
+        log_.emplace();
+    }
+}
 
 std::string StateReporter::Line() {
     engine::Runtime& runtime = session_.runtime();
@@ -147,10 +151,12 @@ std::string StateReporter::Line() {
     state.update(adsAndNetwork_.Members(runtime));
     state.update(RewardsAndReminders(session_));
     Json log = Json::array();
-    for (const engine::LogLine& line : log_.Lines()) {
-        log.push_back(std::string(engine::ToString(line.level)) + " " + line.source + ": " + line.text);
+    if (log_) {
+        for (const engine::LogLine& line : log_->Lines()) {
+            log.push_back(std::string(engine::ToString(line.level)) + " " + line.source + ": " + line.text);
+        }
+        log_->Clear();
     }
-    log_.Clear();
     state["log"] = std::move(log);
 
     Json clips = Json::array();

@@ -12,6 +12,7 @@
 // wall clock or addresses, so the same script and seed give the same lines.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "app/SceneStateAds.h"
@@ -23,8 +24,12 @@ class GameSession;
 
 class StateReporter {
 public:
-    // Starts collecting log lines (they no longer reach standard error while it lives).
-    explicit StateReporter(GameSession& session);
+    enum class LogLines {
+        Reported,         // collected for the line (they no longer reach standard error)
+        ToStandardError,  // left where they go; the line's `log` stays empty (the window's way)
+    };
+
+    explicit StateReporter(GameSession& session, LogLines logLines = LogLines::Reported);
 
     // The line, without its line feed; forgets the log lines, clips, ad events and finished
     // requests it reported.
@@ -32,7 +37,7 @@ public:
 
 private:
     GameSession& session_;
-    engine::CaptureLog log_;
+    std::optional<engine::CaptureLog> log_;
     std::size_t playsReported_ = 0;
     AdAndNetworkReport adsAndNetwork_;
 };

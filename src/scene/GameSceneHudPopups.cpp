@@ -26,8 +26,6 @@ void AddHudPopupHandlers(UiHandlers& handlers, game::GameUIController& hud) {
     handlers.Add("noCoin.onclose", UiHandlers::OnPanel(&game::noCoin::onclose, "noCoin"));
     handlers.Add("ExtraLimit.onClick", UiHandlers::OnPanel(&game::ExtraLimit::onClick, "ExtraLimit"));
     handlers.Add("GameUIController.CloseGift", [&hud](engine::GameObject&) { hud.CloseGift(); });
-    handlers.Add("GameUIController.closeRewardPopUp",
-                 [&hud](engine::GameObject&) { hud.closeRewardPopUp(); });
     handlers.Add("GiftCodeHandler.onSubmitClick", [](engine::GameObject& panel) {
         auto* gift = panel.GetComponent<game::GiftCodeHandler>();
         engine::Transform* field = panel.transform().Find("CodeField");
@@ -61,7 +59,6 @@ void WireHudPopups(const UiBuilder& builder, game::GameUIController& hud) {
         handler.ErrorMessage = builder.Child("GiftPopup", "ErrorMessage");
         hud.GiftPopup = popup;
     }
-    hud.AddedCoin = builder.Panel("AddedCoin");
 }
 
 engine::GameObject* BuildHudPopups(SceneParts& parts) {

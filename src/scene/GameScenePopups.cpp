@@ -135,13 +135,17 @@ void WireDialogs(const UiBuilder& builder, game::GameController& controller, gam
         exit->AddComponent<game::ExitPopUp>();
         controller.ExitPopUp = exit;
     }
-    // The HUD's no-connection panel, which the rewarded-video watchdog opens: up here so that
-    // it shows over the store and the lose popup, where videos are asked for too.
-    if (engine::GameObject* noInternet = builder.Panel("NoInternet");
-        noInternet != nullptr && hud != nullptr) {
+    // The HUD's no-connection panel, which the rewarded-video watchdog opens, and its
+    // coins-added popup: up here so that they show over the store and the lose popup, where
+    // videos are asked for too.
+    if (hud == nullptr) {
+        return;
+    }
+    if (engine::GameObject* noInternet = builder.Panel("NoInternet")) {
         noInternet->AddComponent<engine::Animator>();
         hud->NoInternet = noInternet;
     }
+    hud->AddedCoin = builder.Panel("AddedCoin");
 }
 
 void BuildPopups(SceneParts& parts) {
@@ -153,6 +157,10 @@ void BuildPopups(SceneParts& parts) {
     AddLosePopupHandlers(handlers, lose);
     AddTutorialHandlers(handlers, tutorial, welcome);
     AddDialogHandlers(handlers);
+    if (game::GameUIController* hud = parts.hud) {
+        handlers.Add("GameUIController.closeRewardPopUp",
+                     [hud](engine::GameObject&) { hud->closeRewardPopUp(); });
+    }
     UiBuilder builder(scene, UiLibraryOf(parts), handlers, parts.persian);
 
     builder.BuildCanvas("PopupCanvas");

@@ -70,6 +70,10 @@ protected:
     std::unique_ptr<e2e::WindowGame> game_;
 };
 
+// How long a wait on the window may take: a loaded machine draws slowly under the software
+// renderer, and a wait ends as soon as its condition holds.
+constexpr double kPatience = 15.0;
+
 // The centre of the shown button `name`, in window units; nothing when it is not shown.
 std::optional<e2e::WindowPoint> ButtonCentre(const Json& state, const std::string& name) {
     for (const Json& button : state["buttons"]) {
@@ -102,9 +106,11 @@ TEST_P(GiftCodeWindow, ACodeTypedOnTheKeyboardPaysOnce) {
 
     ASSERT_TRUE(game_->Type("WINTER100"));
     game_->Click(*submit);
-    const Json paid =
-        game_->StateWhen(5.0, [](const Json& state) { return !state["giftCodes"]["redeemed"].empty(); });
-    EXPECT_EQ(paid["giftCodes"]["redeemed"], Json::array({"WINTER100"})) << Log();
+    const Json paid = game_->StateWhen(
+        kPatience, [](const Json& state) { return !state["giftCodes"]["redeemed"].empty(); });
+    EXPECT_EQ(paid["giftCodes"]["redeemed"], Json::array({"WINTER100"}))
+        << Log() << "\nlast clicked " << paid["lastClicked"] << ", open " << paid["open"] << ", requests "
+        << paid["requests"] << ", before " << (*before)["requests"];
     EXPECT_EQ(paid["coins"].get<int>(), coins + 100);
 
     game_->Click(*submit);

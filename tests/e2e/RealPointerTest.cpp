@@ -187,7 +187,7 @@ protected:
         EXPECT_DOUBLE_EQ(perPoint, std::stod(c.renderScale));
         // The state may come before the first frame is on the screen; a few frames later it is.
         int colours = 0;
-        for (int tries = 0; tries < 20 && (colours = game_->ColoursShown()) <= 16; ++tries) {
+        for (int tries = 0; tries < kPatience * 10 && (colours = game_->ColoursShown()) <= 16; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         EXPECT_GT(colours, 16) << "the window shows no picture";

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "render/art/IconArt.h"
+#include "render/art/LogoArt.h"
 
 namespace render {
 namespace {
@@ -68,6 +69,9 @@ Image SpriteLibrary::PaintBuiltIn(const std::string& name) {
     }
     if (name == kCircle) {
         return PaintRoundedSquare(kShapeSize, static_cast<float>(kShapeSize) * 0.5f);
+    }
+    if (name == kLogo) {
+        return PaintLogoMark(kFigureSize);
     }
     static const std::map<std::string, Icon> kIcons = {
         {"icon:coin", Icon::Coin},         {"coin", Icon::Coin},        {"icon:clock", Icon::Clock},

@@ -324,11 +324,12 @@ TEST(GameScene, TheBotAnswersTheTopmostOpenPanel) {
         game.scene().Find(name)->SetActive(false);
     }
     EXPECT_EQ(answer(), "(none)");
-    game.scene().Find("SpinnerPanel")->SetActive(true);  // engagement canvas, over the HUD's
-    game.scene().Find("AddedCoin")->SetActive(true);
+    game.scene().Find("SpinnerPanel")->SetActive(true);  // engagement canvas, over the popups'
     game.scene().Find("MoveTut")->SetActive(true);
     EXPECT_EQ(answer(), "SpinnerPanel/onClose");
-    EXPECT_EQ(game.Play("click SpinnerPanel/onClose").error, "");
+    game.scene().Find("AddedCoin")->SetActive(true);  // the dialogs' canvas, over the wheel
+    EXPECT_EQ(answer(), "closeRewardPopUp");
+    EXPECT_EQ(game.Play("click closeRewardPopUp\nadvance 0.5\nclick SpinnerPanel/onClose").error, "");
     EXPECT_EQ(answer(), "MoveTut/CloseTut");
     game.scene().Find("PopUpLanguage")->SetActive(true);  // above everything
     EXPECT_EQ(answer(), "onEnClick");
