@@ -3,7 +3,7 @@
 // `game`, each sent by the game between double quotes (which are taken off here). Each request is
 // kept in its own row; the phone number is never logged, and it is blanked once it is older than
 // the options' retention period: at registration, at every prize request and whenever the server
-// program calls ForgetExpiredPhones (it should, on a timer, so a quiet server forgets too).
+// program calls ForgetExpiredPhones (meant for a timer, so that a quiet server forgets too).
 
 namespace httplib {
 class Server;

@@ -28,7 +28,8 @@ protected:
         platform::NetworkSettings network;
         network.connectTimeoutSeconds = 1.0f;
         network.totalTimeoutSeconds = 2.0f;
-        platform::InstallHttpClient(runtime, std::make_unique<services::CurlHttpClient>(network, cacheDir.Path()));
+        platform::InstallHttpClient(runtime,
+                                    std::make_unique<services::CurlHttpClient>(network, cacheDir.Path()));
         platform::BackendSettings settings;
         settings.address = server.Address();
         settings.titleId = "5E0B7";
@@ -78,7 +79,8 @@ protected:
 
 TEST_F(GameClientTest, TheGameLogsInReadsItsBalancesAndMirrorsAWin) {
     std::optional<platform::BackendLogin> login;
-    backend->LoginWithCustomId(kDevice, true, [&](const platform::BackendLogin& result) { login = result; }, {});
+    backend->LoginWithCustomId(kDevice, true, [&](const platform::BackendLogin& result) { login = result; },
+                               {});
     ASSERT_TRUE(StepUntil([&] { return login.has_value(); }));
     EXPECT_TRUE(login->newlyCreated);
     EXPECT_FALSE(login->playerId.empty());

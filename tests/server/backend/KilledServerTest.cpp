@@ -62,8 +62,9 @@ TEST(KilledServer, LosesNoAdditionItAnswered) {
     }
 
     httplib::Client client("127.0.0.1", port);
-    const auto login = client.Post("/client/login-custom-id",
-                                   Json{{"customId", "killtest"}, {"createAccount", true}}.dump(), "application/json");
+    const auto login =
+        client.Post("/client/login-custom-id", Json{{"customId", "killtest"}, {"createAccount", true}}.dump(),
+                    "application/json");
     ASSERT_TRUE(login && login->status == 200);
     const httplib::Headers headers{{"X-Session-Ticket", Json::parse(login->body)["sessionTicket"]}};
 
@@ -104,7 +105,8 @@ TEST(KilledServer, LosesNoAdditionItAnswered) {
     EXPECT_LE(balance, static_cast<std::int64_t>(answered.size()) + 1);
     for (const std::string& id : answered) {
         const auto replay = reopened.AddCurrency(player, id, "CN", 1, -1'000'000, 1'000'000);
-        EXPECT_EQ(replay.outcome, AccountStore::Addition::Outcome::Replayed) << "an answered addition was lost";
+        EXPECT_EQ(replay.outcome, AccountStore::Addition::Outcome::Replayed)
+            << "an answered addition was lost";
     }
 }
 

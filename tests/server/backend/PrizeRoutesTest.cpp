@@ -39,7 +39,8 @@ BackendOptions Logging(const std::shared_ptr<LogLines>& log) {
 }
 
 std::string PrizeQuery(const std::string& phone) {
-    return "/spinner/Spin.php?phone=%22" + phone + "%22&gift=%22%DA%AF%D9%88%D8%B4%DB%8C%20100%22&game=%22Zelbar%22";
+    return "/spinner/Spin.php?phone=%22" + phone +
+           "%22&gift=%22%DA%AF%D9%88%D8%B4%DB%8C%20100%22&game=%22Zelbar%22";
 }
 
 TEST(PrizeRoutes, EachRequestIsARowWithoutItsQuotesAndItsPhoneNeverReachesTheLog) {
@@ -66,7 +67,8 @@ TEST(PrizeRoutes, ARequestLackingAValueIsRefusedWithNothingStoredOrLogged) {
     for (const std::string& query :
          {std::string("/spinner/Spin.php?phone=%2209121234567%22&gift=%22coin%2010%22"),
           std::string("/spinner/Spin.php?phone=%22%22&gift=%22coin%2010%22&game=%22Zelbar%22"),
-          "/spinner/Spin.php?phone=%2209121234567%22&gift=%22" + std::string(300, 'x') + "%22&game=%22Zelbar%22"}) {
+          "/spinner/Spin.php?phone=%2209121234567%22&gift=%22" + std::string(300, 'x') +
+              "%22&game=%22Zelbar%22"}) {
         const auto result = server.Get(query);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->status, 400) << query.substr(0, 80);
@@ -87,7 +89,8 @@ TEST(PrizeRoutes, APhoneNumberIsBlankedOnceOlderThanTheRetentionAndItsRowStays) 
     EXPECT_EQ(server.Count("prize_requests WHERE phone IS NULL"), 1);
     EXPECT_EQ(server.Count("prize_requests WHERE phone = '09120000001'"), 0);
     EXPECT_EQ(server.Count("prize_requests WHERE phone = '09120000002'"), 1);
-    EXPECT_EQ(server.Column("SELECT gift FROM prize_requests WHERE phone IS NULL"), "\u06af\u0648\u0634\u06cc 100");
+    EXPECT_EQ(server.Column("SELECT gift FROM prize_requests WHERE phone IS NULL"),
+              "\u06af\u0648\u0634\u06cc 100");
 }
 
 }  // namespace
