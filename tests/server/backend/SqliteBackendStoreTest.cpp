@@ -2,6 +2,9 @@
 // not its database stops the server rather than being replaced.
 
 #include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,28 @@ TEST(SqliteBackendStore, AFileThatIsNotItsDatabaseIsRefusedAndLeftAsItWas) {
     std::string text;
     std::getline(in, text);
     EXPECT_EQ(text, "someone else's data, not a database");
+}
+
+// Two servers on one file, as two processes would be: their additions interleave and none is lost.
+TEST(SqliteBackendStore, TwoConnectionsAddingAtOnceLoseNoAddition) {
+    services::TempDirectory folder;
+    const auto file = folder.Path() / "backend.db";
+    SqliteBackendStore first(file);
+    SqliteBackendStore second(file);
+    ASSERT_TRUE(first.LogIn("device", true, "P1", "hash", 100, 200));
+    constexpr int kEach = 100;
+    std::vector<std::thread> writers;
+    for (SqliteBackendStore* store : {&first, &second}) {
+        writers.emplace_back([store, tag = std::to_string(writers.size())] {
+            for (int i = 0; i < kEach; ++i) {
+                store->AddCurrency("P1", tag + "-" + std::to_string(i), "CN", 1, -1000, 1000);
+            }
+        });
+    }
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    EXPECT_EQ(first.Balances("P1").at("CN"), 2 * kEach);
 }
 
 }  // namespace
