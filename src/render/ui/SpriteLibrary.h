@@ -8,6 +8,7 @@
 //   "icon:hand"       the tutorial's pointing hand, fingertip above and left of its middle
 //   "icon:character"  the welcome character
 //   "icon:face1" .. "icon:face5"  the rating popup's faces for one to five stars
+//   "icon:langEn", "icon:langFa"  the language badges, "EN" and "فا"
 //   "coin"       the coin icon (the flying coins of the coin rain)
 //   "icon:logo"  the studio's mark of the start-up logo
 // Names a painter was added for (AddPainter) are painted by it, once: the skin store's pictures.
