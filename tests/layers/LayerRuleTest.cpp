@@ -29,6 +29,7 @@ const std::map<std::string, std::set<std::string>>& Allowed() {
         {"scene", {"game", "kit", "platform", "engine", "solver"}},
         {"render", {"kit", "engine", "solver"}},
         {"app", {"scene", "game", "kit", "render", "services", "platform", "engine", "solver"}},
+        {"server", {"services", "platform", "engine"}},
     };
     return allowed;
 }

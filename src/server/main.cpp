@@ -1,0 +1,74 @@
+// zelbar-server: the studio's side of every remote service the game calls.
+
+#include <pthread.h>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/Server.h"
+#include "server/ServerOptions.h"
+
+namespace {
+
+// Blocks SIGTERM and SIGINT in every thread (the workers inherit the mask), so that only the
+// waiting thread below receives them, and outside any handler: it may then stop the server.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const server::ParsedCommandLine parsed =
+        server::ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.outcome == server::ParsedCommandLine::Outcome::PrintAndExit) {
+        std::cout << parsed.text;
+        return 0;
+    }
+    if (parsed.outcome == server::ParsedCommandLine::Outcome::Error) {
+        std::cerr << "zelbar-server: " << parsed.text << "\n";
+        return 2;
+    }
+    const server::ServerOptions& options = parsed.options;
+    // A client that goes away mid-answer must not end the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    const sigset_t stopSignals = BlockStopSignals();
+
+    server::Server server(options);
+    if (!server.Valid()) {
+        std::cerr << "zelbar-server: " << server.Error() << "\n";
+        return 1;
+    }
+
+    // ---- Further route sets register here, before the server binds. ----
+
+    const int port = server.Bind();
+    if (port < 0) {
+        std::cerr << "zelbar-server: cannot listen on " << options.host << ":" << options.port << "\n";
+        return 1;
+    }
+    std::fprintf(stderr, "zelbar-server: listening on %s://%s:%d\n", options.UsesTls() ? "https" : "http",
+                 options.host.c_str(), port);
+
+    std::thread stopper([&server, stopSignals] {
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        std::fprintf(stderr, "zelbar-server: %s, finishing the requests in progress\n",
+                     received == SIGTERM ? "SIGTERM" : "SIGINT");
+        server.Stop();
+    });
+    const bool listened = server.Listen();
+    // Listen() also ends when the socket fails; the waiting thread is then woken to go.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    std::fprintf(stderr, "zelbar-server: stopped\n");
+    return listened ? 0 : 1;
+}
