@@ -69,6 +69,7 @@ std::string ServerHelpText() {
            "                         (only behind a load balancer that sets it)\n"
            "  --loopback-country C   country answered to loopback clients the table does not\n"
            "                         name (default Iran)\n"
+           "  --phone-retention-days N  days a prize request keeps its phone number (default 30)\n"
            "  --help                 this text\n"
            "  --version              the program's version\n";
 }
@@ -104,6 +105,11 @@ ParsedCommandLine ParseServerOptions(const std::vector<std::string>& arguments) 
              return n && (options.threads = *n, true);
          }},
         {"--loopback-country", [&](std::string_view v) { return !(options.loopbackCountry = v).empty(); }},
+        {"--phone-retention-days",
+         [&](std::string_view v) {
+             const auto n = ParseNumber<int>(v, 0, 3650);
+             return n && (options.phoneRetentionDays = *n, true);
+         }},
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -21,6 +21,7 @@ struct ServerOptions {
     int threads = 8;                                // --threads: requests handled at once
     bool trustForwardedFor = false;                 // --trust-forwarded-for: behind a load balancer
     std::string loopbackCountry = "Iran";           // --loopback-country: loopback clients not in the table
+    int phoneRetentionDays = 30;                    // --phone-retention-days: a prize request's phone number
 
     bool UsesTls() const { return !tlsCertificate.empty(); }
 };

@@ -2,14 +2,20 @@
 
 #include <pthread.h>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "server/Server.h"
 #include "server/ServerOptions.h"
+#include "server/backend/BackendOptions.h"
+#include "server/backend/BackendRoutes.h"
+#include "server/backend/PrizeRoutes.h"
+#include "server/backend/SqliteBackendStore.h"
 
 namespace {
 
@@ -48,7 +54,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // ---- Further route sets register here, before the server binds. ----
+    // The backend's accounts and the prize requests, on their store (which outlives the server).
+    std::optional<server::backend::SqliteBackendStore> store;
+    try {
+        store.emplace(options.database);
+    } catch (const server::backend::StoreError& error) {
+        std::cerr << "zelbar-server: " << error.what() << "\n";
+        return 1;
+    }
+    server::backend::BackendOptions backend;
+    backend.phoneRetentionSeconds = std::int64_t{options.phoneRetentionDays} * 24 * 3600;
+    server::backend::RegisterBackendRoutes(server.routes(), *store, backend);
+    server::backend::RegisterPrizeRoutes(server.routes(), *store, backend);
 
     const int port = server.Bind();
     if (port < 0) {
