@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/MovableController.h"
+#include "platform/HttpClient.h"
 
 #include <algorithm>
 
@@ -93,14 +94,25 @@ std::string Finger::SwipeCar(const kit::MovableController& car, const engine::Ve
 void Finger::Advance(double seconds) {
     engine::Runtime& runtime = session_.runtime();
     for (double left = seconds; left > 1e-9 && !QuitRequested(); left -= runtime.frameTime()) {
-        runtime.advance(std::min(left, runtime.frameTime()));
+        Frame(std::min(left, runtime.frameTime()));
     }
 }
 
 void Finger::StepFrame() {
     if (!QuitRequested()) {
-        session_.runtime().advance(session_.runtime().frameTime());
+        Frame(session_.runtime().frameTime());
     }
+}
+
+void Finger::Frame(double seconds) {
+    engine::Runtime& runtime = session_.runtime();
+    // A request in flight gets a few milliseconds of wall time per frame: a server on this
+    // machine or nearby answers within a frame or two of game time, as it would for a player,
+    // and one that never answers costs the run only until the request's own time-out.
+    if (auto* http = runtime.services().Get<platform::HttpClient>()) {
+        http->AwaitNetwork(kNetworkWaitPerFrameSeconds);
+    }
+    runtime.advance(seconds);
 }
 
 bool Finger::QuitRequested() const {

@@ -46,6 +46,10 @@ public:
     std::optional<engine::Vector2> PressPointOn(const kit::MovableController& car) const;
 
 private:
+    // Wall time a frame may wait for the network while a request is in flight.
+    static constexpr double kNetworkWaitPerFrameSeconds = 0.005;
+    void Frame(double seconds);
+
     GameSession& session_;
 };
 

@@ -113,6 +113,11 @@ public:
     // the frame system InstallHttpClient adds; it never waits on the network.
     virtual void Poll() = 0;
 
+    // Waits up to `seconds` of wall time for news on the requests in flight (at once when there
+    // are none). Only a run whose frames outpace the wall clock calls it: a headless run steps
+    // game time far faster than a server can answer, and would otherwise play on as if offline.
+    virtual void AwaitNetwork(double /*seconds*/) {}
+
     // The requests Get made since the previous call, oldest first, finished or not, for the
     // state report. Only the latest kRequestLogSize are kept between calls, so a run that never
     // asks holds on to no more than that.

@@ -198,6 +198,15 @@ bool CurlHttpClient::Addressable(platform::HttpRequest& request, const char* met
     return true;
 }
 
+void CurlHttpClient::AwaitNetwork(double seconds) {
+    if (transfers_.empty() || seconds <= 0.0) {
+        return;
+    }
+    int running = 0;
+    curl_multi_perform(Multi(multi_), &running);
+    curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(seconds * 1000.0), nullptr);
+}
+
 void CurlHttpClient::Poll() {
     if (transfers_.empty()) {
         return;

@@ -41,6 +41,7 @@ public:
                                                     std::vector<platform::HttpHeader> headers,
                                                     platform::HttpRequestKind kind) override;
     void Poll() override;
+    void AwaitNetwork(double seconds) override;
 
     std::size_t InFlight() const { return transfers_.size(); }
 
