@@ -3,7 +3,7 @@
 // both languages, upright and sideways, each taken by the game itself and checked against the
 // rectangles of the state line printed just before it: the popup and all its buttons on screen,
 // no button over another, its title and labels clear of its buttons, nothing drawn over it, and
-// the banner strip (when one shows) clear of it.
+// the banner strip (when one shows, as it does during play from the fifth level) clear of it.
 //
 // Each case is opened by clicks as a player makes them, from a data folder the game has played
 // ahead into where the popup needs it (the rating prompt from level 4, a spin earned at level 1).
@@ -42,6 +42,8 @@ struct PopupCase {
     const char* steps;  // the clicks that open it
     std::vector<std::string> buttons;
     bool persianOnly = false;
+    // Opened during play at level 81 (developer jumps from a first launch), where the banner shows.
+    bool overTheBanner = false;
     friend void PrintTo(const PopupCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -65,6 +67,14 @@ const PopupCase kPopups[] = {
      3,
      "back\nadvance 0.5\nclick Star4\nadvance 0.5\n",
      {"onClose", "onYesButtonClick"}},
+    // The same during play, over the banner.
+    {"rating-in-play",
+     "RatePopup",
+     0,
+     "back\nadvance 0.5\nclick Star4\nadvance 0.5\n",
+     {"onClose", "onYesButtonClick"},
+     false,
+     true},
     // The store's wheel button (the wheel is Persian only), its list loaded over the loopback
     // network while the frames run.
     {"wheel",
@@ -89,12 +99,18 @@ struct Size {
 };
 const Size kSizes[] = {{540, 960}, {960, 540}};
 
-std::string Script(const PopupCase& c, const std::string& lang) {
-    const std::string prelude =
-        c.levelsAhead == 0
-            ? "advance 0.5\nlang " + lang + "\nadvance 1\nclick onClickCloseTutorial\nadvance 1\n"
-            : "advance 1.5\n";
-    return prelude + c.steps + "state\n";
+std::string Script(const PopupCase& c, const std::string& lang, const Size& size) {
+    std::string script = c.levelsAhead == 0 ? "advance 0.5\nlang " + lang +
+                                                  "\nadvance 1\nclick onClickCloseTutorial\nadvance 1\n"
+                                            : "advance 1.5\n";
+    if (c.overTheBanner) {
+        for (int jump = 0; jump < 8; ++jump) {
+            script += "click Next10Level\nadvance 0.5\n";
+        }
+        const std::string middle = std::to_string(size.width / 2) + " " + std::to_string(size.height / 2);
+        script += "click HideButton\nadvance 0.2\ndown " + middle + "\nup " + middle + "\nadvance 2.5\n";
+    }
+    return script + c.steps + "state\n";
 }
 
 // A full wheel of ten, every draw on the first (100 coins), so a spin's prize is known.
@@ -208,12 +224,15 @@ TEST_P(PopupScreenshot, OnScreenWithItsButtonsApartAndNothingOverIt) {
             ASSERT_TRUE(e2e::PlayAhead(data, lang, c.levelsAhead)) << "the game did not win its way ahead";
         }
         e2e::WindowShot shot;
-        shot.script = Script(c, lang);
+        shot.script = Script(c, lang, size);
         shot.lang = lang;
         shot.width = size.width;
         shot.height = size.height;
         shot.arguments = {"--settings", (dir_ / "settings.json").string(), "--cache-dir",
                           (dir_ / "cache").string()};
+        if (c.overTheBanner) {
+            shot.arguments.push_back("--developer");
+        }
         const fs::path picture =
             dir_ / ("popup-" + std::string(c.name) + "-" + lang + "-" + std::to_string(size.width) + "x" +
                     std::to_string(size.height) + ".png");
@@ -225,8 +244,12 @@ TEST_P(PopupScreenshot, OnScreenWithItsButtonsApartAndNothingOverIt) {
         ASSERT_NE(popup, nullptr) << c.popup << " is not open: " << state["open"];
         ASSERT_GT(e2e::PictureSize(picture).first, 0) << "no picture at " << picture;
 
+        const int bannerRows = e2e::BannerRows(picture);
+        if (c.overTheBanner) {
+            EXPECT_GT(bannerRows, 0) << "no banner along the bottom of " << picture;
+        }
         EXPECT_EQ(LayoutFaults(*popup, c.buttons, state["screen"]["size"][0].get<double>(),
-                               state["screen"]["size"][1].get<double>(), e2e::BannerRows(picture)),
+                               state["screen"]["size"][1].get<double>(), bannerRows),
                   "")
             << popup->dump();
         EXPECT_TRUE(e2e::KeepForDocs(picture));
