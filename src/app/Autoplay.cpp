@@ -2,6 +2,7 @@
 
 #include "app/AutoplayBoard.h"
 #include "app/GameSession.h"
+#include "app/HeadlessGame.h"
 #include "app/levels/LevelBoard.h"
 #include "engine/AdOverlay.h"
 #include "engine/GameObject.h"
@@ -112,6 +113,11 @@ Autoplayer::Autoplayer(GameSession& session, std::FILE* out)
     : session_(session), finger_(session), out_(out) {}
 
 int Autoplayer::Play(int levels) {
+    // The bot plays "Game": a start-up logo still showing is watched to its end first.
+    if (!WaitForGameScene(session_)) {
+        error_ = "the start-up logo never gave way to \"Game\"";
+        return kNotWon;
+    }
     // The bot is the viewer while it plays: an ad closes when it presses the close button, as in
     // the window, not by itself at the end of its countdown.
     auto* device = session_.runtime().services().Get<services::SimulatedAdDevice>();

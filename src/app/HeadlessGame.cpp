@@ -8,11 +8,14 @@
 #include "app/SceneState.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "engine/Log.h"
 #include "game/core/GameController.h"
 #include "game/core/SaveKeys.h"
+#include "game/ui/MirelLogo.h"
 #include "platform/SaveDataStore.h"
 #include "platform/StoreLauncher.h"
 #include "scene/GameScene.h"
+#include "scene/LogoScene.h"
 #include "services/RecordingStoreLauncher.h"
 
 #include <cstdio>
@@ -26,6 +29,8 @@ namespace {
 
 // A few seconds of the start screen: enough for every component's start-up to have run.
 constexpr double kUnscriptedSeconds = 3.0;
+// Far more than the logo's show, so only a logo that never ends runs out of them.
+constexpr double kLogoWaitLimitSeconds = 4.0 * game::MirelLogo::kShowSeconds + 1.0;
 
 int RunScript(const CommandLine& line) {
     const std::optional<std::vector<ScriptCommand>> commands = ReadCommandLineScript(line);
@@ -54,6 +59,9 @@ int RunUnscripted(const CommandLine& line) {
     GameSession session(SessionOptionsOf(line));
     InstallHeadlessHost(session);
     StartGameScene(session, line.lang);
+    if (!WaitForGameScene(session)) {
+        return 1;
+    }
     session.runtime().advance(kUnscriptedSeconds);
     std::printf("zelbar: headless game ran %.1f s of game time: %d levels, level %d, %d coins (data in %s)\n",
                 session.runtime().clock().time(), session.levelDatabase().LevelsCount(),
@@ -77,8 +85,21 @@ void StartGameScene(GameSession& session, const std::string& lang) {
             lang == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English;
         session.services().saveData.Save(game::SaveKeys::kLanguage, language);
     }
-    scene::RegisterGameScene(session.sceneContext());
-    session.runtime().scenes().LoadScene(scene::kGameSceneName);
+    const scene::GameSceneContext context = session.sceneContext();
+    scene::RegisterGameScene(context);
+    scene::RegisterLogoScene(context);
+    session.runtime().scenes().LoadScene(scene::kLogoSceneName);
+}
+
+bool WaitForGameScene(GameSession& session) {
+    engine::Runtime& runtime = session.runtime();
+    const auto gameLoaded = [&runtime] { return runtime.scene().name() == scene::kGameSceneName; };
+    const int maxFrames = static_cast<int>(kLogoWaitLimitSeconds / runtime.frameTime());
+    if (runtime.StepUntil(maxFrames, gameLoaded)) {
+        return true;
+    }
+    engine::Log::Error("HeadlessGame", "the start-up logo never gave way to \"Game\"");
+    return false;
 }
 
 SessionOptions SessionOptionsOf(const CommandLine& line) {

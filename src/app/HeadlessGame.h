@@ -19,9 +19,17 @@ namespace app {
 // record the intents they are sent (services::RecordingStoreLauncher).
 void InstallHeadlessHost(GameSession& session);
 
-// Loads the "Game" scene on `session` (RegisterGameScene first), with the language `lang` ("fa",
-// "en") saved as the player's choice when it is not empty.
+// Starts the game as every program does: registers "Game" and the start-up logo's scene and
+// loads the logo, which gives way to "Game" after its show (scene/LogoScene.h), with the language
+// `lang` ("fa", "en") saved as the player's choice when it is not empty. The window draws the
+// logo's frames; a headless run steps through them with WaitForGameScene.
 void StartGameScene(GameSession& session, const std::string& lang);
+
+// Steps frames until "Game" is the loaded scene, built and not yet started, as if the programs
+// had loaded it directly: scripts, replays and the bot then begin where they always did, only
+// the logo's show later on the clock. Does nothing once "Game" is loaded; false, logged, when
+// the logo never gives way.
+bool WaitForGameScene(GameSession& session);
 
 // The session a command line asks for: its data folder (resolved), assets, seed and market.
 SessionOptions SessionOptionsOf(const CommandLine& line);

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "app/GameSession.h"
+#include "app/HeadlessGame.h"
 #include "app/SceneState.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -17,6 +18,12 @@ ScriptRunner::ScriptRunner(GameSession& session, StateReporter& reporter, std::F
     : session_(session), finger_(session), reporter_(reporter), out_(out) {}
 
 int ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
+    // Scripts are written against "Game" as it loads: the start-up logo plays out first, so a
+    // replay's commands meet the scene where they always did, only later on the clock.
+    if (!WaitForGameScene(session_)) {
+        error_ = "the start-up logo never gave way to \"Game\"";
+        return kBadScript;
+    }
     for (const ScriptCommand& command : commands) {
         if (finger_.QuitRequested()) {
             break;

@@ -28,7 +28,8 @@ public:
 
     ScriptRunner(GameSession& session, StateReporter& reporter, std::FILE* out);
 
-    // Runs every command in order and returns kDone, or stops at the first command that cannot
+    // Waits for "Game" first (WaitForGameScene: the start-up logo plays out), then runs every
+    // command in order and returns kDone, or stops at the first command that cannot
     // be carried out (no such object, no car at that index, ...) and returns kBadScript with
     // error() naming the line. The run also ends, with kDone, when the game quits.
     int Run(const std::vector<ScriptCommand>& commands);

@@ -53,11 +53,7 @@ void AddWheelHandlers(UiHandlers& handlers) {
 void AddHandlers(UiHandlers& handlers, game::AppodealIntrestitialManager& ads) {
     AddWheelHandlers(handlers);
     handlers.Add("InstaPopUp.onFollow", UiHandlers::OnPanel(&game::InstaPopUp::onFollow, "InstaPopUp"));
-    handlers.Add("InstaPopUp.onClose", [](engine::GameObject& panel) {
-        UiHandlers::OnPanel(&game::InstaPopUp::onClose, "InstaPopUp")(panel);
-        // The follow popup stands in for now and closes nothing itself.
-        panel.SetActive(false);
-    });
+    handlers.Add("InstaPopUp.onClose", UiHandlers::OnPanel(&game::InstaPopUp::onClose, "InstaPopUp"));
     handlers.Add("RateHelper.onYesButtonClick",
                  UiHandlers::OnPanel(&game::RateHelper::onYesButtonClick, "RateHelper"));
     handlers.Add("RateHelper.onClose", UiHandlers::OnPanel(&game::RateHelper::onClose, "RateHelper"));

@@ -11,6 +11,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/ui/Animator.h"
@@ -24,11 +25,14 @@
 #include "game/level/Targetpanel.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/HudBands.h"
+#include "game/ui/ImageSwitcher.h"
 #include "game/ui/MirelText.h"
+#include "game/ui/OpenURL.h"
 #include "game/ui/ProgressController.h"
 #include "game/ui/settingpanel.h"
 #include "kit/UICanvasAbstract.h"
 #include "kit/UIController.h"
+#include "platform/BuildSettings.h"
 #include "scene/GameSceneObjects.h"
 #include "scene/GameSceneParts.h"
 #include "scene/SceneWidgets.h"
@@ -52,6 +56,7 @@ constexpr float kColumnWidth = 124.0f;
 struct LaterTargets {
     game::settingpanel* settings = nullptr;
     engine::GameObject* extraLimit = nullptr;
+    game::OpenURL* privacy = nullptr;
 };
 
 void AddHandlers(UiHandlers& handlers, game::GameUIController& hud, game::GameController* controller,
@@ -80,6 +85,11 @@ void AddHandlers(UiHandlers& handlers, game::GameUIController& hud, game::GameCo
     handlers.Add("ExtraLimit.Open", [later](engine::GameObject&) {
         if (later->extraLimit != nullptr) {
             later->extraLimit->SetActive(true);
+        }
+    });
+    handlers.Add("OpenURL.OpenLink", [later](engine::GameObject&) {
+        if (later->privacy != nullptr) {
+            later->privacy->OpenLink();
         }
     });
     handlers.Add("GameController.onLangClick",
@@ -167,7 +177,26 @@ game::settingpanel* WireSettings(const HudObjects& find) {
     animator.MapTrigger(kit::UICanvasAbstract::kShowTrigger, std::string(engine::kDrawerOpenClip));
     animator.MapTrigger(kit::UICanvasAbstract::kHideTrigger, std::string(engine::kDrawerCloseClip));
     panel.settingItem = &animator;
+    if (engine::GameObject* badge =
+            find("safeAreaPanel/settingpanel/settingItem/LanguageButton/LanguageBadge")) {
+        auto& picture = badge->AddComponent<game::ImageSwitcher>();
+        picture.FaImage = "icon:langFa";
+        picture.EnImage = "icon:langEn";
+    }
     return &panel;
+}
+
+// The drawer's privacy button opens the policy page on the download server, when the build names one.
+game::OpenURL* WirePrivacyButton(const HudObjects& find, const engine::Scene& scene) {
+    engine::GameObject* button = find("safeAreaPanel/settingpanel/settingItem/PrivacyButton");
+    if (button == nullptr) {
+        return nullptr;
+    }
+    auto& link = button->AddComponent<game::OpenURL>();
+    if (const auto* settings = scene.runtime().services().Get<platform::BuildSettings>()) {
+        link.url = platform::Address(settings->servers.configuration, settings->paths.privacyPolicy);
+    }
+    return &link;
 }
 
 // The side buttons slide sideways off the screen's edges; their holders lie along the screen's
@@ -244,6 +273,7 @@ void BuildHud(SceneParts& parts) {
     const HudObjects find(object);
     WireTopBar(find, hud, parts.persian);
     later->settings = WireSettings(find);
+    later->privacy = WirePrivacyButton(find, parts.scene);
     WireBottomRow(find, hud);
     WireBands(bands, find, hud, builder);
     later->extraLimit = BuildHudPopups(parts);

@@ -95,6 +95,7 @@ Played Autoplay(int levels, const std::string& assetsDir = "",
     app::GameSession session(app::SessionOptions{data.Path().string(), assetsDir, 5u});
     app::InstallHeadlessHost(session);
     app::StartGameScene(session, "");
+    EXPECT_TRUE(app::WaitForGameScene(session));
     if (setUp) {
         setUp(session);
     }

@@ -69,6 +69,7 @@ public:
         app::InstallHeadlessHost(session_);
         app::OpenDeveloperPanelOnEveryLoad(session_.runtime());
         app::StartGameScene(session_, "en");
+        EXPECT_TRUE(app::WaitForGameScene(session_));
     }
 
     // The state lines the script printed.

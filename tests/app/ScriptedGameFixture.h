@@ -35,6 +35,7 @@ public:
         : session_(SessionOptions{directory_.Path().string(), "", seed, market}), reporter_(session_) {
         InstallHeadlessHost(session_);
         StartGameScene(session_, lang);
+        EXPECT_TRUE(WaitForGameScene(session_));
     }
 
     // Parses and plays `script`; a script that does not parse fails the test.

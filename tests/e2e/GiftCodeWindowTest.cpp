@@ -108,7 +108,9 @@ TEST_P(GiftCodeWindow, ACodeTypedOnTheKeyboardPaysOnce) {
     game_->Click(*submit);
     const Json paid = game_->StateWhen(
         kPatience, [](const Json& state) { return !state["giftCodes"]["redeemed"].empty(); });
-    EXPECT_EQ(paid["giftCodes"]["redeemed"], Json::array({"WINTER100"})) << Log();
+    EXPECT_EQ(paid["giftCodes"]["redeemed"], Json::array({"WINTER100"}))
+        << Log() << "\nlast clicked " << paid["lastClicked"] << ", open " << paid["open"] << ", requests "
+        << paid["requests"] << ", before " << (*before)["requests"];
     EXPECT_EQ(paid["coins"].get<int>(), coins + 100);
 
     game_->Click(*submit);

@@ -244,7 +244,9 @@ bool WindowGame::Type(const std::string& letters) {
         !std::all_of(letters.begin(), letters.end(), [](unsigned char c) { return std::isalnum(c) != 0; })) {
         return false;
     }
-    return Xdotool("windowfocus --sync " + window_ + " type --delay 60 " + letters);
+    // The window hears its focus come back a few frames after the X server moves it; keys typed
+    // before that may reach a game that still counts itself in the background.
+    return Xdotool("windowfocus --sync " + window_ + " sleep 0.3 type --delay 60 " + letters);
 }
 
 int WindowGame::ColoursShown() const {

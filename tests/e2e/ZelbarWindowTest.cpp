@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -90,7 +91,8 @@ TEST_F(ZelbarWindowTest, ScreenshotShowsTheGameUnderEitherDisplay) {
             continue;
         }
         const std::string shot = (dir_ / (xvfb ? "xvfb.png" : "offscreen.png")).string();
-        const int code = Run("SDL_AUDIODRIVER=dummy", "--screenshot '" + shot + "' --frames 8", xvfb);
+        // Past the start-up logo's 1.5 s (90 frames) and a few frames of "Game".
+        const int code = Run("SDL_AUDIODRIVER=dummy", "--screenshot '" + shot + "' --frames 100", xvfb);
         if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
             GTEST_SKIP() << "no OpenGL window here: " << Output();
         }
@@ -113,6 +115,28 @@ TEST_F(ZelbarWindowTest, ScreenshotShowsTheGameUnderEitherDisplay) {
         EXPECT_GT(coloursIn(0, 100), 20u);
         EXPECT_GT(coloursIn(120, 300), 20u);
     }
+}
+
+TEST_F(ZelbarWindowTest, TheWindowOpensOnTheLogo) {
+    const std::string shot = (dir_ / "logo.png").string();
+    const int code = Run("SDL_AUDIODRIVER=dummy", "--screenshot '" + shot + "' --frames 4", false);
+    if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
+        GTEST_SKIP() << "no OpenGL window here: " << Output();
+    }
+    ASSERT_EQ(code, 0) << Output();
+    const Picture picture = LoadPicture(shot);
+    ASSERT_EQ(picture.width, 540);
+    auto channels = [&](int x, int y) {
+        const std::uint32_t c = picture.At(x, y);
+        return std::array<int, 3>{static_cast<int>(c >> 16), static_cast<int>((c >> 8) & 0xFF),
+                                  static_cast<int>(c & 0xFF)};
+    };
+    // The light screen round the mark, and the mark's blue tile just inside its left edge.
+    const auto corner = channels(10, 10);
+    EXPECT_GT(corner[0], 220);
+    EXPECT_GT(corner[1], 220);
+    const auto tile = channels(180, 390);
+    EXPECT_GT(tile[2], tile[0] + 80) << "blue at the mark's left edge";
 }
 
 TEST_F(ZelbarWindowTest, ScreenshotIsTheSameForTheSameData) {
@@ -185,7 +209,7 @@ TEST_F(ZelbarWindowTest, WithoutAnyDisplayItSaysHowToGetAWindow) {
 TEST_F(ZelbarWindowTest, GameSoundReachesTheMixer) {
     const std::string mix = (dir_ / "mix.raw").string();
     const int code = Run("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + mix + "'",
-                         "--screenshot shot.png --frames 30", false);
+                         "--screenshot shot.png --frames 120", false);
     if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
         GTEST_SKIP() << "no OpenGL window here";
     }

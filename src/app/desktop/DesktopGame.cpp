@@ -19,11 +19,11 @@
 #include "app/desktop/DesktopUrlOpener.h"
 #include "app/desktop/FramePacer.h"
 #include "engine/AdOverlay.h"
+#include "engine/FrameRate.h"
 #include "engine/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScreenMetrics.h"
 #include "engine/ui/UIDrawList.h"
-#include "game/ui/SetFPS.h"
 #include "platform/StoreLauncher.h"
 #include "render/Gl.h"
 #include "render/MeshLibrary.h"
@@ -46,10 +46,6 @@ namespace {
 constexpr const char* kSource = "DesktopGame";
 // Taken while the program is loaded, before main: the start the first frame is measured from.
 const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
-constexpr int kDefaultFrameRate = 60;
-// In the background nothing moves; a few frames a second keep the window painted without
-// spinning a core (a minimised window's swap may not wait for vsync).
-constexpr int kPausedFrameRate = 10;
 
 void SayHowToGetAWindow() {
     std::fprintf(
@@ -267,31 +263,20 @@ int RunInteractive(GameSession& session, Display& display, Host& host) {
                               std::string(kFirstFrameLine) + " " + std::to_string(std::lround(ms)) + " ms");
         }
 
-        // The game's frame-rate setting turns vsync off and holds its own rate; without one the
-        // display's refresh does, or the default rate where the driver has no vsync.
-        const auto* setting = runtime.scene().FindObjectOfType<game::SetFPS>();
-        const bool wantsVsync = setting == nullptr;
-        if (wantsVsync != wantedVsync) {
+        // The game's frame-rate setting (SetFPS) turns vsync off and holds its own rate; until
+        // it runs, the display's refresh does, or the default rate where the driver has no vsync.
+        const engine::FrameRate& rate = engine::FrameRate::Of(runtime);
+        if (const bool wantsVsync = FramePacer::WantsVsync(rate); wantsVsync != wantedVsync) {
             display.window->SetVsync(wantsVsync);
             wantedVsync = wantsVsync;
         }
-        if (runtime.applicationPaused()) {
-            pacer.Wait(kPausedFrameRate);
-        } else if (setting != nullptr) {
-            pacer.Wait(TargetFrameRate(setting->CustomFrames));
-        } else {
-            pacer.Wait(display.window->Vsync() ? 0 : kDefaultFrameRate);
-        }
+        pacer.Wait(FramePacer::FramesPerSecond(rate, runtime.applicationPaused(), display.window->Vsync()));
     }
     engine::Log::Info(kSource, "the window closed");
     return 0;
 }
 
 }  // namespace
-
-int TargetFrameRate(int customFrames) {
-    return customFrames > 0 ? customFrames : 30;
-}
 
 int RunDesktopGame(const CommandLine& line) {
     // A bad script stops the run before any window opens, as it does headless.

@@ -4,8 +4,9 @@
 // SDL's mouse, touch, key and window events as the game's input (render/input/SdlInput.h).
 // Sound plays through SDL2_mixer, or not at all when there is no audio device.
 //
-// The frame rate is the game's own setting (its SetFPS component: CustomFrames, 30 when 0, with
-// vsync off); without one the window keeps vsync and 60 frames a second.
+// The window opens on the start-up logo, which gives way to "Game". The frame rate is the
+// game's own setting (engine::FrameRate, set by its SetFPS: CustomFrames, 30 when 0, with vsync
+// off); until it is set the window keeps vsync, or 60 frames a second without it.
 //
 // With --screenshot FILE it renders --frames N frames (30 unless given) of a fixed frame time,
 // so the same data gives the same picture, writes the last as PNG and exits. That works under
@@ -22,8 +23,5 @@ inline constexpr const char* kFirstFrameLine = "first frame on screen after";
 // 0 on success; 1 when no window or GL context can be had (the message says how to get one) or
 // the screenshot cannot be written.
 int RunDesktopGame(const CommandLine& line);
-
-// Frames a second for a frame-rate setting of `customFrames`, as the game's SetFPS applies it.
-int TargetFrameRate(int customFrames);
 
 }  // namespace app

@@ -18,7 +18,8 @@ struct configsetting {
     std::string ratelinkplay = "https://play.google.com/store/apps/details?id=ir.mirel.zelbar";
     std::string ratelinkmyket = "https://myket.ir/app/ir.mirel.zelbar";
     std::string followtext =
-        "صفحه اينستاگرام ما را دنبال کن $ تا 100 سکه جايزه بگيري!$ (و کلی جایزه دیگه در استوری ها)";
+        "صفحه اينستاگرام ما را دنبال کن $ تا 100 سکه جايزه بگيري!$ (و کلی جایزه دیگه در استوری ها)"
+        "|Follow our Instagram page $ and win 100 coins!$ (and many more prizes in the stories)";
     std::string followlink = "https://instagram.com/mirel.studio";
     int followreward = 100;
     int spinnercycle = 30;

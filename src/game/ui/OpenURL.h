@@ -1,6 +1,7 @@
 #pragma once
-// A button that opens a web page (the privacy policy by default).
-// Not built yet: it stands in the scene with the members the game calls, and those do nothing.
+// A button that opens a web page in the browser: the privacy policy in the settings drawer,
+// whose address the scene builds from the studio's download server. With no address (a build
+// that names no server) the button does nothing.
 
 #include <string>
 
@@ -10,8 +11,10 @@ namespace game {
 
 class OpenURL : public engine::Component {
 public:
+    // Scene setting: the page; empty: none.
     std::string url;
 
+    // The button.
     void OpenLink();
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// Sets the target frame rate at its first frame.
-// Not built yet: it stands in the scene with the members the game calls, and those do nothing.
+// The game's frame rate: at its first frame it turns vertical sync off and asks for CustomFrames
+// frames a second (30 when CustomFrames is 0 or less) through the run's engine::FrameRate, which
+// the window loop obeys. A steady rate below the display's refresh spares a phone's battery.
 
 #include "engine/Component.h"
 
@@ -8,7 +9,11 @@ namespace game {
 
 class SetFPS : public engine::Component {
 public:
+    static constexpr int kFallbackFrames = 30;
+
     int CustomFrames = 45;
+
+    void Start() override;
 };
 
 }  // namespace game

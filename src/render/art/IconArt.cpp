@@ -9,6 +9,7 @@
 #include "render/art/FaceArt.h"
 #include "render/art/FigureArt.h"
 #include "render/art/IconShapes.h"
+#include "render/art/LanguageBadgeArt.h"
 
 namespace render {
 namespace {
@@ -105,6 +106,9 @@ std::vector<Layer> LayersOf(Icon icon) {
         case Icon::Face4:
         case Icon::Face5:
             return RatingFaceLayers(static_cast<int>(icon) - static_cast<int>(Icon::Face1) + 1);
+        case Icon::LanguageEn:
+        case Icon::LanguageFa:
+            return LanguageBadgeLayers(icon == Icon::LanguageFa);
     }
     return {};
 }

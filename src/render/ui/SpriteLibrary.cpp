@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "render/art/IconArt.h"
+#include "render/art/LogoArt.h"
 
 namespace render {
 namespace {
@@ -69,12 +70,16 @@ Image SpriteLibrary::PaintBuiltIn(const std::string& name) {
     if (name == kCircle) {
         return PaintRoundedSquare(kShapeSize, static_cast<float>(kShapeSize) * 0.5f);
     }
+    if (name == kLogo) {
+        return PaintLogoMark(kFigureSize);
+    }
     static const std::map<std::string, Icon> kIcons = {
-        {"icon:coin", Icon::Coin},   {"coin", Icon::Coin},        {"icon:clock", Icon::Clock},
-        {"icon:moves", Icon::Moves}, {"icon:star", Icon::Star},   {"icon:video", Icon::Video},
-        {"icon:lock", Icon::Lock},   {"icon:hand", Icon::Hand},   {"icon:character", Icon::Character},
-        {"icon:face1", Icon::Face1}, {"icon:face2", Icon::Face2}, {"icon:face3", Icon::Face3},
-        {"icon:face4", Icon::Face4}, {"icon:face5", Icon::Face5},
+        {"icon:coin", Icon::Coin},         {"coin", Icon::Coin},        {"icon:clock", Icon::Clock},
+        {"icon:moves", Icon::Moves},       {"icon:star", Icon::Star},   {"icon:video", Icon::Video},
+        {"icon:lock", Icon::Lock},         {"icon:hand", Icon::Hand},   {"icon:character", Icon::Character},
+        {"icon:face1", Icon::Face1},       {"icon:face2", Icon::Face2}, {"icon:face3", Icon::Face3},
+        {"icon:face4", Icon::Face4},       {"icon:face5", Icon::Face5}, {"icon:langEn", Icon::LanguageEn},
+        {"icon:langFa", Icon::LanguageFa},
     };
     if (auto icon = kIcons.find(name); icon != kIcons.end()) {
         const bool figure = icon->second == Icon::Hand || icon->second == Icon::Character;

@@ -8,7 +8,9 @@
 //   "icon:hand"       the tutorial's pointing hand, fingertip above and left of its middle
 //   "icon:character"  the welcome character
 //   "icon:face1" .. "icon:face5"  the rating popup's faces for one to five stars
+//   "icon:langEn", "icon:langFa"  the language badges, "EN" and "فا"
 //   "coin"       the coin icon (the flying coins of the coin rain)
+//   "icon:logo"  the studio's mark of the start-up logo
 // Names a painter was added for (AddPainter) are painted by it, once: the skin store's pictures.
 // Any other name is a PNG file under the UI folder: "badges/new" reads <folder>/badges/new.png.
 // A name that is not a plain relative path, or a file that cannot be read, is logged once and
@@ -36,6 +38,7 @@ class SpriteLibrary {
 public:
     static constexpr const char* kPanel = "rounded";
     static constexpr const char* kCircle = "circle";
+    static constexpr const char* kLogo = "icon:logo";
     static constexpr int kPanelBorder = 24;
 
     using Painter = std::function<Image(const std::string& name)>;

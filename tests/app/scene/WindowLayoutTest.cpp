@@ -86,6 +86,7 @@ protected:
         session_.settings().SetInt(kit::PrefsSettings::Key::CurrentLevelID, c.level);
         session_.settings().SetInt(kit::PrefsSettings::Key::ActualLevelID, c.level);
         StartGameScene(session_, c.lang);
+        EXPECT_TRUE(WaitForGameScene(session_));
         session_.runtime().advance(session_.runtime().frameTime());
         // The window's host sizes the camera; here the test does.
         engine::Camera::Main(scene())->SetPixelSize(c.width, c.height);
