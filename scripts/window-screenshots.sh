@@ -2,7 +2,7 @@
 # Renews the window screenshots in docs/screenshots/, taken by the game itself through the
 # end-to-end screenshot tests, which also check their layout: window-WxH-LANG.png, a level in play
 # at each window size the layout is checked at (the HUD against the lot), and
-# popup-NAME-LANG-WxH.png, the settings drawer, the gift-code, rating and wheel popups upright and
+# popup-NAME-LANG-WxH.png, the settings drawer, the gift-code, rating, follow and wheel popups upright and
 # sideways (each popup on screen, its buttons apart, nothing over it, clear of the banner). Needs
 # the dev build and Xvfb.
 set -euo pipefail

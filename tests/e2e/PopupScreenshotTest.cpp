@@ -1,14 +1,16 @@
 // Screenshots of the small panels a player opens (the settings drawer, the gift-code popup with a
-// code typed in, the rating prompt with stars given, the prize wheel before and after a spin) in
-// both languages, upright and sideways, each taken by the game itself and checked against the
-// rectangles of the state line printed just before it: the popup and all its buttons on screen,
-// no button over another, its title and labels clear of its buttons, nothing drawn over it, and
-// the banner strip (when one shows, as it does during play from the fifth level) clear of it.
+// code typed in, the rating prompt with stars given, the follow popup, the prize wheel before and
+// after a spin) in both languages, upright and sideways, each taken by the game itself and
+// checked against the rectangles of the state line printed just before it: the popup and all its
+// buttons on screen, no button over another, its title and labels clear of its buttons, nothing
+// drawn over it, and the banner strip (when one shows, as it does during play from the fifth
+// level) clear of it.
 //
 // Each case is opened by clicks as a player makes them, from a data folder the game has played
-// ahead into where the popup needs it (the rating prompt from level 4, a spin earned at level 1).
-// With ZELBAR_SCREENSHOT_DIR set the pictures are kept there as popup-<name>-<lang>-<size>.png
-// (scripts/window-screenshots.sh renews docs/screenshots/ that way).
+// ahead into where the popup needs it (the rating prompt from level 4, a spin earned at level 1,
+// the follow popup at the sixth win). With ZELBAR_SCREENSHOT_DIR set the pictures are kept there
+// as popup-<name>-<lang>-<size>.png (scripts/window-screenshots.sh renews docs/screenshots/ that
+// way).
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -44,6 +46,8 @@ struct PopupCase {
     bool persianOnly = false;
     // Opened during play at level 81 (developer jumps from a first launch), where the banner shows.
     bool overTheBanner = false;
+    // Played on a copy of the levels whose sixth is the first (two moves the steps can make).
+    bool sixthLevelIsTheFirst = false;
     friend void PrintTo(const PopupCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -55,7 +59,7 @@ const PopupCase kPopups[] = {
      "settingItem",
      0,
      "click SettingButtonClick\nadvance 0.5\n",
-     {"LanguageButton", "ExitButton"}},
+     {"LanguageButton", "ExitButton", "PrivacyButton"}},
     {"gift-code",
      "GiftPopup",
      0,
@@ -73,6 +77,15 @@ const PopupCase kPopups[] = {
      0,
      "back\nadvance 0.5\nclick Star4\nadvance 0.5\n",
      {"onClose", "onYesButtonClick"},
+     false,
+     true},
+    // The sixth win asks the player to follow the studio.
+    {"follow",
+     "InstaPopUp",
+     5,
+     "down MIDDLE\nup MIDDLE\nadvance 2.5\nswipe-car 1 right\nadvance 3\nswipe-car 0 up\nadvance 4\n",
+     {"onFollow", "onClose"},
+     false,
      false,
      true},
     // The store's wheel button (the wheel is Persian only), its list loaded over the loopback
@@ -110,7 +123,12 @@ std::string Script(const PopupCase& c, const std::string& lang, const Size& size
         const std::string middle = std::to_string(size.width / 2) + " " + std::to_string(size.height / 2);
         script += "click HideButton\nadvance 0.2\ndown " + middle + "\nup " + middle + "\nadvance 2.5\n";
     }
-    return script + c.steps + "state\n";
+    std::string steps = c.steps;
+    const std::string middle = std::to_string(size.width / 2) + " " + std::to_string(size.height / 2);
+    for (size_t at; (at = steps.find("MIDDLE")) != std::string::npos;) {
+        steps.replace(at, 6, middle);
+    }
+    return script + steps + "state\n";
 }
 
 // A full wheel of ten, every draw on the first (100 coins), so a spin's prize is known.
@@ -209,6 +227,18 @@ protected:
             << Json{{"addresses", {{"wheelItems", server_.Address(kItemsPath)}}}}.dump();
     }
 
+    // A copy of the game's assets whose sixth level is the first.
+    fs::path EasySixthLevel() {
+        const fs::path assets = dir_ / "assets";
+        if (!fs::exists(assets)) {
+            fs::copy(ZELBAR_ASSETS_DIR, assets, fs::copy_options::recursive);
+            Json data = Json::parse(std::ifstream(assets / "levels" / "levels.json"));
+            data["levels"][5] = data["levels"][0];
+            std::ofstream(assets / "levels" / "levels.json") << data.dump();
+        }
+        return assets;
+    }
+
     services::LoopbackHttpServer server_;
 };
 
@@ -220,8 +250,13 @@ TEST_P(PopupScreenshot, OnScreenWithItsButtonsApartAndNothingOverIt) {
         }
         SCOPED_TRACE(lang);
         const fs::path data = dir_ / ("data-" + lang);
+        std::vector<std::string> levels;
+        if (c.sixthLevelIsTheFirst) {
+            levels = {"--assets-dir", EasySixthLevel().string()};
+        }
         if (c.levelsAhead > 0) {
-            ASSERT_TRUE(e2e::PlayAhead(data, lang, c.levelsAhead)) << "the game did not win its way ahead";
+            ASSERT_TRUE(e2e::PlayAhead(data, lang, c.levelsAhead, levels))
+                << "the game did not win its way ahead";
         }
         e2e::WindowShot shot;
         shot.script = Script(c, lang, size);
@@ -233,6 +268,7 @@ TEST_P(PopupScreenshot, OnScreenWithItsButtonsApartAndNothingOverIt) {
         if (c.overTheBanner) {
             shot.arguments.push_back("--developer");
         }
+        shot.arguments.insert(shot.arguments.end(), levels.begin(), levels.end());
         const fs::path picture =
             dir_ / ("popup-" + std::string(c.name) + "-" + lang + "-" + std::to_string(size.width) + "x" +
                     std::to_string(size.height) + ".png");

@@ -134,11 +134,14 @@ std::string PrepareShots(const std::string& prefix, fs::path& dir, std::unique_p
     return display ? "" : why;
 }
 
-bool PlayAhead(const fs::path& data, const std::string& lang, int levels) {
-    const std::string command = Quoted(ZELBAR_BINARY) + " --headless --seed 7 --lang " + Quoted(lang) +
-                                " --data-dir " + Quoted(data.string()) + " --autoplay " +
-                                std::to_string(levels) + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
+bool PlayAhead(const fs::path& data, const std::string& lang, int levels,
+               const std::vector<std::string>& arguments) {
+    std::string command = Quoted(ZELBAR_BINARY) + " --headless --seed 7 --lang " + Quoted(lang) +
+                          " --data-dir " + Quoted(data.string()) + " --autoplay " + std::to_string(levels);
+    for (const std::string& argument : arguments) {
+        command += " " + Quoted(argument);
+    }
+    const int status = std::system((command + " >/dev/null 2>&1").c_str());
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

@@ -45,7 +45,8 @@ bool KeepForDocs(const std::filesystem::path& picture);
 
 // `levels` levels played by the game itself, headless, into the data folder `data` (a player
 // that far on); false when they were not all won.
-bool PlayAhead(const std::filesystem::path& data, const std::string& lang, int levels);
+bool PlayAhead(const std::filesystem::path& data, const std::string& lang, int levels,
+               const std::vector<std::string>& arguments = {});
 
 struct WindowShot {
     std::string script;  // the commands, ending with a `state`
