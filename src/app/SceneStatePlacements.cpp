@@ -13,7 +13,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDrawList.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "game/level/TutorialController.h"
@@ -21,7 +24,9 @@
 #include "kit/Level.h"
 #include "kit/MovableController.h"
 #include "kit/ObstacleController.h"
+#include "scene/OpenPanels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -147,23 +152,126 @@ bool OnScreenCanvas(const engine::RectTransform& rect) {
     return root != nullptr && root->renderMode() == engine::RenderMode::ScreenSpaceOverlay;
 }
 
-// Buttons of the screen canvases that are shown (the win panel's, lying on the lot, are hit
-// through the camera instead and left out).
+// The shown buttons under `parent` (the win panel's, lying on the lot, are hit through the camera
+// instead and left out), each by name with its rectangle, appended to `buttons`.
+void AddShownButtons(const engine::GameObject& parent, const engine::ScreenMetrics& metrics, Json& buttons) {
+    for (const engine::Button* button : parent.GetComponentsInChildren<engine::Button>()) {
+        const engine::RectTransform* rect = button->gameObject().GetComponent<engine::RectTransform>();
+        if (rect == nullptr || !button->isActiveAndEnabled() || !Shown(button->gameObject()) ||
+            !OnScreenCanvas(*rect)) {
+            continue;
+        }
+        Json entry = {{"name", button->gameObject().name()}};
+        entry.update(Placement(rect->ScreenRect(), metrics));
+        buttons.push_back(std::move(entry));
+    }
+}
+
 Json ButtonsOnScreen(const engine::Scene& scene, const engine::ScreenMetrics& metrics) {
     Json buttons = Json::array();
     for (const engine::GameObject* root : scene.RootObjects()) {
-        for (const engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
-            const engine::RectTransform* rect = button->gameObject().GetComponent<engine::RectTransform>();
-            if (rect == nullptr || !button->isActiveAndEnabled() || !Shown(button->gameObject()) ||
-                !OnScreenCanvas(*rect)) {
-                continue;
-            }
-            Json entry = {{"name", button->gameObject().name()}};
-            entry.update(Placement(rect->ScreenRect(), metrics));
-            buttons.push_back(std::move(entry));
-        }
+        AddShownButtons(*root, metrics, buttons);
     }
     return buttons;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    constexpr float kSlack = 1.0f;  // a pixel's rounding
+    return a.min.x + kSlack < b.max().x && b.min.x + kSlack < a.max().x && a.min.y + kSlack < b.max().y &&
+           b.min.y + kSlack < a.max().y;
+}
+
+// What the screen canvases draw after the popup `object` (over it, then) on its card: the names
+// of those visible graphics, outside the popup, whose rectangles cross the card, each once.
+Json DrawnOver(const std::vector<engine::UIDrawItem>& drawn, const engine::GameObject& object,
+               const engine::Rect& card) {
+    Json over = Json::array();
+    const engine::Transform& popup = object.transform();
+    bool after = false;
+    for (const engine::UIDrawItem& item : drawn) {
+        const engine::Transform& at = item.graphic->gameObject().transform();
+        if (&at == &popup || at.IsChildOf(popup)) {
+            after = true;
+            continue;
+        }
+        if (after && item.color.a > 0.0f && item.canvas != nullptr &&
+            item.canvas->rootCanvas().renderMode() == engine::RenderMode::ScreenSpaceOverlay &&
+            Overlap(item.screenRect, card)) {
+            const std::string& name = item.graphic->gameObject().name();
+            if (std::find(over.begin(), over.end(), name) == over.end()) {
+                over.push_back(name);
+            }
+        }
+    }
+    return over;
+}
+
+// The shown input fields under `popup`, each by name with its rectangle.
+Json FieldsOn(const engine::GameObject& popup, const engine::ScreenMetrics& metrics) {
+    Json fields = Json::array();
+    for (const engine::InputField* field : popup.GetComponentsInChildren<engine::InputField>()) {
+        const engine::RectTransform* rect = field->gameObject().GetComponent<engine::RectTransform>();
+        if (rect != nullptr && field->isActiveAndEnabled() && Shown(field->gameObject())) {
+            Json entry = {{"name", field->gameObject().name()}};
+            entry.update(Placement(rect->ScreenRect(), metrics));
+            fields.push_back(std::move(entry));
+        }
+    }
+    return fields;
+}
+
+// The shown, non-empty labels under `popup` other than the texts of buttons and fields.
+Json LabelsOn(const engine::GameObject& popup, const engine::ScreenMetrics& metrics) {
+    Json labels = Json::array();
+    for (const engine::Text* text : popup.GetComponentsInChildren<engine::Text>()) {
+        const engine::GameObject& object = text->gameObject();
+        const engine::RectTransform* rect = object.GetComponent<engine::RectTransform>();
+        if (rect == nullptr || text->text().empty() || !text->isActiveAndEnabled() || !Shown(object)) {
+            continue;
+        }
+        bool caption = false;
+        for (const engine::Transform* at = &object.transform(); at != nullptr && !caption;
+             at = at->parent()) {
+            caption = at->gameObject().GetComponent<engine::Selectable>() != nullptr;
+        }
+        if (!caption) {
+            Json entry = {{"name", object.name()}};
+            entry.update(Placement(rect->ScreenRect(), metrics));
+            labels.push_back(std::move(entry));
+        }
+    }
+    return labels;
+}
+
+// Each open popup or panel of the screen canvases, for checking its layout: its card, its title
+// (null when it has none), its shown buttons, fields and other labels, and what is drawn over its
+// card.
+Json PopupsOnScreen(engine::Runtime& runtime, const engine::ScreenMetrics& metrics) {
+    Json popups = Json::array();
+    const std::vector<engine::UIDrawItem> drawn = engine::CollectUIDrawList(runtime.scene());
+    for (const scene::OpenPanel& panel : scene::OpenPanels(runtime)) {
+        const engine::RectTransform* rect = panel.object->GetComponent<engine::RectTransform>();
+        if (rect == nullptr || !OnScreenCanvas(*rect)) {
+            continue;
+        }
+        const engine::Rect card = rect->ScreenRect();
+        Json entry = {{"name", panel.description->name}};
+        entry.update(Placement(card, metrics));
+        const engine::Transform* title = panel.object->transform().Find("Title");
+        const auto* titleRect =
+            title != nullptr ? title->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        entry["title"] = titleRect != nullptr && Shown(title->gameObject())
+                             ? Placement(titleRect->ScreenRect(), metrics)
+                             : Json(nullptr);
+        Json buttons = Json::array();
+        AddShownButtons(*panel.object, metrics, buttons);
+        entry["buttons"] = std::move(buttons);
+        entry["fields"] = FieldsOn(*panel.object, metrics);
+        entry["labels"] = LabelsOn(*panel.object, metrics);
+        entry["drawnOver"] = DrawnOver(drawn, *panel.object, card);
+        popups.push_back(std::move(entry));
+    }
+    return popups;
 }
 
 // The HUD's pieces as the eye sees them, for checking that none covers another or the lot: each
@@ -247,6 +355,7 @@ Json ScreenPlacements(GameSession& session) {
     placements["obstacleCells"] = ObstacleCells();
     placements["buttons"] = ButtonsOnScreen(scene, screen);
     placements["hud"] = HudOnScreen(screen);
+    placements["popups"] = PopupsOnScreen(runtime, screen);
     placements["lot"] = LotOnScreen(camera, screen);
     placements["tutorialPointer"] = TutorialPointer(screen);
     placements["lastClicked"] = events != nullptr ? events->lastClicked() : "";
