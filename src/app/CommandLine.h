@@ -18,7 +18,7 @@ struct CommandLine {
                                // empty: the settings' (CafeBazaar as shipped)
     std::string scriptFile;    // --script FILE
     std::string screenshotFile;
-    int frames = 30;  // --frames N, with --screenshot
+    int frames = 120;  // --frames N, with --screenshot: past the start-up logo's 90 and 30 of the game
     // --window WxH: the window's size in screen points (0 x 0: the portrait default, 540 x 960).
     // A window that does not fit the display is shrunk to fit, keeping its shape.
     int windowWidth = 0;

@@ -49,7 +49,8 @@ void SceneRenderer::Collect(const engine::Scene& scene) {
     }
     hasCamera_ = camera != nullptr;
     if (!hasCamera_) {
-        if (!warnedNoCamera_) {
+        // A scene of interface only (the start-up logo) has nothing for a camera to show.
+        if (!warnedNoCamera_ && !items_.empty()) {
             engine::Log::Warning("SceneRenderer", "the scene \"" + scene.name() + "\" has no active camera");
             warnedNoCamera_ = true;
         }
