@@ -1,10 +1,13 @@
 // zelbar-server: the studio's side of every remote service the game calls.
 
 #include <pthread.h>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -82,10 +85,26 @@ int main(int argc, char** argv) {
                      received == SIGTERM ? "SIGTERM" : "SIGINT");
         server.Stop();
     });
+    // A server with no prize traffic must still forget phone numbers past their retention.
+    std::mutex forgetting;
+    std::condition_variable stopForgetting;
+    bool stopped = false;
+    std::thread forgetter([&] {
+        std::unique_lock<std::mutex> lock(forgetting);
+        while (!stopForgetting.wait_for(lock, std::chrono::hours(1), [&stopped] { return stopped; })) {
+            server::backend::ForgetExpiredPhones(*store, backend);
+        }
+    });
     const bool listened = server.Listen();
     // Listen() also ends when the socket fails; the waiting thread is then woken to go.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
+    {
+        const std::lock_guard<std::mutex> lock(forgetting);
+        stopped = true;
+    }
+    stopForgetting.notify_one();
+    forgetter.join();
     std::fprintf(stderr, "zelbar-server: stopped\n");
     return listened ? 0 : 1;
 }
