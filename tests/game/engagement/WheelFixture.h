@@ -147,6 +147,14 @@ protected:
         return claims_;
     }
 
+private:
+    // What the server's handlers read: declared before the server, so they outlive its threads.
+    std::mutex mutex_;
+    std::string itemsBody_ = ItemsWinning(kCoin);
+    int prizeStatus_ = 200;
+    std::vector<std::string> claims_;
+
+protected:
     engine::CaptureLog log_;
     services::TempDirectory folder_;
     services::TestCertificate certificate_;
@@ -154,12 +162,6 @@ protected:
     support::TestGameSession session_;
     engine::Runtime& runtime_ = session_.runtime();
     spinner* wheel = nullptr;
-
-private:
-    std::mutex mutex_;
-    std::string itemsBody_ = ItemsWinning(kCoin);
-    int prizeStatus_ = 200;
-    std::vector<std::string> claims_;
 };
 
 }  // namespace game::testing
