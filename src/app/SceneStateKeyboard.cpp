@@ -38,7 +38,8 @@ Json FocusState(const engine::ScreenMetrics* screen) {
     Json focus = Placement(*rect, *screen);
     if (const kit::MovableController* car = keys->FocusedCar()) {
         const auto& cars = game::LevelObjectsSpawner::movables;
-        const auto at = std::find_if(cars.begin(), cars.end(), [car](const auto& entry) { return entry.Get() == car; });
+        const auto at =
+            std::find_if(cars.begin(), cars.end(), [car](const auto& entry) { return entry.Get() == car; });
         focus["car"] = at - cars.begin();
     }
     if (const engine::Button* button = keys->FocusedButton()) {

@@ -170,8 +170,8 @@ void WireTopBar(const HudObjects& find, game::GameUIController& hud, bool persia
     }
 }
 
-// The undo button stands in the top band's second row, where a limited level shows its limit:
-// the two never show together. It dims while there is nothing to take back.
+// The undo button stands where a limited level shows its extra-limit button, clear of the
+// settings drawer: the two never show together. It dims while there is nothing to take back.
 void WireUndoButton(const HudObjects& find, game::MoveUndo* undo) {
     auto* button = find.Get<engine::Button>("safeAreaPanel/UndoButton");
     if (button == nullptr || undo == nullptr) {
@@ -184,7 +184,7 @@ void WireUndoButton(const HudObjects& find, game::MoveUndo* undo) {
 
 // The keyboard's focus frame: four gold bars on a canvas above everything, taking no presses.
 void BuildFocusFrame(engine::Scene& scene, game::KeyboardPlay& keys) {
-    constexpr float kBar = 4.0f;
+    constexpr float kBar = 5.0f;
     constexpr int kAboveEverything = 50;
     engine::Canvas& canvas = widgets::AddCanvas(scene, "focusCanvas", kAboveEverything);
     engine::RectTransform& frame = engine::CreateUIObject(scene, "focusFrame", &canvas.gameObject());

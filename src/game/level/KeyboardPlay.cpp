@@ -86,11 +86,11 @@ void KeyboardPlay::Update() {
         if (input->KeyDown(engine::Key::Return) || input->KeyDown(engine::Key::Space)) {
             PressFocused();
         }
-        for (const auto& [key, direction] : std::array<std::pair<engine::Key, engine::Vector2>, 4>{
-                 {{engine::Key::Left, {-1.0f, 0.0f}},
-                  {engine::Key::Right, {1.0f, 0.0f}},
-                  {engine::Key::Up, {0.0f, 1.0f}},
-                  {engine::Key::Down, {0.0f, -1.0f}}}}) {
+        for (const auto& [key, direction] :
+             std::array<std::pair<engine::Key, engine::Vector2>, 4>{{{engine::Key::Left, {-1.0f, 0.0f}},
+                                                                     {engine::Key::Right, {1.0f, 0.0f}},
+                                                                     {engine::Key::Up, {0.0f, 1.0f}},
+                                                                     {engine::Key::Down, {0.0f, -1.0f}}}}) {
             if (input->KeyDown(key)) {
                 Drive(direction);
             }
@@ -117,14 +117,16 @@ std::vector<engine::Button*> KeyboardPlay::ReachableButtons() const {
     for (engine::GameObject* root : scene().RootObjects()) {
         CollectButtons(root->transform(), buttons);
     }
-    buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
-                                 [this](const engine::Button* button) { return !IsButtonReachable(*button); }),
-                  buttons.end());
+    buttons.erase(
+        std::remove_if(buttons.begin(), buttons.end(),
+                       [this](const engine::Button* button) { return !IsButtonReachable(*button); }),
+        buttons.end());
     // Reading order: rows from the top, and along a row the way the language reads.
     const bool rightToLeft = GameController::instance != nullptr &&
                              GameController::instance->Language() == platform::LanguageType::Persian;
     const auto key = [rightToLeft](const engine::Button* button) {
-        const engine::Vector2 centre = button->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center();
+        const engine::Vector2 centre =
+            button->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center();
         return std::pair{-std::lround(centre.y / kRowPixels), rightToLeft ? -centre.x : centre.x};
     };
     std::stable_sort(buttons.begin(), buttons.end(),
@@ -179,7 +181,8 @@ void KeyboardPlay::MoveFocus(int step) {
     }
     const int count = static_cast<int>(ring.size());
     // From no focus, Tab starts at the first and Shift-Tab at the last.
-    const int from = current != ring.end() ? static_cast<int>(current - ring.begin()) : (step > 0 ? -1 : count);
+    const int from =
+        current != ring.end() ? static_cast<int>(current - ring.begin()) : (step > 0 ? -1 : count);
     const Focusable& next = ring[static_cast<std::size_t>(((from + step) % count + count) % count)];
     car_ = next.car;
     button_ = next.button;

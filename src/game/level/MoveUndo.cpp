@@ -86,7 +86,8 @@ void MoveUndo::Undo() {
     if (left) {
         LevelObjectsSpawner::ReturnCar(*car);
     }
-    const engine::Vector3 from = left || car->IsFinishing() ? OffTheLot(*car, move) : car->transform().Position();
+    const engine::Vector3 from =
+        left || car->IsFinishing() ? OffTheLot(*car, move) : car->transform().Position();
     car->DriveBack(from, move.position, move.rotation);
 }
 
@@ -101,8 +102,8 @@ void MoveUndo::Update() {
 
 engine::Vector3 MoveUndo::OffTheLot(const kit::MovableController& car, const Move& move) {
     const kit::Level* level = LevelController::CurrentLevel;
-    const engine::Vector2 lot = level != nullptr ? engine::Vector2(level->Size().x, level->Size().y)
-                                                 : engine::Vector2(0.0f);
+    const engine::Vector2 lot =
+        level != nullptr ? engine::Vector2(level->Size().x, level->Size().y) : engine::Vector2(0.0f);
     const float reach =
         (car.Data() != nullptr ? static_cast<float>(car.Data()->MovableObject().Size().y) * 0.5f : 0.0f) +
         kComeBackMargin;

@@ -40,7 +40,8 @@ TEST_F(KeyFlow, TabGoesRoundTheCarsThenTheButtonsAndTheFrameMarksTheFocus) {
     ASSERT_NE(keys().FocusedButton(), nullptr);
     EXPECT_EQ(keys().FocusedCar(), nullptr);
     // The frame stands round the button, just outside it.
-    const engine::Rect button = keys().FocusedButton()->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Rect button =
+        keys().FocusedButton()->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
     const engine::Rect frame = keys().focusFrame->ScreenRect();
     EXPECT_TRUE(keys().focusFrame->gameObject().activeInHierarchy());
     EXPECT_LT(frame.min.x, button.min.x);
@@ -97,7 +98,8 @@ TEST_F(KeyFlow, TheFirstKeyMoveOfATimedLevelStartsItsClock) {
 
 // Return (or Space) presses the focused button, and with none focused makes the screen's tap.
 TEST_F(KeyFlow, EnterPressesTheFocusedButtonOrTapsTheStartAndWinScreens) {
-    Load(R"([{"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}, {"size": [4, 4], "movableObjects": [[0, 1, 0, 0]]}])");
+    Load(
+        R"([{"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}, {"size": [4, 4], "movableObjects": [[0, 1, 0, 0]]}])");
     AnswerFirstLaunch();
     ASSERT_TRUE(StepUntil([] { return UITouchHandler::Enabled(); }, 3.0));
     Press(engine::Key::Return);

@@ -116,9 +116,11 @@ TEST_F(UndoFlow, ReplayAfterUndoPutsEveryCarOnItsStartingCell) {
 
 // Where a limit applies the button is not shown and nothing is taken back; a level won stays won.
 TEST_F(UndoFlow, NoUndoOnALimitedLevelNorAfterTheWin) {
-    for (const char* limit : {R"("MoveLimit": true, "CountMoveLimit": 9)", R"("TimerLimit": true, "LimitTimeSecound": 60)"}) {
-        Load(R"([{"size": [4, 4], "obstacles": [[0, 3, 0, 0]], "movableObjects": [[0, 1, 0, 90], [0, 0, 2, 0]], )" +
-             std::string(limit) + R"(}, {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])");
+    for (const char* limit :
+         {R"("MoveLimit": true, "CountMoveLimit": 9)", R"("TimerLimit": true, "LimitTimeSecound": 60)"}) {
+        Load(
+            R"([{"size": [4, 4], "obstacles": [[0, 3, 0, 0]], "movableObjects": [[0, 1, 0, 90], [0, 0, 2, 0]], )" +
+            std::string(limit) + R"(}, {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])");
         TapToStart();
         const kit::MovableObjectData a = *LevelObjectsSpawner::GetCar(kA)->Data();
         const Places start = Standing();
@@ -134,7 +136,8 @@ TEST_F(UndoFlow, NoUndoOnALimitedLevelNorAfterTheWin) {
         CloseGame();
     }
 
-    Load(R"([{"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}, {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])");
+    Load(
+        R"([{"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}, {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])");
     TapToStart();
     DriveOff({Swipe::Up});
     ASSERT_TRUE(GameController::WinStage());
