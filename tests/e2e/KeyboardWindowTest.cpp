@@ -70,14 +70,15 @@ bool Within(const Json& inner, const Json& outer) {
 
 TEST_F(KeyboardWindow, TheFirstLevelIsWonWithTheKeysAlone) {
     // The first launch's popups answered on undrawn frames; the keyboard does the rest.
-    std::ofstream(dir_ / "prelude.txt") << "advance 0.5\nclick onEnClick\nadvance 1\nclick onClickCloseTutorial\n"
-                                           "advance 1.5\n";
+    std::ofstream(dir_ / "prelude.txt")
+        << "advance 0.5\nclick onEnClick\nadvance 1\nclick onClickCloseTutorial\n"
+           "advance 1.5\n";
     std::string why;
-    game_ = e2e::WindowGame::Start(*display_,
-                                   {"--data-dir", (dir_ / "data").string(), "--cache-dir",
-                                    (dir_ / "cache").string(), "--seed", "7", "--window", "1366x768", "--script",
-                                    (dir_ / "prelude.txt").string()},
-                                   (dir_ / "log.txt").string(), why);
+    game_ = e2e::WindowGame::Start(
+        *display_,
+        {"--data-dir", (dir_ / "data").string(), "--cache-dir", (dir_ / "cache").string(), "--seed", "7",
+         "--window", "1366x768", "--script", (dir_ / "prelude.txt").string()},
+        (dir_ / "log.txt").string(), why);
     ASSERT_TRUE(game_) << why << "\n" << Log();
 
     game_->Key("Return");
@@ -89,7 +90,8 @@ TEST_F(KeyboardWindow, TheFirstLevelIsWonWithTheKeysAlone) {
     // Board input comes on a second after the bounce-in starts; then the tutorial leaves one car
     // touchable, Tab finds it, and the frame stands round it.
     const double bounceStart = playing["time"].get<double>();
-    game_->StateWhen(kPatience, [bounceStart](const Json& s) { return s["time"].get<double>() > bounceStart + 1.5; });
+    game_->StateWhen(kPatience,
+                     [bounceStart](const Json& s) { return s["time"].get<double>() > bounceStart + 1.5; });
     game_->Key("Tab");
     const Json focused = WhenFocusIsOnACar();
     ASSERT_TRUE(focused["focus"].is_object()) << "Tab focused no car\n" << Log();
@@ -99,14 +101,16 @@ TEST_F(KeyboardWindow, TheFirstLevelIsWonWithTheKeysAlone) {
         << focused["carsOnScreen"][car]["windowRect"] << " not within " << focused["focus"]["windowRect"];
 
     game_->Key("Right");
-    const Json oneLeft = game_->StateWhen(kPatience, [](const Json& state) { return state["cars"]["left"] == 1; });
+    const Json oneLeft =
+        game_->StateWhen(kPatience, [](const Json& state) { return state["cars"]["left"] == 1; });
     ASSERT_EQ(oneLeft["cars"]["left"], 1) << Log();
     EXPECT_EQ(oneLeft["undo"]["movesMade"], 1);
 
     game_->Key("Tab");
     ASSERT_TRUE(WhenFocusIsOnACar().is_object());
     game_->Key("Up");
-    const Json won = game_->StateWhen(kPatience, [](const Json& state) { return state["WinStage"].get<bool>(); });
+    const Json won =
+        game_->StateWhen(kPatience, [](const Json& state) { return state["WinStage"].get<bool>(); });
     ASSERT_TRUE(won["WinStage"].get<bool>()) << Log();
     EXPECT_EQ(won["CurrentLevelID"], 1);
     EXPECT_EQ(won["undo"]["movesMade"], 2);

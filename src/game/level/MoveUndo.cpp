@@ -94,6 +94,7 @@ void MoveUndo::Undo() {
 void MoveUndo::Forget() {
     history_.clear();
     movesMade_ = 0;
+    undoCount_ = 0;
 }
 
 void MoveUndo::Update() {

@@ -51,7 +51,7 @@ public:
     bool CanUndo() const;
     // The undo button: the latest move goes back, when CanUndo.
     void Undo();
-    // The try starts over: no moves to take back, none made.
+    // The try starts over: no moves to take back, none made, none undone.
     void Forget();
 
     int MovesMade() const { return movesMade_; }

@@ -114,6 +114,29 @@ TEST_F(UndoFlow, ReplayAfterUndoPutsEveryCarOnItsStartingCell) {
     EXPECT_EQ(undo().MovesToUndo(), 0);
 }
 
+// A car swiped again while it still drives goes back to where it last stood, never to a place
+// it only passed through.
+TEST_F(UndoFlow, ACarSwipedOnItsWayGoesBackToWhereItLastStood) {
+    Load(R"([{"size": [7, 3], "obstacles": [[0, 0, 1, 0], [0, 6, 1, 0]],
+               "movableObjects": [[0, 2, 1, 90], [0, 1, 0, 90]]}, {"size": [3, 4], "movableObjects": [[0, 1, 0, 0]]}])");
+    TapToStart();
+    const Places start = Standing();
+    kit::MovableController* car = LevelObjectsSpawner::GetCar(0);
+    SwipeCar(0, Swipe::Right);
+    ASSERT_TRUE(car->IsMoving()) << "the car should still be on its way";
+    SwipeCar(0, Swipe::Left);
+    Settle();
+    ExpectSamePlaces(Standing(), start);
+    EXPECT_EQ(undo().MovesMade(), 2);
+
+    PressUndo();
+    ExpectSamePlaces(Standing(), start);
+    Settle();
+    PressUndo();
+    ExpectSamePlaces(Standing(), start);
+    EXPECT_EQ(undo().MovesMade(), 0);
+}
+
 // Where a limit applies the button is not shown and nothing is taken back; a level won stays won.
 TEST_F(UndoFlow, NoUndoOnALimitedLevelNorAfterTheWin) {
     for (const char* limit :
