@@ -103,8 +103,10 @@ protected:
         PointCatalogueAt(content_, base_);
 
         Json settings;
-        settings["servers"] = {{"configuration", base_}, {"catalogue", base_}, {"web", base_}, {"prize", base_}};
-        settings["addresses"] = {{"wheelItems", base_ + "/spinner/items.json"}, {"probePage", base_ + "/probe"}};
+        settings["servers"] = {
+            {"configuration", base_}, {"catalogue", base_}, {"web", base_}, {"prize", base_}};
+        settings["addresses"] = {{"wheelItems", base_ + "/spinner/items.json"},
+                                 {"probePage", base_ + "/probe"}};
         settings["backend"] = {{"address", base_}};
         settings["network"] = {{"extraCaFile", certificate_file_.string()}};
         std::ofstream(settings_) << settings.dump();
@@ -123,10 +125,10 @@ protected:
 TEST_F(ServedGame, TheScriptedRunShowsEveryServiceAndTheServerKeepsWhatItWasSent) {
     ASSERT_GT(server_->Port(), 0) << server_->Errors();
     ASSERT_EQ(base_.rfind("https://", 0), 0u);
-    const ScriptedGame game = RunScriptedGame(
-        {"--developer", "--seed", "10", "--data-dir", (dir_.Path() / "player").string(), "--cache-dir",
-         (dir_.Path() / "cache").string(), "--settings", settings_.string(), "--script",
-         std::string(ZELBAR_SCRIPTS_DIR) + "/served-game.txt"});
+    const ScriptedGame game =
+        RunScriptedGame({"--developer", "--seed", "10", "--data-dir", (dir_.Path() / "player").string(),
+                         "--cache-dir", (dir_.Path() / "cache").string(), "--settings", settings_.string(),
+                         "--script", std::string(ZELBAR_SCRIPTS_DIR) + "/served-game.txt"});
     ASSERT_EQ(game.exitStatus, 0) << game.output;
     const std::vector<Json>& states = game.states;
     ASSERT_EQ(states.size(), 8u) << game.output;
@@ -140,8 +142,10 @@ TEST_F(ServedGame, TheScriptedRunShowsEveryServiceAndTheServerKeepsWhatItWasSent
     const Json& houseAd = states[7];
 
     // Start-up: everything downloaded, each picture fetched into the cache, and a backend player.
-    EXPECT_TRUE(Succeeded(RequestsTo(started, base_, "/download/config_parking.json"), 1)) << started["requests"];
-    EXPECT_TRUE(Succeeded(RequestsTo(started, base_, "/mirel/wall/InternalAds.json"), 1)) << started["requests"];
+    EXPECT_TRUE(Succeeded(RequestsTo(started, base_, "/download/config_parking.json"), 1))
+        << started["requests"];
+    EXPECT_TRUE(Succeeded(RequestsTo(started, base_, "/mirel/wall/InternalAds.json"), 1))
+        << started["requests"];
     const std::vector<Json> pictures = RequestsTo(started, base_, "/mirel/wall/images/");
     EXPECT_TRUE(Succeeded(pictures, 3)) << started["requests"];
     for (const Json& picture : pictures) {
@@ -182,9 +186,11 @@ TEST_F(ServedGame, TheScriptedRunShowsEveryServiceAndTheServerKeepsWhatItWasSent
 
     ASSERT_EQ(server_->Terminate(), 0) << server_->Errors();
     // The server kept the mirrored numbers as they were at the win, and the claim as it came.
-    EXPECT_EQ(Row(database_, "SELECT amount FROM balances WHERE player_id = '" + playerId + "' AND currency = 'CN'"),
+    EXPECT_EQ(Row(database_,
+                  "SELECT amount FROM balances WHERE player_id = '" + playerId + "' AND currency = 'CN'"),
               std::vector<std::string>{std::to_string(won["coins"].get<int>())});
-    EXPECT_EQ(Row(database_, "SELECT amount FROM balances WHERE player_id = '" + playerId + "' AND currency = 'LV'"),
+    EXPECT_EQ(Row(database_,
+                  "SELECT amount FROM balances WHERE player_id = '" + playerId + "' AND currency = 'LV'"),
               std::vector<std::string>{"2"});
     EXPECT_EQ(Row(database_, "SELECT COUNT(*), phone, gift, game FROM prize_requests"),
               (std::vector<std::string>{"1", kPhone, "شارژ 5000", "Zelbar"}));
