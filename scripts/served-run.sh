@@ -42,9 +42,12 @@ done
   --cache-dir "$run_dir/player-cache" --settings "$run_dir/settings.json" \
   --script scripts/served-game.txt | grep '^{' >"$run_dir/states.jsonl"
 
-# One paragraph per state line: the numbers that change, the requests that ended since the
-# previous line, and the game's log lines about them.
-jq -r '"state at \(.time) s: CurrentLevelID \(.CurrentLevelID), coins \(.coins), open \(.open | join(" "))",
+# One paragraph per state line, named after the script's step: the numbers that change, the
+# requests that ended since the previous line, and the game's log lines about them.
+steps='["start-up", "gift code ZELBAR100", "the same code again", "level 1 won", "the wheel opened",
+  "the wheel spun", "the prize claimed", "level 12 won"]'
+jq -rs --argjson steps "$steps" 'to_entries[] | $steps[.key] as $step | .value |
+  "\($step // "state") at \(.time) s: CurrentLevelID \(.CurrentLevelID), coins \(.coins), open \(.open | join(" "))",
   "  backend: \(.backend.call) \(if .backend.ok then "ok" else "failed" end) \(.backend.status) \(.backend.text)",
   "  gift codes redeemed: \(.giftCodes.redeemed | join(" ")); wheel: spins \(.wheel.spins), last prize \(.wheel.lastPrize // "none" | if type == "object" then "\(.name) \(.type) \(.val)" else . end)",
   (.requests[] | select(.outcome != "in flight") |
