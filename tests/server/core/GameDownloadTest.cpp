@@ -60,7 +60,8 @@ protected:
     GameDownload() {
         CopySampleContent(content_.Path());
         server_ = std::make_unique<ServerProcess>(
-            std::vector<std::string>{"--content", content_.Path().string(), "--listen", "127.0.0.1:0"},
+            std::vector<std::string>{"--content", content_.Path().string(), "--listen", "127.0.0.1:0",
+                                     "--database", (output_.Path() / "server.sqlite").string()},
             output_.Path());
         PointCatalogueAt(content_.Path(), server_->Address(""));
     }
@@ -177,7 +178,8 @@ TEST(GameDownloadTls, TheGameVerifiesTheServersCertificateOverHttps) {
     std::ofstream(dir.Path() / "content/public/items.json") << "[]";
 
     ServerProcess server({"--content", (dir.Path() / "content").string(), "--listen", "127.0.0.1:0",
-                          "--tls-cert", certificate.string(), "--tls-key", key.string()},
+                          "--database", (dir.Path() / "server.sqlite").string(), "--tls-cert",
+                          certificate.string(), "--tls-key", key.string()},
                          dir.Path());
     ASSERT_GT(server.Port(), 0) << server.Errors();
     ASSERT_EQ(server.Address("").rfind("https://", 0), 0u);
@@ -202,7 +204,8 @@ TEST(GameDownloadTls, TheGameVerifiesTheServersCertificateOverHttps) {
     // A key that is not one is a start-up error, not a server without TLS.
     std::ofstream(key) << "not a key";
     ServerProcess broken({"--content", (dir.Path() / "content").string(), "--listen", "127.0.0.1:0",
-                          "--tls-cert", certificate.string(), "--tls-key", key.string()},
+                          "--database", (dir.Path() / "server.sqlite").string(), "--tls-cert",
+                          certificate.string(), "--tls-key", key.string()},
                          dir.Path());
     EXPECT_EQ(broken.Wait(), 1);
     EXPECT_EQ(broken.Port(), 0);
