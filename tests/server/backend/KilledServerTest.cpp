@@ -1,7 +1,9 @@
-// A server process killed outright in the middle of a stream of additions: every addition it
-// answered is in the database afterwards, and the balance is the sum of the additions kept.
+// A server process killed outright in the middle of a stream of additions, on either store: every
+// addition it answered is in the database afterwards, and the balance is the sum of the additions
+// kept.
 
 #include <atomic>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -16,9 +18,9 @@
 
 #include "server/backend/BackendOptions.h"
 #include "server/backend/BackendRoutes.h"
+#include "server/backend/OpenBackendStore.h"
 #include "server/backend/SecretTokens.h"
-#include "server/backend/SqliteBackendStore.h"
-#include "services/TempDirectory.h"
+#include "server/backend/TestDatabase.h"
 
 namespace server::backend {
 namespace {
@@ -26,12 +28,12 @@ namespace {
 using Json = nlohmann::json;
 
 // The child's whole life: serve the file on a loopback port, tell the parent which, until killed.
-[[noreturn]] void Serve(const std::filesystem::path& file, int portPipe) {
-    SqliteBackendStore store(file);
+[[noreturn]] void Serve(const std::string& database, int portPipe) {
+    const std::unique_ptr<BackendStore> store = OpenBackendStore(database, 4);
     BackendOptions options;
     options.log = [](const std::string&) {};
     httplib::Server server;
-    RegisterBackendRoutes(server, store, options);
+    RegisterBackendRoutes(server, *store, options);
     const int port = server.bind_to_any_port("127.0.0.1");
     const bool told = write(portPipe, &port, sizeof port) == static_cast<ssize_t>(sizeof port);
     if (told && port > 0) {
@@ -40,16 +42,17 @@ using Json = nlohmann::json;
     _exit(1);
 }
 
-TEST(KilledServer, LosesNoAdditionItAnswered) {
-    services::TempDirectory folder;
-    const std::filesystem::path file = folder.Path() / "backend.db";
+class KilledServer : public ::testing::TestWithParam<StoreKind> {};
+
+TEST_P(KilledServer, LosesNoAdditionItAnswered) {
+    const TestDatabase database(GetParam());
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(pipeEnds[0]);
-        Serve(file, pipeEnds[1]);
+        Serve(database.Address(), pipeEnds[1]);
     }
     close(pipeEnds[1]);
     int port = 0;
@@ -97,18 +100,20 @@ TEST(KilledServer, LosesNoAdditionItAnswered) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
 
-    SqliteBackendStore reopened(file);
+    const std::unique_ptr<BackendStore> reopened = database.Open();
     const std::string player = Json::parse(login->body)["playerId"];
-    const std::int64_t balance = reopened.Balances(player)["CN"];
+    const std::int64_t balance = reopened->Balances(player)["CN"];
     EXPECT_GE(balance, static_cast<std::int64_t>(answered.size()));
     // At most the one request the kill caught between its commit and its answer.
     EXPECT_LE(balance, static_cast<std::int64_t>(answered.size()) + 1);
     for (const std::string& id : answered) {
-        const auto replay = reopened.AddCurrency(player, id, "CN", 1, -1'000'000, 1'000'000);
+        const auto replay = reopened->AddCurrency(player, id, "CN", 1, -1'000'000, 1'000'000);
         EXPECT_EQ(replay.outcome, AccountStore::Addition::Outcome::Replayed)
             << "an answered addition was lost";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothStores, KilledServer, ::testing::ValuesIn(kBothStores), StoreKindName);
 
 }  // namespace
 }  // namespace server::backend

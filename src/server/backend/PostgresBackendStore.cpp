@@ -1,0 +1,191 @@
+#include "server/backend/PostgresBackendStore.h"
+
+#include <exception>
+#include <utility>
+
+#include "server/backend/BackendSchema.h"
+
+namespace server::backend {
+
+namespace {
+
+// Any number: it only has to be the same in every process that migrates this database.
+constexpr const char* kMigrationLock = "7320154";
+// Expired sessions a login clears on its way: a few at a time, skipping those another login is
+// clearing, so that logins never queue behind each other for the clean-up.
+constexpr const char* kClearExpiredSessions =
+    "DELETE FROM sessions WHERE ticket_hash IN (SELECT ticket_hash FROM sessions WHERE expires_at <= $1 "
+    "LIMIT 100 FOR UPDATE SKIP LOCKED)";
+
+std::string Number(std::int64_t value) {
+    return std::to_string(value);
+}
+
+}  // namespace
+
+PostgresBackendStore::PostgresBackendStore(const std::string& address, int connections)
+    : pool_(address, connections) {
+    Migrate();
+}
+
+template <typename Work>
+auto PostgresBackendStore::InTransaction(Work&& work) {
+    PostgresConnectionPool::Lease connection = pool_.Acquire();
+    // Only BEGIN may run twice: nothing of the transaction has reached the server before it.
+    connection->ExecuteRetryingStale("BEGIN");
+    try {
+        auto result = work(*connection);
+        connection->Execute("COMMIT");
+        return result;
+    } catch (...) {
+        if (connection->Connected()) {
+            try {
+                connection->Execute("ROLLBACK");
+            } catch (const std::exception&) {
+                // The server rolls back on its own when the connection goes; the first error
+                // is the one to report.
+            }
+        }
+        throw;
+    }
+}
+
+std::optional<AccountStore::Account> PostgresBackendStore::LogIn(const std::string& customId, bool create,
+                                                                 const std::string& newPlayerId,
+                                                                 const std::string& ticketHash,
+                                                                 std::int64_t now, std::int64_t expiresAt) {
+    return InTransaction([&](PostgresConnection& connection) -> std::optional<Account> {
+        Account account;
+        if (create) {
+            // A login of the same custom id in another process waits here for that one to end,
+            // then makes nothing: the read below then sees the account the other one made.
+            account.newlyCreated = connection
+                                       .Execute("INSERT INTO players (player_id, custom_id, created_at) "
+                                                "VALUES ($1, $2, $3) ON CONFLICT (custom_id) DO NOTHING",
+                                                {newPlayerId, customId, Number(now)})
+                                       .Changed() == 1;
+        }
+        const PostgresResult found =
+            connection.Execute("SELECT player_id FROM players WHERE custom_id = $1", {customId});
+        if (found.Rows() == 0) {
+            return std::nullopt;
+        }
+        account.playerId = found.Text(0, 0);
+        connection.Execute(kClearExpiredSessions, {Number(now)});
+        connection.Execute("INSERT INTO sessions (ticket_hash, player_id, expires_at) VALUES ($1, $2, $3)",
+                           {ticketHash, account.playerId, Number(expiresAt)});
+        return account;
+    });
+}
+
+std::optional<std::string> PostgresBackendStore::PlayerOfTicket(const std::string& ticketHash,
+                                                                std::int64_t now) {
+    PostgresConnectionPool::Lease connection = pool_.Acquire();
+    const PostgresResult found = connection->ExecuteRetryingStale(
+        "SELECT player_id FROM sessions WHERE ticket_hash = $1 AND expires_at > $2", {ticketHash, Number(now)});
+    if (found.Rows() == 0) {
+        return std::nullopt;
+    }
+    return found.Text(0, 0);
+}
+
+std::map<std::string, std::int64_t> PostgresBackendStore::Balances(const std::string& playerId) {
+    PostgresConnectionPool::Lease connection = pool_.Acquire();
+    const PostgresResult rows =
+        connection->ExecuteRetryingStale("SELECT currency, amount FROM balances WHERE player_id = $1", {playerId});
+    std::map<std::string, std::int64_t> balances;
+    for (int row = 0; row < rows.Rows(); ++row) {
+        balances[rows.Text(row, 0)] = rows.Int64(row, 1);
+    }
+    return balances;
+}
+
+AccountStore::Addition PostgresBackendStore::AddCurrency(const std::string& playerId,
+                                                         const std::string& requestId,
+                                                         const std::string& currency, std::int64_t amount,
+                                                         std::int64_t minBalance, std::int64_t maxBalance) {
+    return InTransaction([&](PostgresConnection& connection) {
+        // One addition of a player at a time, in every process: the replay check and the balance
+        // read below then see every addition committed before. NO KEY UPDATE leaves the
+        // player's sessions free to be made meanwhile.
+        connection.Execute("SELECT 1 FROM players WHERE player_id = $1 FOR NO KEY UPDATE", {playerId});
+        Addition addition;
+        const PostgresResult earlier = connection.Execute(
+            "SELECT currency, amount, balance FROM currency_requests WHERE player_id = $1 AND request_id = $2",
+            {playerId, requestId});
+        if (earlier.Rows() > 0) {
+            addition.outcome = Addition::Outcome::Replayed;
+            addition.currency = earlier.Text(0, 0);
+            addition.amount = earlier.Int64(0, 1);
+            addition.balance = earlier.Int64(0, 2);
+            return addition;
+        }
+        const PostgresResult current = connection.Execute(
+            "SELECT amount FROM balances WHERE player_id = $1 AND currency = $2", {playerId, currency});
+        addition = Addition::Of(currency, amount, current.Rows() > 0 ? current.Int64(0, 0) : 0, minBalance,
+                                maxBalance);
+        if (addition.outcome == Addition::Outcome::OutOfBounds) {
+            return addition;
+        }
+        const std::string after = Number(addition.balance);
+        connection.Execute(
+            "INSERT INTO balances (player_id, currency, amount) VALUES ($1, $2, $3) "
+            "ON CONFLICT (player_id, currency) DO UPDATE SET amount = excluded.amount",
+            {playerId, currency, after});
+        connection.Execute(
+            "INSERT INTO currency_requests (player_id, request_id, currency, amount, balance, applied_at) "
+            "VALUES ($1, $2, $3, $4, $5, EXTRACT(EPOCH FROM now())::BIGINT)",
+            {playerId, requestId, currency, Number(amount), after});
+        return addition;
+    });
+}
+
+void PostgresBackendStore::AddPrizeRequest(const Request& request) {
+    InTransaction([&](PostgresConnection& connection) {
+        connection.Execute(
+            "INSERT INTO prize_requests (request_id, received_at, phone, gift, game) VALUES ($1, $2, $3, $4, $5)",
+            {request.id, Number(request.receivedAt), request.phone, request.gift, request.game});
+        return true;
+    });
+}
+
+int PostgresBackendStore::ForgetPhonesBefore(std::int64_t cutoff) {
+    return InTransaction([&](PostgresConnection& connection) {
+        return connection
+            .Execute("UPDATE prize_requests SET phone = NULL WHERE received_at < $1 AND phone IS NOT NULL",
+                     {Number(cutoff)})
+            .Changed();
+    });
+}
+
+int PostgresBackendStore::SchemaVersion() {
+    PostgresConnectionPool::Lease connection = pool_.Acquire();
+    return static_cast<int>(
+        connection->ExecuteRetryingStale("SELECT COALESCE(MAX(version), 0) FROM schema_migrations").Int64(0, 0));
+}
+
+void PostgresBackendStore::Migrate() {
+    for (const Migration& migration : BackendMigrations()) {
+        InTransaction([&](PostgresConnection& connection) {
+            // Held to the end of the transaction: a second process starting now waits, then finds
+            // the version recorded. PostgreSQL's DDL is transactional, so a failed migration
+            // leaves no half-made table behind.
+            connection.Execute("SELECT pg_advisory_xact_lock($1)", {kMigrationLock});
+            connection.Execute(kMigrationsTable);
+            if (connection
+                    .Execute("SELECT 1 FROM schema_migrations WHERE version = $1", {Number(migration.version)})
+                    .Rows() > 0) {
+                return false;
+            }
+            for (const char* statement : migration.statements) {
+                connection.Execute(statement);
+            }
+            connection.Execute(
+                "INSERT INTO schema_migrations (version, applied_at) VALUES ($1, EXTRACT(EPOCH FROM now())::BIGINT)",
+                {Number(migration.version)});
+            return true;
+        });
+    }
+}
+
+}  // namespace server::backend
