@@ -60,9 +60,10 @@ std::optional<AccountStore::Account> PostgresBackendStore::LogIn(const std::stri
             // A login of the same custom id in another process waits here for that one to end,
             // then makes nothing: the read below then sees the account the other one made.
             account.newlyCreated = connection
-                                       .Execute("INSERT INTO players (player_id, custom_id, created_at) "
-                                                "VALUES ($1, $2, $3) ON CONFLICT (custom_id) DO NOTHING",
-                                                {newPlayerId, customId, Number(now)})
+                                       .Execute(
+                                           "INSERT INTO players (player_id, custom_id, created_at) "
+                                           "VALUES ($1, $2, $3) ON CONFLICT (custom_id) DO NOTHING",
+                                           {newPlayerId, customId, Number(now)})
                                        .Changed() == 1;
         }
         const PostgresResult found =
@@ -82,7 +83,8 @@ std::optional<std::string> PostgresBackendStore::PlayerOfTicket(const std::strin
                                                                 std::int64_t now) {
     PostgresConnectionPool::Lease connection = pool_.Acquire();
     const PostgresResult found = connection->ExecuteRetryingStale(
-        "SELECT player_id FROM sessions WHERE ticket_hash = $1 AND expires_at > $2", {ticketHash, Number(now)});
+        "SELECT player_id FROM sessions WHERE ticket_hash = $1 AND expires_at > $2",
+        {ticketHash, Number(now)});
     if (found.Rows() == 0) {
         return std::nullopt;
     }
@@ -91,8 +93,8 @@ std::optional<std::string> PostgresBackendStore::PlayerOfTicket(const std::strin
 
 std::map<std::string, std::int64_t> PostgresBackendStore::Balances(const std::string& playerId) {
     PostgresConnectionPool::Lease connection = pool_.Acquire();
-    const PostgresResult rows =
-        connection->ExecuteRetryingStale("SELECT currency, amount FROM balances WHERE player_id = $1", {playerId});
+    const PostgresResult rows = connection->ExecuteRetryingStale(
+        "SELECT currency, amount FROM balances WHERE player_id = $1", {playerId});
     std::map<std::string, std::int64_t> balances;
     for (int row = 0; row < rows.Rows(); ++row) {
         balances[rows.Text(row, 0)] = rows.Int64(row, 1);
@@ -111,7 +113,8 @@ AccountStore::Addition PostgresBackendStore::AddCurrency(const std::string& play
         connection.Execute("SELECT 1 FROM players WHERE player_id = $1 FOR NO KEY UPDATE", {playerId});
         Addition addition;
         const PostgresResult earlier = connection.Execute(
-            "SELECT currency, amount, balance FROM currency_requests WHERE player_id = $1 AND request_id = $2",
+            "SELECT currency, amount, balance FROM currency_requests WHERE player_id = $1 AND request_id = "
+            "$2",
             {playerId, requestId});
         if (earlier.Rows() > 0) {
             addition.outcome = Addition::Outcome::Replayed;
@@ -143,7 +146,8 @@ AccountStore::Addition PostgresBackendStore::AddCurrency(const std::string& play
 void PostgresBackendStore::AddPrizeRequest(const Request& request) {
     InTransaction([&](PostgresConnection& connection) {
         connection.Execute(
-            "INSERT INTO prize_requests (request_id, received_at, phone, gift, game) VALUES ($1, $2, $3, $4, $5)",
+            "INSERT INTO prize_requests (request_id, received_at, phone, gift, game) VALUES ($1, $2, $3, $4, "
+            "$5)",
             {request.id, Number(request.receivedAt), request.phone, request.gift, request.game});
         return true;
     });
@@ -161,7 +165,8 @@ int PostgresBackendStore::ForgetPhonesBefore(std::int64_t cutoff) {
 int PostgresBackendStore::SchemaVersion() {
     PostgresConnectionPool::Lease connection = pool_.Acquire();
     return static_cast<int>(
-        connection->ExecuteRetryingStale("SELECT COALESCE(MAX(version), 0) FROM schema_migrations").Int64(0, 0));
+        connection->ExecuteRetryingStale("SELECT COALESCE(MAX(version), 0) FROM schema_migrations")
+            .Int64(0, 0));
 }
 
 void PostgresBackendStore::Migrate() {
@@ -173,7 +178,8 @@ void PostgresBackendStore::Migrate() {
             connection.Execute("SELECT pg_advisory_xact_lock($1)", {kMigrationLock});
             connection.Execute(kMigrationsTable);
             if (connection
-                    .Execute("SELECT 1 FROM schema_migrations WHERE version = $1", {Number(migration.version)})
+                    .Execute("SELECT 1 FROM schema_migrations WHERE version = $1",
+                             {Number(migration.version)})
                     .Rows() > 0) {
                 return false;
             }
@@ -181,7 +187,8 @@ void PostgresBackendStore::Migrate() {
                 connection.Execute(statement);
             }
             connection.Execute(
-                "INSERT INTO schema_migrations (version, applied_at) VALUES ($1, EXTRACT(EPOCH FROM now())::BIGINT)",
+                "INSERT INTO schema_migrations (version, applied_at) VALUES ($1, EXTRACT(EPOCH FROM "
+                "now())::BIGINT)",
                 {Number(migration.version)});
             return true;
         });

@@ -73,7 +73,8 @@ PostgresResult::~PostgresResult() {
     PQclear(result_);
 }
 
-PostgresResult::PostgresResult(PostgresResult&& other) noexcept : result_(std::exchange(other.result_, nullptr)) {}
+PostgresResult::PostgresResult(PostgresResult&& other) noexcept
+    : result_(std::exchange(other.result_, nullptr)) {}
 
 int PostgresResult::Rows() const {
     return PQntuples(result_);
@@ -84,11 +85,14 @@ int PostgresResult::Changed() const {
 }
 
 std::string PostgresResult::Text(int row, int column) const {
-    return PQgetisnull(result_, row, column) != 0 ? std::string() : std::string(PQgetvalue(result_, row, column));
+    return PQgetisnull(result_, row, column) != 0 ? std::string()
+                                                  : std::string(PQgetvalue(result_, row, column));
 }
 
 std::int64_t PostgresResult::Int64(int row, int column) const {
-    return PQgetisnull(result_, row, column) != 0 ? 0 : std::strtoll(PQgetvalue(result_, row, column), nullptr, 10);
+    return PQgetisnull(result_, row, column) != 0
+               ? 0
+               : std::strtoll(PQgetvalue(result_, row, column), nullptr, 10);
 }
 
 PostgresConnection::PostgresConnection(const std::string& address) {
@@ -110,9 +114,11 @@ PostgresConnection::PostgresConnection(const std::string& address) {
     values.push_back(nullptr);
     connection_ = PQconnectdbParams(keywords.data(), values.data(), 0);
     // The server's notices ("already exists, skipping") are not errors; libpq would print them.
-    PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        connection_, [](void*, const char*) {}, nullptr);
     if (!Connected()) {
-        const std::string reason = Redacted(connection_ != nullptr ? PQerrorMessage(connection_) : "out of memory");
+        const std::string reason =
+            Redacted(connection_ != nullptr ? PQerrorMessage(connection_) : "out of memory");
         PQfinish(connection_);
         connection_ = nullptr;
         throw StoreUnavailable("cannot connect to the database " + description_ + ": " + reason);

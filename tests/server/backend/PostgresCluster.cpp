@@ -47,7 +47,8 @@ bool RunPostgresProgram(const std::string& program, std::vector<std::string> arg
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     pid_t child = -1;
@@ -154,8 +155,9 @@ std::string PostgresCluster::Start() {
     const fs::path folder(folder_);
     const fs::path data = folder / "data";
     const fs::path log = folder / "setup.log";
-    if (!RunPostgresProgram("initdb", {"-D", data.string(), "-U", "postgres", "-A", "trust", "-E", "UTF8",
-                                       "--locale=C", "--no-sync", "--no-instructions"},
+    if (!RunPostgresProgram("initdb",
+                            {"-D", data.string(), "-U", "postgres", "-A", "trust", "-E", "UTF8", "--locale=C",
+                             "--no-sync", "--no-instructions"},
                             log)) {
         return "initdb failed:\n" + Tail(log);
     }
@@ -163,9 +165,9 @@ std::string PostgresCluster::Start() {
     std::ofstream(data / "postgresql.conf", std::ios::app)
         << "\nlisten_addresses = ''\nunix_socket_directories = '" << folder_
         << "'\nfsync = off\nfull_page_writes = off\nmax_connections = 200\n";
-    if (!RunPostgresProgram("pg_ctl", {"-D", data.string(), "-l", (folder / "server.log").string(), "-w", "-t",
-                                       "60", "start"},
-                            log)) {
+    if (!RunPostgresProgram(
+            "pg_ctl",
+            {"-D", data.string(), "-l", (folder / "server.log").string(), "-w", "-t", "60", "start"}, log)) {
         return "pg_ctl could not start the cluster:\n" + Tail(log) + Tail(folder / "server.log");
     }
     return std::string();

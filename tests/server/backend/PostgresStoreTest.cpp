@@ -21,7 +21,8 @@ using Json = nlohmann::json;
 TEST(PostgresStore, ADroppedConnectionIsOpenedAgainAndAMissingDatabaseIsA503) {
     BackendTestServer server(StoreKind::Postgres);
     const std::string ticket = server.LogIn("device");
-    const std::string add = Json{{"requestId", std::string(32, 'a')}, {"currency", "CN"}, {"amount", 3}}.dump();
+    const std::string add =
+        Json{{"requestId", std::string(32, 'a')}, {"currency", "CN"}, {"amount", 3}}.dump();
 
     // As a restart of the database server would: every connection of the pool goes at once.
     server.Column(
@@ -35,8 +36,9 @@ TEST(PostgresStore, ADroppedConnectionIsOpenedAgainAndAMissingDatabaseIsA503) {
     PostgresConnection(ThePostgresCluster().Address("postgres"))
         .Execute(("DROP DATABASE \"" + name + "\" WITH (FORCE)").c_str());
     const std::string login = Json{{"customId", "device"}, {"createAccount", true}}.dump();
-    for (const auto& [path, body] : {std::pair{"/client/inventory", std::string("{}")},
-                                     std::pair{"/client/add-currency", add}, std::pair{"/client/login-custom-id", login}}) {
+    for (const auto& [path, body] :
+         {std::pair{"/client/inventory", std::string("{}")}, std::pair{"/client/add-currency", add},
+          std::pair{"/client/login-custom-id", login}}) {
         const auto result = server.Post(path, body, ticket);
         ASSERT_TRUE(result) << path << ": the server must answer, not fall over";
         EXPECT_EQ(result->status, 503) << path;
@@ -66,7 +68,8 @@ TEST(PostgresStore, NoMessageAboutAnAddressQuotesItsPassword) {
         }
         EXPECT_EQ(DescribePostgresAddress(address).find("Sup3rSecretPw"), std::string::npos);
     }
-    EXPECT_EQ(DescribePostgresAddress("postgresql://bob:pw@db.internal:6432/zelbar"), "bob@db.internal:6432/zelbar");
+    EXPECT_EQ(DescribePostgresAddress("postgresql://bob:pw@db.internal:6432/zelbar"),
+              "bob@db.internal:6432/zelbar");
 }
 
 }  // namespace
