@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "server/backend/BackendSchema.h"
 
@@ -11,11 +12,26 @@ namespace {
 
 // Any number: it only has to be the same in every process that migrates this database.
 constexpr const char* kMigrationLock = "7320154";
-// Expired sessions a login clears on its way: a few at a time, skipping those another login is
-// clearing, so that logins never queue behind each other for the clean-up.
-constexpr const char* kClearExpiredSessions =
-    "DELETE FROM sessions WHERE ticket_hash IN (SELECT ticket_hash FROM sessions WHERE expires_at <= $1 "
-    "LIMIT 100 FOR UPDATE SKIP LOCKED)";
+// A login is one statement, so one round trip and a transaction of its own: it finds the
+// player (the CTE `player`), clears sessions that ended a few at a time, skipping those another
+// login is clearing so that logins never queue behind each other for it, and keeps the new
+// session. $1 the custom id, $2 now, $3 the ticket's digest, $4 the session's end.
+constexpr const char* kNewSession =
+    ", expired AS (DELETE FROM sessions WHERE ticket_hash IN (SELECT ticket_hash FROM sessions "
+    "WHERE expires_at <= $2 LIMIT 100 FOR UPDATE SKIP LOCKED)), "
+    "session AS (INSERT INTO sessions (ticket_hash, player_id, expires_at) SELECT $3, player_id, $4 FROM "
+    "player) "
+    "SELECT player_id FROM player";
+const std::string kLogIn =
+    std::string("WITH player AS (SELECT player_id FROM players WHERE custom_id = $1)") + kNewSession;
+// A first login makes the player under $5. Another process making the same custom id at the same
+// moment holds the unique key: this one waits for it, then (DO UPDATE, which changes nothing)
+// returns the player the other made, so there is one account and both logins name it.
+const std::string kLogInOrCreate =
+    std::string(
+        "WITH player AS (INSERT INTO players (player_id, custom_id, created_at) VALUES ($5, $1, $2) "
+        "ON CONFLICT (custom_id) DO UPDATE SET custom_id = excluded.custom_id RETURNING player_id)") +
+    kNewSession;
 
 std::string Number(std::int64_t value) {
     return std::to_string(value);
@@ -54,29 +70,18 @@ std::optional<AccountStore::Account> PostgresBackendStore::LogIn(const std::stri
                                                                  const std::string& newPlayerId,
                                                                  const std::string& ticketHash,
                                                                  std::int64_t now, std::int64_t expiresAt) {
-    return InTransaction([&](PostgresConnection& connection) -> std::optional<Account> {
-        Account account;
-        if (create) {
-            // A login of the same custom id in another process waits here for that one to end,
-            // then makes nothing: the read below then sees the account the other one made.
-            account.newlyCreated = connection
-                                       .Execute(
-                                           "INSERT INTO players (player_id, custom_id, created_at) "
-                                           "VALUES ($1, $2, $3) ON CONFLICT (custom_id) DO NOTHING",
-                                           {newPlayerId, customId, Number(now)})
-                                       .Changed() == 1;
-        }
-        const PostgresResult found =
-            connection.Execute("SELECT player_id FROM players WHERE custom_id = $1", {customId});
-        if (found.Rows() == 0) {
-            return std::nullopt;
-        }
-        account.playerId = found.Text(0, 0);
-        connection.Execute(kClearExpiredSessions, {Number(now)});
-        connection.Execute("INSERT INTO sessions (ticket_hash, player_id, expires_at) VALUES ($1, $2, $3)",
-                           {ticketHash, account.playerId, Number(expiresAt)});
-        return account;
-    });
+    std::vector<std::string> parameters = {customId, Number(now), ticketHash, Number(expiresAt)};
+    if (create) {
+        parameters.push_back(newPlayerId);
+    }
+    PostgresConnectionPool::Lease connection = pool_.Acquire();
+    const PostgresResult found = connection->Execute((create ? kLogInOrCreate : kLogIn).c_str(), parameters);
+    if (found.Rows() == 0) {
+        return std::nullopt;
+    }
+    // Player ids are random: the one this login offered comes back only when it made the player.
+    const std::string playerId = found.Text(0, 0);
+    return Account{playerId, create && playerId == newPlayerId};
 }
 
 std::optional<std::string> PostgresBackendStore::PlayerOfTicket(const std::string& ticketHash,

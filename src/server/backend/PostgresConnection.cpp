@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -117,8 +118,7 @@ PostgresConnection::PostgresConnection(const std::string& address) {
     PQsetNoticeProcessor(
         connection_, [](void*, const char*) {}, nullptr);
     if (!Connected()) {
-        const std::string reason =
-            Redacted(connection_ != nullptr ? PQerrorMessage(connection_) : "out of memory");
+        const std::string reason = connection_ != nullptr ? Error() : "out of memory";
         PQfinish(connection_);
         connection_ = nullptr;
         throw StoreUnavailable("cannot connect to the database " + description_ + ": " + reason);
@@ -142,10 +142,7 @@ PostgresResult PostgresConnection::Execute(const char* sql, const std::vector<st
         return result;
     }
     const char* state = PQresultErrorField(result.result_, PG_DIAG_SQLSTATE);
-    std::string reason = Redacted(PQerrorMessage(connection_));
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' ')) {
-        reason.pop_back();
-    }
+    const std::string reason = Error();
     if (!Connected() || (state != nullptr && IsTransient(state))) {
         throw StoreUnavailable("the database " + description_ + " is unavailable: " + reason);
     }
@@ -168,18 +165,29 @@ bool PostgresConnection::Connected() const {
     return connection_ != nullptr && PQstatus(connection_) == CONNECTION_OK;
 }
 
+bool PostgresConnection::CheckConnected() {
+    PQconsumeInput(connection_);
+    return Connected();
+}
+
 bool PostgresConnection::Reconnect() {
     PQreset(connection_);
     return Connected();
 }
 
-std::string PostgresConnection::Redacted(std::string message) const {
-    if (password_.empty()) {
-        return message;
+std::string PostgresConnection::Error() const {
+    std::string message = PQerrorMessage(connection_);
+    if (!password_.empty()) {
+        for (std::size_t at = message.find(password_); at != std::string::npos;
+             at = message.find(password_, at + 3)) {
+            message.replace(at, password_.size(), "***");
+        }
     }
-    for (std::size_t at = message.find(password_); at != std::string::npos;
-         at = message.find(password_, at + 3)) {
-        message.replace(at, password_.size(), "***");
+    // One log line: libpq's messages run over several.
+    std::replace_if(
+        message.begin(), message.end(), [](char c) { return c == '\n' || c == '\t'; }, ' ');
+    while (!message.empty() && message.back() == ' ') {
+        message.pop_back();
     }
     return message;
 }

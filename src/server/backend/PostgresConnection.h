@@ -51,13 +51,16 @@ public:
     // dropped while it was idle, it connects again and runs it once more.
     PostgresResult ExecuteRetryingStale(const char* sql, const std::vector<std::string>& parameters = {});
 
-    // False once the connection is lost; Reconnect() tries again.
+    // False once the connection is known lost; Reconnect() tries again.
     bool Connected() const;
+    // Reads what the server sent while the connection was idle, so that one it closed (a restart,
+    // an operator's termination) is known before a statement is sent on it; then Connected().
+    bool CheckConnected();
     bool Reconnect();
+    // libpq's last complaint on this connection, on one line, with the password taken out.
+    std::string Error() const;
 
 private:
-    std::string Redacted(std::string message) const;
-
     pg_conn* connection_ = nullptr;
     std::string password_;     // only to take it out of libpq's messages
     std::string description_;  // user@host:port/database, for messages

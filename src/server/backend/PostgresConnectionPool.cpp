@@ -18,8 +18,9 @@ PostgresConnectionPool::Lease PostgresConnectionPool::Acquire() {
         idle_.pop_back();
         lock.unlock();
         Lease lease(*this, std::move(connection));
-        if (!lease->Connected() && !lease->Reconnect()) {
-            throw StoreUnavailable("the database connection was lost and cannot be opened again");
+        if (!lease->CheckConnected() && !lease->Reconnect()) {
+            throw StoreUnavailable("the database connection was lost and cannot be opened again: " +
+                                   lease->Error());
         }
         return lease;
     }

@@ -21,6 +21,18 @@ namespace {
 
 class BackendStoreTest : public ::testing::TestWithParam<StoreKind> {};
 
+// A thread's body whose store error fails the test instead of ending the process.
+template <typename Body>
+auto Reporting(Body body) {
+    return [body] {
+        try {
+            body();
+        } catch (const StoreError& error) {
+            ADD_FAILURE() << error.what();
+        }
+    };
+}
+
 TEST_P(BackendStoreTest, ReopenedItKeepsItsAccountsAtTheLatestSchemaVersion) {
     const TestDatabase database(GetParam());
     {
@@ -70,7 +82,7 @@ TEST_P(BackendStoreTest, ServersStartingTogetherOnAFreshDatabaseMigrateItOnce) {
     std::vector<std::unique_ptr<BackendStore>> stores(4);
     std::vector<std::thread> starts;
     for (auto& store : stores) {
-        starts.emplace_back([&database, &store] { store = database.Open(1); });
+        starts.emplace_back(Reporting([&database, &store] { store = database.Open(1); }));
     }
     for (std::thread& start : starts) {
         start.join();
@@ -90,12 +102,12 @@ TEST_P(BackendStoreTest, ServersLoggingInOneNewCustomIdAtOnceMakeOneAccount) {
     std::vector<AccountStore::Account> accounts(kThreads);
     std::vector<std::thread> logins;
     for (int i = 0; i < kThreads; ++i) {
-        logins.emplace_back([&, i] {
+        logins.emplace_back(Reporting([&, i] {
             const auto account = servers[static_cast<std::size_t>(i % 2)]->LogIn(
                 "device", true, "P" + std::to_string(i), "hash" + std::to_string(i), 100, 200);
             ASSERT_TRUE(account);
             accounts[static_cast<std::size_t>(i)] = *account;
-        });
+        }));
     }
     for (std::thread& login : logins) {
         login.join();
@@ -119,14 +131,14 @@ TEST_P(BackendStoreTest, ServersAddingAtOnceLoseNoAdditionAndApplyARetriedOneOnc
     constexpr int kEach = 50;
     std::vector<std::thread> writers;
     for (int writer = 0; writer < 4; ++writer) {
-        writers.emplace_back([&servers, writer] {
+        writers.emplace_back(Reporting([&servers, writer] {
             for (int i = 0; i < kEach; ++i) {
                 // Writers 0 and 1 send the same request ids, as a retry on another server would.
                 const std::string id = writer < 2 ? "shared-" + std::to_string(i)
                                                   : std::to_string(writer) + "-" + std::to_string(i);
                 servers[static_cast<std::size_t>(writer % 2)]->AddCurrency("P1", id, "CN", 1, -1000, 1000);
             }
-        });
+        }));
     }
     for (std::thread& writer : writers) {
         writer.join();
