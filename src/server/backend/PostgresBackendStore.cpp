@@ -116,34 +116,26 @@ AccountStore::Addition PostgresBackendStore::AddCurrency(const std::string& play
         // read below then see every addition committed before. NO KEY UPDATE leaves the
         // player's sessions free to be made meanwhile.
         connection.Execute("SELECT 1 FROM players WHERE player_id = $1 FOR NO KEY UPDATE", {playerId});
-        Addition addition;
-        const PostgresResult earlier = connection.Execute(
-            "SELECT currency, amount, balance FROM currency_requests WHERE player_id = $1 AND request_id = "
-            "$2",
-            {playerId, requestId});
-        if (earlier.Rows() > 0) {
-            addition.outcome = Addition::Outcome::Replayed;
-            addition.currency = earlier.Text(0, 0);
-            addition.amount = earlier.Int64(0, 1);
-            addition.balance = earlier.Int64(0, 2);
-            return addition;
+        // The first use of this request id, if any, and the balance it would change.
+        const PostgresResult found = connection.Execute(
+            "SELECT r.currency, r.amount, r.balance, b.amount FROM (SELECT 1) AS one "
+            "LEFT JOIN currency_requests r ON r.player_id = $1 AND r.request_id = $2 "
+            "LEFT JOIN balances b ON b.player_id = $1 AND b.currency = $3",
+            {playerId, requestId, currency});
+        if (!found.IsNull(0, 0)) {
+            return Addition{Addition::Outcome::Replayed, found.Text(0, 0), found.Int64(0, 1),
+                            found.Int64(0, 2)};
         }
-        const PostgresResult current = connection.Execute(
-            "SELECT amount FROM balances WHERE player_id = $1 AND currency = $2", {playerId, currency});
-        addition = Addition::Of(currency, amount, current.Rows() > 0 ? current.Int64(0, 0) : 0, minBalance,
-                                maxBalance);
+        const Addition addition = Addition::Of(currency, amount, found.Int64(0, 3), minBalance, maxBalance);
         if (addition.outcome == Addition::Outcome::OutOfBounds) {
             return addition;
         }
-        const std::string after = Number(addition.balance);
         connection.Execute(
-            "INSERT INTO balances (player_id, currency, amount) VALUES ($1, $2, $3) "
-            "ON CONFLICT (player_id, currency) DO UPDATE SET amount = excluded.amount",
-            {playerId, currency, after});
-        connection.Execute(
+            "WITH balance AS (INSERT INTO balances (player_id, currency, amount) VALUES ($1, $3, $5) "
+            "ON CONFLICT (player_id, currency) DO UPDATE SET amount = excluded.amount) "
             "INSERT INTO currency_requests (player_id, request_id, currency, amount, balance, applied_at) "
             "VALUES ($1, $2, $3, $4, $5, EXTRACT(EPOCH FROM now())::BIGINT)",
-            {playerId, requestId, currency, Number(amount), after});
+            {playerId, requestId, currency, Number(amount), Number(addition.balance)});
         return addition;
     });
 }

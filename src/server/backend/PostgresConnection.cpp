@@ -85,6 +85,10 @@ int PostgresResult::Changed() const {
     return std::atoi(PQcmdTuples(result_));
 }
 
+bool PostgresResult::IsNull(int row, int column) const {
+    return PQgetisnull(result_, row, column) != 0;
+}
+
 std::string PostgresResult::Text(int row, int column) const {
     return PQgetisnull(result_, row, column) != 0 ? std::string()
                                                   : std::string(PQgetvalue(result_, row, column));

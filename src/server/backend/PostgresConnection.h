@@ -27,6 +27,7 @@ public:
     // Rows an INSERT, UPDATE or DELETE changed.
     int Changed() const;
     // Columns count from 0; a NULL reads as empty text, or 0.
+    bool IsNull(int row, int column) const;
     std::string Text(int row, int column) const;
     std::int64_t Int64(int row, int column) const;
 
