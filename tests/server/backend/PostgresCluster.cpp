@@ -128,7 +128,9 @@ std::string PostgresCluster::Start() {
     if (RunningAsRoot() && postgres == nullptr) {
         return "running as root, but there is no postgres user to run the PostgreSQL programs as";
     }
-    std::string pattern = (fs::temp_directory_path() / "zelbar-pg-XXXXXX").string();
+    // Always under /tmp, whatever TMPDIR says: the postgres user must reach the folder, and a
+    // Unix socket's path may not be longer than about a hundred bytes.
+    std::string pattern = "/tmp/zelbar-pg-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) {
         return "cannot make a folder for the cluster";
     }
