@@ -20,7 +20,7 @@ constexpr const char* kNewSession =
     ", expired AS (DELETE FROM sessions WHERE ticket_hash IN (SELECT ticket_hash FROM sessions "
     "WHERE expires_at <= $2 LIMIT 100 FOR UPDATE SKIP LOCKED)), "
     "session AS (INSERT INTO sessions (ticket_hash, player_id, expires_at) SELECT $3, player_id, $4 FROM "
-    "player) "
+    "player ON CONFLICT (ticket_hash) DO NOTHING) "
     "SELECT player_id FROM player";
 const std::string kLogIn =
     std::string("WITH player AS (SELECT player_id FROM players WHERE custom_id = $1)") + kNewSession;
@@ -75,7 +75,11 @@ std::optional<AccountStore::Account> PostgresBackendStore::LogIn(const std::stri
         parameters.push_back(newPlayerId);
     }
     PostgresConnectionPool::Lease connection = pool_.Acquire();
-    const PostgresResult found = connection->Execute((create ? kLogInOrCreate : kLogIn).c_str(), parameters);
+    // Safe to send twice, so it is sent again on a connection found dropped: a first attempt that
+    // did reach the database made this same player (under this same new id) and this same session
+    // (its ticket is new and random, so only that attempt can hold its digest).
+    const PostgresResult found =
+        connection->ExecuteRetryingStale((create ? kLogInOrCreate : kLogIn).c_str(), parameters);
     if (found.Rows() == 0) {
         return std::nullopt;
     }

@@ -28,9 +28,12 @@ TEST(PostgresStore, ADroppedConnectionIsOpenedAgainAndAMissingDatabaseIsA503) {
     server.Column(
         "SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity "
         "WHERE datname = current_database() AND pid <> pg_backend_pid()");
-    EXPECT_EQ(server.Post("/client/inventory", "{}", ticket)->status, 200);
+    // A login is safe to send again on a fresh connection, and so is every transaction's BEGIN.
+    const std::string again = server.LogIn("device");
+    EXPECT_EQ(server.Post("/client/inventory", "{}", again)->status, 200);
     EXPECT_EQ(server.Post("/client/add-currency", add, ticket)->status, 200);
     EXPECT_EQ(server.Count("currency_requests"), 1);
+    EXPECT_EQ(server.Count("sessions"), 2);
 
     const std::string name = server.Column("SELECT current_database()");
     PostgresConnection(ThePostgresCluster().Address("postgres"))
