@@ -58,8 +58,8 @@ public:
 
     // Finds the player of `customId`, or makes one under `newPlayerId` when `create` is true, and
     // gives them the session whose ticket digest is `ticketHash` until `expiresAt`. Sessions that
-    // ended before `now` go in the same transaction. None when no player has the id and `create`
-    // is false.
+    // ended before `now` go in the same transaction (all of them, or a batch a busy store can
+    // afford per login). None when no player has the id and `create` is false.
     virtual std::optional<Account> LogIn(const std::string& customId, bool create,
                                          const std::string& newPlayerId, const std::string& ticketHash,
                                          std::int64_t now, std::int64_t expiresAt) = 0;

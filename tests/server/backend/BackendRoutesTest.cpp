@@ -1,6 +1,7 @@
 // The backend's calls as a client meets them over loopback: accounts made once and found again,
 // tickets that open only their own player's account and only while they last, additions counted
-// once per request id and kept within their bounds, and refused bodies that leave no trace.
+// once per request id and kept within their bounds, and refused bodies that leave no trace; each
+// on both stores.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The game's own backend client (services::HttpGameBackend over the real libcurl client) against
 // these routes: the login, the balances and the additions of a win's mirror, and the error path
-// an expired ticket sends the mirror down.
+// an expired ticket sends the mirror down, on both stores.
 
 #include <chrono>
 #include <functional>

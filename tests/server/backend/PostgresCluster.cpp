@@ -35,7 +35,8 @@ bool RunningAsRoot() {
 bool RunPostgresProgram(const std::string& program, std::vector<std::string> arguments, const fs::path& log) {
     std::vector<std::string> command;
     if (RunningAsRoot()) {
-        command = {"runuser", "-u", "postgres", "--"};
+        // By its full path where Debian keeps it: a CI environment's PATH may lack /usr/sbin.
+        command = {fs::exists("/usr/sbin/runuser") ? "/usr/sbin/runuser" : "runuser", "-u", "postgres", "--"};
     }
     command.push_back((kBin / program).string());
     command.insert(command.end(), arguments.begin(), arguments.end());

@@ -1,5 +1,6 @@
 // The prize wheel's requests as the game sends them (values in double quotes, percent-encoded):
-// one row each, quotes taken off, phone numbers never in the log and blanked after retention.
+// one row each, quotes taken off, phone numbers never in the log and blanked after retention; each
+// on both stores.
 
 #include <memory>
 #include <mutex>
