@@ -16,12 +16,12 @@ namespace server::backend {
 namespace {
 
 // What the server sets when the address leaves it open: a dead host must not hold a request
-// thread for long, nor may a statement stuck on a lock outlive the request that waits for it.
+// thread for long, and the database's operator should see who is connected. Nothing else: a
+// connection pooler in front of the database may refuse other start-up settings.
 const std::map<std::string, std::string>& Defaults() {
     static const std::map<std::string, std::string> defaults = {
         {"connect_timeout", "5"},
         {"application_name", "zelbar-server"},
-        {"options", "-c statement_timeout=10000"},
     };
     return defaults;
 }
