@@ -8,17 +8,11 @@
 #include <string>
 #include <thread>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "server/backend/BackendOptions.h"
-#include "server/backend/BackendRoutes.h"
-#include "server/backend/OpenBackendStore.h"
+#include "server/backend/ForkedBackendServer.h"
 #include "server/backend/SecretTokens.h"
 #include "server/backend/TestDatabase.h"
 
@@ -27,42 +21,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The child's whole life: serve the file on a loopback port, tell the parent which, until killed.
-[[noreturn]] void Serve(const std::string& database, int portPipe) {
-    const std::unique_ptr<BackendStore> store = OpenBackendStore(database, 4);
-    BackendOptions options;
-    options.log = [](const std::string&) {};
-    httplib::Server server;
-    RegisterBackendRoutes(server, *store, options);
-    const int port = server.bind_to_any_port("127.0.0.1");
-    const bool told = write(portPipe, &port, sizeof port) == static_cast<ssize_t>(sizeof port);
-    if (told && port > 0) {
-        server.listen_after_bind();
-    }
-    _exit(1);
-}
-
 class KilledServer : public ::testing::TestWithParam<StoreKind> {};
 
 TEST_P(KilledServer, LosesNoAdditionItAnswered) {
     const TestDatabase database(GetParam());
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeEnds[0]);
-        Serve(database.Address(), pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
-    int port = 0;
-    const bool heard = read(pipeEnds[0], &port, sizeof port) == static_cast<ssize_t>(sizeof port);
-    close(pipeEnds[0]);
-    if (!heard || port <= 0) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        FAIL() << "the server process did not start";
-    }
+    ForkedBackendServer server(database.Address());
+    const int port = server.Port();
+    ASSERT_GT(port, 0) << "the server process did not start";
 
     httplib::Client client("127.0.0.1", port);
     const auto login =
@@ -93,12 +58,10 @@ TEST_P(KilledServer, LosesNoAdditionItAnswered) {
     while (answeredCount < 60 && !streamEnded) {
         std::this_thread::yield();
     }
-    kill(child, SIGKILL);
+    const bool killed = server.Kill();
     stream.join();
     EXPECT_GE(answeredCount, 60) << "the stream stopped before the kill";
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(killed);
 
     const std::unique_ptr<BackendStore> reopened = database.Open();
     const std::string player = Json::parse(login->body)["playerId"];
