@@ -45,8 +45,9 @@ TEST_P(ServerProcesses, ServeOneDatabaseAsOneServerWould) {
     std::vector<std::thread> clients;
     for (int i = 0; i < kLogins; ++i) {
         clients.emplace_back([&, i] {
-            logins[static_cast<std::size_t>(i)] = Post(ports[i % 2], "/client/login-custom-id",
-                                                       Json{{"customId", "device"}, {"createAccount", true}}.dump());
+            logins[static_cast<std::size_t>(i)] =
+                Post(ports[i % 2], "/client/login-custom-id",
+                     Json{{"customId", "device"}, {"createAccount", true}}.dump());
         });
     }
     for (std::thread& client : clients) {
@@ -63,10 +64,12 @@ TEST_P(ServerProcesses, ServeOneDatabaseAsOneServerWould) {
     EXPECT_EQ(database.Count("players"), 1);
 
     const std::string ticket = logins[0].value("sessionTicket", "");
-    const std::string add = Json{{"requestId", std::string(32, '7')}, {"currency", "CN"}, {"amount", 5}}.dump();
+    const std::string add =
+        Json{{"requestId", std::string(32, '7')}, {"currency", "CN"}, {"amount", 5}}.dump();
     const Json answered = Post(first.Port(), "/client/add-currency", add, ticket);
     EXPECT_EQ(Post(second.Port(), "/client/add-currency", add, ticket), answered);
-    EXPECT_EQ(Post(second.Port(), "/client/inventory", "{}", ticket), Json::parse(R"({"virtualCurrency":{"CN":5}})"));
+    EXPECT_EQ(Post(second.Port(), "/client/inventory", "{}", ticket),
+              Json::parse(R"({"virtualCurrency":{"CN":5}})"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStores, ServerProcesses, ::testing::ValuesIn(kBothStores), StoreKindName);
