@@ -64,6 +64,9 @@ void Server::InstallLimits() {
     http_->set_write_timeout(options_.timeoutSeconds, 0);
     // An idle kept-alive connection holds a worker, and a SIGTERM waits for it: keep that short.
     http_->set_keep_alive_timeout(std::min(options_.timeoutSeconds, kKeepAliveSeconds));
+    // An answer goes out as headers and body in two writes: with Nagle's algorithm the body waits
+    // for the client's delayed ACK, some 40 ms on every kept-alive request.
+    http_->set_tcp_nodelay(true);
     const std::size_t threads = static_cast<std::size_t>(options_.threads);
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     // A browser page served from elsewhere (the browser build) may read every answer; nothing here
