@@ -38,7 +38,6 @@ public:
 private:
     GameSession& session_;
     std::optional<engine::CaptureLog> log_;
-    std::size_t playsReported_ = 0;
     AdAndNetworkReport adsAndNetwork_;
 };
 

@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "game/ui/SoundSettings.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -84,6 +86,7 @@ const std::map<std::string, VerbShape>& Verbs() {
          {ScriptVerb::Ads, 2,
           "ads fill on|off | ads show-fails on|off | ads close end|early|player | "
           "ads lose CALLBACK|none | ads press close"}},
+        {"sound", {ScriptVerb::Sound, 2, "sound music|effects|voices|vibration on|off"}},
         {"state", {ScriptVerb::State, 0, "state"}},
     };
     return verbs;
@@ -175,6 +178,16 @@ std::string ParseCommand(std::string_view line, const std::vector<std::string>& 
             command.value = words[2];
             break;
         }
+        case ScriptVerb::Sound:
+            if (!game::SoundSettings::Named(words[1])) {
+                return "bad switch '" + words[1] + "' " + usage;
+            }
+            if (words[2] != "on" && words[2] != "off") {
+                return "bad value '" + words[2] + "' for " + words[1] + " " + usage;
+            }
+            command.argument = words[1];
+            command.value = words[2];
+            break;
         case ScriptVerb::Back:
         case ScriptVerb::Type:
         case ScriptVerb::Pause:

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "game/level/LevelObjectsSpawner.h"
+#include "game/ui/SoundSwitches.h"
 #include "game/ui/langSetting.h"
 #include "kit/MovableController.h"
 #include "platform/LanguageType.h"
@@ -73,6 +74,8 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
             return PickLanguage(command.argument);
         case ScriptVerb::Ads:
             return SetAds(command.argument, command.value);
+        case ScriptVerb::Sound:
+            return SetSoundSwitch(command.argument, command.value == "on");
         case ScriptVerb::State:
             std::fprintf(out_, "%s\n", reporter_.Line().c_str());
             return {};
@@ -100,6 +103,16 @@ std::string ScriptRunner::PickLanguage(const std::string& code) {
         return "lang: no language popup in the scene";
     }
     popup->OnSetLang(code == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English);
+    return {};
+}
+
+// What a press on the drawer's switch does, whether or not the drawer is open.
+std::string ScriptRunner::SetSoundSwitch(const std::string& name, bool on) {
+    auto* switches = session_.runtime().scene().FindObjectOfType<game::SoundSwitches>(true);
+    if (switches == nullptr) {
+        return "sound: no sound switches in the scene";
+    }
+    switches->Set(*game::SoundSettings::Named(name), on);
     return {};
 }
 

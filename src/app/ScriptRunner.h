@@ -41,6 +41,7 @@ private:
     std::string SwipeCar(int index, const engine::Vector2& direction);
     std::string PickLanguage(const std::string& code);
     std::string SetAds(const std::string& setting, const std::string& value);
+    std::string SetSoundSwitch(const std::string& name, bool on);
 
     GameSession& session_;
     Finger finger_;
