@@ -94,6 +94,9 @@ TEST(ParseScript, RejectsBadLinesNamingThem) {
         {"ads close later", "line 1: bad value 'later' for close"},
         {"ads volume up", "line 1: bad setting 'volume'"},
         {"ads press open", "line 1: bad value 'open' for press"},
+        {"sound music", "line 1: sound takes 2 arguments, got 1"},
+        {"sound volume off", "line 1: bad switch 'volume'"},
+        {"sound voices 0", "line 1: bad value '0' for voices"},
     };
     for (const auto& c : cases) {
         const ScriptParse parsed = ParseScript(c.script);
