@@ -29,7 +29,7 @@ namespace game {
 class SoundSwitches : public engine::Component {
 public:
     struct Switch {
-        engine::Image* button = nullptr;      // coloured by the switch's state
+        engine::Image* button = nullptr;        // coloured by the switch's state
         engine::GameObject* offMark = nullptr;  // shown while the switch is off
     };
 

@@ -27,8 +27,8 @@ float Wave(Point p, Point center, float radius) {
 }
 
 float Notes(Point p) {
-    const float heads = std::min(Ellipse(p, {-0.42f, -0.52f}, {0.24f, 0.18f}),
-                                 Ellipse(p, {0.4f, -0.36f}, {0.24f, 0.18f}));
+    const float heads =
+        std::min(Ellipse(p, {-0.42f, -0.52f}, {0.24f, 0.18f}), Ellipse(p, {0.4f, -0.36f}, {0.24f, 0.18f}));
     const float stems = std::min(Segment(p, {-0.2f, -0.5f}, {-0.2f, 0.55f}, kStroke),
                                  Segment(p, {0.62f, -0.34f}, {0.62f, 0.71f}, kStroke));
     const float beam = Segment(p, {-0.2f, 0.55f}, {0.62f, 0.71f}, kStroke * 1.8f);
@@ -51,8 +51,8 @@ float Bubble(Point p) {
 
 // The three dots inside the bubble, cut out of it.
 float BubbleDots(Point p) {
-    return std::min({Circle(p, {-0.4f, 0.12f}, 0.11f), Circle(p, {0.0f, 0.12f}, 0.11f),
-                     Circle(p, {0.4f, 0.12f}, 0.11f)});
+    return std::min(
+        {Circle(p, {-0.4f, 0.12f}, 0.11f), Circle(p, {0.0f, 0.12f}, 0.11f), Circle(p, {0.4f, 0.12f}, 0.11f)});
 }
 
 float Phone(Point p) {

@@ -29,8 +29,9 @@ constexpr const char* kDrawer = "safeAreaPanel/settingpanel/settingItem/";
 class SoundSwitchesTest : public ::testing::Test {
 protected:
     SoundSwitchesTest()
-        : recorder_(static_cast<engine::HeadlessAudioBackend&>(session_.runtime().services().Add<engine::AudioBackend>(
-              std::make_unique<engine::HeadlessAudioBackend>(session_.runtime().clock())))) {
+        : recorder_(static_cast<engine::HeadlessAudioBackend&>(
+              session_.runtime().services().Add<engine::AudioBackend>(
+                  std::make_unique<engine::HeadlessAudioBackend>(session_.runtime().clock())))) {
         session_.saveData().Save(SaveKeys::kLangSetting, true);
         session_.Start();
     }
@@ -52,9 +53,9 @@ TEST_F(SoundSwitchesTest, EachPressTurnsItsSwitchOverInTheStoresAndShowsIt) {
         SoundSwitch which;
     };
     const SoundSettings stored(session_.preferences(), session_.settings());
-    for (const Case& c : {Case{"onMusicClick", SoundSwitch::Music}, Case{"onEffectsClick", SoundSwitch::Effects},
-                          Case{"onVoicesClick", SoundSwitch::Voices},
-                          Case{"onVibrationClick", SoundSwitch::Vibration}}) {
+    for (const Case& c :
+         {Case{"onMusicClick", SoundSwitch::Music}, Case{"onEffectsClick", SoundSwitch::Effects},
+          Case{"onVoicesClick", SoundSwitch::Voices}, Case{"onVibrationClick", SoundSwitch::Vibration}}) {
         SCOPED_TRACE(c.button);
         const engine::Color onColor = Drawer(c.button).GetComponent<engine::Image>()->color();
         ASSERT_TRUE(stored.IsOn(c.which)) << "on at a first launch";
