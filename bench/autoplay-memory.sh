@@ -6,7 +6,7 @@
 #   bench/autoplay-memory.sh                    # 5000 levels, checkpoints 100 1000 2500 5000
 #   bench/autoplay-memory.sh 2000 100 2000      # LEVELS, then the checkpoints
 #
-# Uses the dev build (built if needed) and a fresh data folder; about two minutes for 5000 levels.
+# Uses the dev build (built if needed) and a fresh data folder; a few minutes for 5000 levels.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 levels="${1:-5000}"

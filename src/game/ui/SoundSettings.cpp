@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/Log.h"
 #include "game/core/SaveKeys.h"
 #include "kit/PrefsSettings.h"
 #include "platform/PreferencesStore.h"
@@ -11,9 +13,7 @@ namespace game {
 
 namespace {
 
-float Clamped(float volume) {
-    return std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f);
-}
+constexpr std::string_view kLogSource = "SoundSettings";
 
 }  // namespace
 
@@ -68,15 +68,29 @@ void SoundSettings::Set(SoundSwitch which, bool on) {
 float SoundSettings::Volume(SoundSwitch which) const {
     switch (which) {
         case SoundSwitch::Music:
-            return Clamped(preferences_->Load(SaveKeys::kMusicVolume));
+            return Checked(which, preferences_->Load(SaveKeys::kMusicVolume));
         case SoundSwitch::Effects:
-            return Clamped(settings_->GetFloat(kit::PrefsSettings::Key::Volume));
+            return Checked(which, settings_->GetFloat(kit::PrefsSettings::Key::Volume));
         case SoundSwitch::Voices:
-            return Clamped(preferences_->Load(SaveKeys::kVoicesVolume));
+            return Checked(which, preferences_->Load(SaveKeys::kVoicesVolume));
         case SoundSwitch::Vibration:
             return settings_->GetInt(kit::PrefsSettings::Key::Vibration) != 0 ? 1.0f : 0.0f;
     }
     return 1.0f;
+}
+
+float SoundSettings::Checked(SoundSwitch which, float stored) const {
+    if (stored >= 0.0f && stored <= 1.0f) {
+        return stored;
+    }
+    const float volume = std::isnan(stored) ? 1.0f : std::clamp(stored, 0.0f, 1.0f);
+    if (!reportedDamage_) {
+        reportedDamage_ = true;
+        engine::Log::Warning(kLogSource,
+                             "the stored " + std::string(Name(which)) + " volume " + std::to_string(stored) +
+                                 " is not one from 0 to 1: " + std::to_string(volume) + " is used");
+    }
+    return volume;
 }
 
 }  // namespace game

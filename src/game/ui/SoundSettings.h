@@ -8,8 +8,8 @@
 //     sound.Set(SoundSwitch::Voices, false);
 //     sound.Volume(SoundSwitch::Voices);  // 0: the voices are not played
 //
-// A stored volume outside 0..1 (a damaged store) reads as the nearest end; one that is not a
-// number as full volume, the first-launch value.
+// A stored volume outside 0..1 (a damaged store) reads as the nearest end, one that is not a
+// number as full volume, the first-launch value; the first such read is logged.
 
 #include <array>
 #include <optional>
@@ -44,8 +44,11 @@ public:
     float Volume(SoundSwitch which) const;
 
 private:
+    float Checked(SoundSwitch which, float stored) const;
+
     platform::PreferencesStore* preferences_;
     kit::PrefsSettings* settings_;
+    mutable bool reportedDamage_ = false;
 };
 
 }  // namespace game
