@@ -3,6 +3,7 @@
 #include "app/GameSession.h"
 #include "app/SceneStatePlacements.h"
 #include "app/SceneStateRewardsAndReminders.h"
+#include "app/SceneStateStars.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioBackend.h"
@@ -146,6 +147,9 @@ std::string StateReporter::Line() {
         state["rating"] = RatingState();
     }
     state["backend"] = BackendAnswer(runtime);
+    if (game::GameController::instance != nullptr) {
+        state.update(StarsAndHint());
+    }
 
     state.update(ScreenPlacements(session_));
     state.update(adsAndNetwork_.Members(runtime));

@@ -269,6 +269,7 @@ void BuildHud(SceneParts& parts) {
 
     const auto later = std::make_shared<LaterTargets>();
     AddHandlers(handlers, hud, parts.gameController, later);
+    AddHintHandler(handlers);
     builder.BuildElementsOn("Canvas", object);
     const HudObjects find(object);
     WireTopBar(find, hud, parts.persian);
@@ -277,6 +278,7 @@ void BuildHud(SceneParts& parts) {
     WireBottomRow(find, hud);
     WireBands(bands, find, hud, builder);
     later->extraLimit = BuildHudPopups(parts);
+    WireHintAndPar(object, later->extraLimit);
 }
 
 }  // namespace scene

@@ -9,7 +9,9 @@
 #include "game/core/SaveKeys.h"
 #include "game/engagement/ActiveRate.h"
 #include "game/level/BackendMirror.h"
+#include "game/level/Hint.h"
 #include "game/level/LevelObjectsSpawner.h"
+#include "game/level/LevelStars.h"
 #include "game/level/Targetpanel.h"
 #include "game/level/TutorialController.h"
 #include "game/level/UITouchHandler.h"
@@ -206,7 +208,10 @@ void LevelController::EndLevel(LevelEnd end) {
         return;
     }
     levelFinished_ = true;
+    Hint::Clear();
     if (end == LevelEnd::LastCarLeft) {
+        // Read before the bookkeeping moves the level number on to the next level.
+        AwardStars(GameController::ActualLevelId());
         GameController::FinishLevel();
         FinishLevel();
     } else {
@@ -230,6 +235,7 @@ void LevelController::FinishLevel() {
     const int coins = WinCoins();
     if (Environment != nullptr && CurrentLevel != nullptr) {
         Environment->ShowWinPanel(*CurrentLevel, coins);
+        Environment->WinPanel().SetStars(instance != nullptr ? instance->Stars : 0);
     }
     kit::UIController::SetReplayButtonVisibility(false);
     kit::UIController::SetSkipButtonVisibility(false);
@@ -363,6 +369,7 @@ void LevelController::SetUpLevel(const kit::Level& level) {
 void LevelController::ArmLevel(const kit::Level& level) {
     CurrentLevel = &level;
     setUpRoutine_.Stop();
+    Hint::Clear();
     if (instance == nullptr) {
         return;
     }
@@ -374,6 +381,8 @@ void LevelController::ArmLevel(const kit::Level& level) {
     instance->CrashCount = 1;
     instance->PreLoseShowed = false;
     instance->win = false;
+    instance->MovesUsed = 0;
+    instance->Stars = 0;
 }
 
 void LevelController::SetLimitDisplay() {
@@ -419,6 +428,18 @@ int LevelController::WinCoins() {
         GameUIController::instance->SkippedByVideo = false;
     }
     return coins;
+}
+
+void LevelController::AwardStars(int levelId) {
+    if (instance == nullptr || CurrentLevel == nullptr) {
+        return;
+    }
+    instance->Stars = LevelStars::StarsFor(instance->MovesUsed, CurrentLevel->optimalMoves);
+    if (instance->Stars == 0) {
+        engine::Log::Warning(kLogSource, "the level has no known optimum: the win earns no stars");
+        return;
+    }
+    LevelStars::KeepBest(GameController::Services().saveData, levelId, instance->Stars);
 }
 
 void LevelController::AfterWinPrompts() {
