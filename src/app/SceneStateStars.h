@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace app {
 
 // The members above, to merge into the state line.

@@ -41,7 +41,8 @@ void WireHintAndPar(engine::GameObject& hudCanvas, engine::GameObject* extraLimi
         auto& hint = button->AddComponent<game::Hint>();
         hint.PriceText = FindOnHud(hudCanvas, "safeAreaPanel/HintButton/HintPrice");
         // The same not-enough-coins popup as the extra-limit shop's.
-        if (const auto* shop = extraLimit != nullptr ? extraLimit->GetComponent<game::ExtraLimit>() : nullptr) {
+        if (const auto* shop =
+                extraLimit != nullptr ? extraLimit->GetComponent<game::ExtraLimit>() : nullptr) {
             hint.PopUpNoCoin = shop->PopUpNoCoin;
         }
     }

@@ -107,7 +107,8 @@ engine::Routine Hint::FindAndShow() {
         engine::Log::Info(kLogSource, std::string("no hint: ") + why);
         co_return;
     }
-    const kit::LiveBoard live = kit::ReadLiveBoard(*LevelController::CurrentLevel, LevelObjectsSpawner::movables);
+    const kit::LiveBoard live =
+        kit::ReadLiveBoard(*LevelController::CurrentLevel, LevelObjectsSpawner::movables);
     if (!live.error.empty()) {
         engine::Log::Warning(kLogSource, "no hint: " + live.error);
         co_return;

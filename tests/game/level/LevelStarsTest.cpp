@@ -20,18 +20,12 @@ struct StarsCase {
 
 TEST(LevelStars, StarsForMovesAgainstTheOptimum) {
     const std::vector<StarsCase> cases = {
-        {2, 2, 3},    // at the optimum
-        {1, 2, 3},    // under it (a stale optimum never costs a star)
-        {4, 2, 2},    // the smallest slack is two moves
-        {5, 2, 1},
-        {12, 12, 3},  // a quarter of 12 is 3 moves of slack
-        {15, 12, 2},
-        {16, 12, 1},
-        {13, 13, 3},  // a quarter of 13 rounds up to 4
-        {17, 13, 2},
-        {18, 13, 1},
-        {40, 20, 1},
-        {5, 0, 0},    // no known optimum: no stars
+        {2, 2, 3},                                         // at the optimum
+        {1, 2, 3},                                         // under it (a stale optimum never costs a star)
+        {4, 2, 2},                                         // the smallest slack is two moves
+        {5, 2, 1},   {12, 12, 3},                          // a quarter of 12 is 3 moves of slack
+        {15, 12, 2}, {16, 12, 1}, {13, 13, 3},             // a quarter of 13 rounds up to 4
+        {17, 13, 2}, {18, 13, 1}, {40, 20, 1}, {5, 0, 0},  // no known optimum: no stars
         {5, -1, 0},
     };
     for (const StarsCase& c : cases) {
