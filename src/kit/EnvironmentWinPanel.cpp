@@ -122,10 +122,10 @@ void EnvironmentWinPanel::Init(Vector2Int levelSize) {
     PlaceLabel(*titleText_, m, kTitleRow, kTitleWidth, kTitleFont);
     PlaceLabel(*coinsText_, m, kCoinsRow, kCoinsWidth, kCoinsFont);
     starRow_->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, kStarsRow.centre * m});
+    starSpacing_ = kStarSpacing * m;
     for (int star = 1; star <= kStarCount; ++star) {
         engine::Transform* image = starRow_->transform().Find("Star" + std::to_string(star));
         auto* rect = image->gameObject().GetComponent<engine::RectTransform>();
-        rect->SetAnchoredPosition({static_cast<float>(star - 2) * kStarSpacing * m, 0.0f});
         rect->SetSizeDelta(engine::Vector2(kStarsRow.height * m));
     }
     // Large enough for a thumb on the smallest lot: 3 x 3 cells come to about 45 px a cell.
@@ -166,12 +166,15 @@ void EnvironmentWinPanel::HideWinCanvas() {
     canvasObject_->SetActive(false);
 }
 
-void EnvironmentWinPanel::SetStars(int stars) {
+void EnvironmentWinPanel::SetStars(int stars, bool rightToLeft) {
     stars_ = std::clamp(stars, 0, kStarCount);
+    const float side = rightToLeft ? -1.0f : 1.0f;
     starRow_->SetActive(stars_ > 0);
     engine::TweenDriver& tweens = runtime().tweens();
     for (int star = 1; star <= kStarCount; ++star) {
         engine::Transform& image = *starRow_->transform().Find("Star" + std::to_string(star));
+        image.gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+            {side * static_cast<float>(star - 2) * starSpacing_, 0.0f});
         tweens.KillTweensOf(image);
         const bool lit = star <= stars_;
         image.gameObject().GetComponent<engine::Image>()->SetColor(lit ? engine::kStarLit : engine::kStarDim);

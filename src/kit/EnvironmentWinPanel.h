@@ -54,7 +54,8 @@ public:
     void ShowWinCanvas(int coins);
     void SetCoins(int coins);
     // Lights the first `stars` of the row (0 to kStarCount) and pops them in; 0 hides the row.
-    void SetStars(int stars);
+    // `rightToLeft` (Persian) puts the first star on the right, where that reading starts.
+    void SetStars(int stars, bool rightToLeft = false);
     // The stars lit now (0 while the row is hidden).
     int Stars() const { return stars_; }
     void OfferButtons();
@@ -82,6 +83,7 @@ private:
     engine::Text* coinsText_ = nullptr;
     engine::GameObject* starRow_ = nullptr;
     int stars_ = 0;
+    float starSpacing_ = 0.0f;  // canvas units between two stars' centres
     engine::Button* nextButton_ = nullptr;
     engine::Button* getX3Button_ = nullptr;
     // The labels are the game's, which pick the language of a "fa|en" text; plain ones get

@@ -31,8 +31,8 @@ const char* WhyNotNow() {
         !UITouchHandler::Enabled()) {
         return "the level is not in play";
     }
-    if (level->MoveLimit && level->MoveCount == 0) {
-        return "no move is left";
+    if ((level->MoveLimit && level->MoveCount == 0) || (level->TimeLimit && level->TimeCount <= 0)) {
+        return "no move or time is left";
     }
     if (TutorialController::Active()) {
         return "the tutorial shows the way";

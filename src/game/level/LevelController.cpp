@@ -27,6 +27,7 @@
 #include "kit/MovableController.h"
 #include "kit/UIController.h"
 #include "platform/GameBackend.h"
+#include "platform/LanguageType.h"
 #include "platform/SaveDataStore.h"
 
 #include <exception>
@@ -235,7 +236,9 @@ void LevelController::FinishLevel() {
     const int coins = WinCoins();
     if (Environment != nullptr && CurrentLevel != nullptr) {
         Environment->ShowWinPanel(*CurrentLevel, coins);
-        Environment->WinPanel().SetStars(instance != nullptr ? instance->Stars : 0);
+        const bool persian = GameController::instance != nullptr &&
+                             GameController::instance->Language() == platform::LanguageType::Persian;
+        Environment->WinPanel().SetStars(instance != nullptr ? instance->Stars : 0, persian);
     }
     kit::UIController::SetReplayButtonVisibility(false);
     kit::UIController::SetSkipButtonVisibility(false);

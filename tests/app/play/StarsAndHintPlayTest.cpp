@@ -121,8 +121,8 @@ TEST(HintPlay, TheAdvisedMoveIsOptimalFromThreeBoardsAndGoesWithTheNextMove) {
     EXPECT_EQ(game.Run("click HintButton\nadvance 0.5\nstate")["hint"]["bought"], 1)
         << "a second press while one shows buys nothing";
     // The player follows the advice.
-    const nlohmann::json followed = game.Run("swipe-car " + first["car"].dump() + " " +
-                                             ScriptDirection(first["swipe"]) + "\nstate");
+    const nlohmann::json followed =
+        game.Run("swipe-car " + first["car"].dump() + " " + ScriptDirection(first["swipe"]) + "\nstate");
     EXPECT_FALSE(followed["hint"]["shown"]) << "the hand goes with the next move";
     EXPECT_EQ(followed["tutorialPointer"], nullptr);
     game.Run("advance 3");
@@ -130,8 +130,7 @@ TEST(HintPlay, TheAdvisedMoveIsOptimalFromThreeBoardsAndGoesWithTheNextMove) {
     const nlohmann::json second = HintIsOptimal(game, "after the advised move");
     // The player ignores it: the hint is advice, any move is still made.
     const int movesBefore = game.State()["stars"]["movesUsed"];
-    const nlohmann::json ignored =
-        game.Run(AnotherMove(second["placement"].get<int>()) + "advance 3\nstate");
+    const nlohmann::json ignored = game.Run(AnotherMove(second["placement"].get<int>()) + "advance 3\nstate");
     EXPECT_EQ(ignored["stars"]["movesUsed"], movesBefore + 1);
     EXPECT_FALSE(ignored["hint"]["shown"]);
 
