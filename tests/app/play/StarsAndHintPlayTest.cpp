@@ -152,5 +152,21 @@ TEST(HintPlay, TooFewCoinsOpenTheNoCoinsPopupAndCostNothing) {
     EXPECT_EQ(refused["hint"]["bought"], 0);
 }
 
+TEST(HintPlay, AHintRefusedOnTheStartScreenOrDuringATutorialCostsNothing) {
+    PlayedGame game;
+    const nlohmann::json start = game.Run(std::string(testing::kFirstLaunchOpening) + "state");
+    const nlohmann::json onStart = game.Run("click HintButton\nadvance 0.5\nstate");
+    // The first level teaches its moves with the same hand.
+    const nlohmann::json taught =
+        game.Run(std::string(testing::kFirstTap) + "click HintButton\nadvance 0.5\nstate");
+    for (const nlohmann::json& refused : {onStart, taught}) {
+        EXPECT_EQ(refused["coins"], start["coins"]);
+        EXPECT_EQ(refused["hint"]["bought"], 0);
+        EXPECT_FALSE(refused["hint"]["shown"]);
+        EXPECT_FALSE(testing::IsOpen(refused, "PopUpNoCoin"));
+    }
+    EXPECT_NE(taught["tutorialPointer"], nullptr) << "the tutorial keeps its hand";
+}
+
 }  // namespace
 }  // namespace app
