@@ -70,10 +70,7 @@ void Hint::onHintClick() {
     if (search_.IsRunning()) {
         return;  // the one asked for comes once the cars stand still
     }
-    if (GameController::CoinsCount() < Price()) {
-        if (PopUpNoCoin != nullptr) {
-            PopUpNoCoin->SetActive(true);
-        }
+    if (!CanPay()) {
         return;
     }
     search_.Start(*this, FindAndShow());
@@ -95,6 +92,16 @@ void Hint::Awake() {
 
 void Hint::Start() {
     Targetpanel::WriteLabel(PriceText, std::to_string(Price()));
+}
+
+bool Hint::CanPay() const {
+    if (GameController::CoinsCount() >= Price()) {
+        return true;
+    }
+    if (PopUpNoCoin != nullptr) {
+        PopUpNoCoin->SetActive(true);
+    }
+    return false;
 }
 
 engine::Routine Hint::FindAndShow() {
@@ -124,11 +131,8 @@ engine::Routine Hint::FindAndShow() {
     const solver::Move move = result.moves.front();
     kit::MovableController* car = live.cars[static_cast<std::size_t>(move.carIndex)];
     const kit::SwipeDirection swipe = kit::SwipeOf(live.board, move);
-    if (GameController::CoinsCount() < Price()) {
-        if (PopUpNoCoin != nullptr) {
-            PopUpNoCoin->SetActive(true);
-        }
-        co_return;
+    if (!CanPay()) {
+        co_return;  // coins spent while the cars came to rest
     }
     if (car == nullptr || !TutorialController::ShowHint(*car, swipe)) {
         co_return;

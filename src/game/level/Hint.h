@@ -5,9 +5,9 @@
 // advice: every car still takes any swipe, the hand goes at the next move (and when the level
 // is set up again or ends), and asking for a hint is never a move.
 //
-// A hint is refused and costs nothing outside play, while a tutorial teaches the level, while
-// one is already shown, and when the search finds no move (it is bounded, so a hint never holds
-// a frame for long); with fewer coins than the price the not-enough-coins popup opens instead.
+// A hint is refused and costs nothing outside play, with no move or time left, while a tutorial
+// teaches the level, while one is already shown, and when the search finds no move (it is bounded, so a hint
+// never holds a frame for long); with fewer coins than the price the not-enough-coins popup opens instead.
 // Cars still driving are waited for (up to kRestWait), since the board is read from where cars
 // stand; the coins are spent only when the hand shows. They go through the game controller's
 // balance, as every other purchase does.
@@ -76,6 +76,8 @@ protected:
     void Start() override;
 
 private:
+    // Whether the balance covers the price; if not, the not-enough-coins popup opens.
+    bool CanPay() const;
     engine::Routine FindAndShow();
 
     static std::optional<Advice> shown_;
