@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/StaticResets.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameController.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
@@ -92,6 +93,18 @@ void Hint::Awake() {
 
 void Hint::Start() {
     Targetpanel::WriteLabel(PriceText, std::to_string(Price()));
+    fade_ = gameObject().GetComponent<engine::CanvasGroup>();
+    if (fade_ == nullptr) {
+        fade_ = &gameObject().AddComponent<engine::CanvasGroup>();
+    }
+}
+
+void Hint::Update() {
+    if (fade_ == nullptr) {
+        return;
+    }
+    const bool available = WhyNotNow() == nullptr || search_.IsRunning();
+    fade_->SetAlpha(available ? 1.0f : kUnavailableAlpha);
 }
 
 bool Hint::CanPay() const {

@@ -12,6 +12,10 @@
 // stand; the coins are spent only when the hand shows. They go through the game controller's
 // balance, as every other purchase does.
 //
+// The button is drawn faded while no hint can be had (outside play, during a tutorial, while one
+// shows); it still takes a press, which is then refused. Too few coins do not fade it: a press
+// then says why.
+//
 // Scene references: `PopUpNoCoin` (the noCoin popup), `PriceText` (the label, or an object
 // carrying it, that shows the price on the button).
 
@@ -26,8 +30,9 @@
 #include "solver/Move.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
-}
+}  // namespace engine
 namespace kit {
 class MovableController;
 }
@@ -41,6 +46,8 @@ public:
     // States the search may keep: the boards of a lot are small, and a hint that would take
     // longer is refused.
     static constexpr std::int64_t kMaxSearchStates = 200'000;
+    // The button's alpha while no hint can be had.
+    static constexpr float kUnavailableAlpha = 0.5f;
 
     static inline Hint*& instance = singleInstance_;
 
@@ -74,6 +81,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     // Whether the balance covers the price; if not, the not-enough-coins popup opens.
@@ -83,6 +91,7 @@ private:
     static std::optional<Advice> shown_;
     static int bought_;
     engine::RoutineSlot search_;
+    engine::CanvasGroup* fade_ = nullptr;
 };
 
 }  // namespace game
