@@ -4,6 +4,7 @@
 #include "app/SceneStateKeyboard.h"
 #include "app/SceneStatePlacements.h"
 #include "app/SceneStateRewardsAndReminders.h"
+#include "app/SceneStateStars.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioBackend.h"
@@ -185,6 +186,9 @@ std::string StateReporter::Line() {
     }
     state["backend"] = BackendAnswer(runtime);
     state["sound"] = SoundState(session_);
+    if (game::GameController::instance != nullptr) {
+        state.update(StarsAndHint());
+    }
 
     state.update(ScreenPlacements(session_));
     state.update(UndoAndFocus(session_));

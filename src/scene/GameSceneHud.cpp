@@ -354,6 +354,7 @@ void BuildHud(SceneParts& parts) {
     const auto later = std::make_shared<LaterTargets>();
     auto* undo = parts.scene.FindObjectOfType<game::MoveUndo>(true);
     AddHandlers(handlers, hud, parts.gameController, undo, later);
+    AddHintHandler(handlers);
     builder.BuildElementsOn("Canvas", object);
     const HudObjects find(object);
     WireTopBar(find, hud, parts.persian);
@@ -367,6 +368,7 @@ void BuildHud(SceneParts& parts) {
     if (auto* keys = parts.scene.FindObjectOfType<game::KeyboardPlay>(true); keys != nullptr) {
         BuildFocusFrame(parts.scene, *keys);
     }
+    WireHintAndPar(object, later->extraLimit);
 }
 
 }  // namespace scene

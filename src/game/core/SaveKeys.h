@@ -50,6 +50,8 @@ struct SaveKeys {
     // The prize wheel's drawn prize from the spin that used it up until it is granted (an items
     // record; an empty type: none), so a quit or reload in between loses nothing.
     static constexpr std::string_view kWheelPrize = "WheelPrize";
+    // The best stars won on each level, one digit per level index (game/level/LevelStars.h).
+    static constexpr SaveKey<std::string_view> kLevelStars{"LevelStars", ""};
 
     // Preferences store, outside the kit settings: 1 means interstitials and house ads are off.
     static constexpr SaveKey<int> kRemoveAds{"remove_ads", 0};
@@ -76,6 +78,7 @@ struct SaveKeys {
         {kRated.name, StoreKind::SaveData},
         {kInsta.name, StoreKind::SaveData},
         {kWheelPrize, StoreKind::SaveData},
+        {kLevelStars.name, StoreKind::SaveData},
         {kRemoveAds.name, StoreKind::Preferences},
         {kDeviceId.name, StoreKind::Preferences},
         {kMusicVolume.name, StoreKind::Preferences},
