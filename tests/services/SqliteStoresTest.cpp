@@ -181,6 +181,42 @@ TEST(SqliteStores, AValueLoadedAsAnotherTypeGivesTheDefaultWithAWarning) {
     EXPECT_EQ(save.LoadInt("int", 0), 1);
 }
 
+// What another program (or a damaged file) may have left under our own type codes.
+TEST(SqliteStores, AStoredValueOutsideItsTypeGivesTheDefaultWithAWarning) {
+    TempDirectory dir;
+    SqliteDatabase db(dir.Path());
+    SqliteSaveDataStore save(db);
+    SqlitePreferencesStore prefs(db);
+    const std::string rows =
+        std::string("INSERT INTO ") + SqliteDatabase::kSaveDataTable +
+        " (key, kind, value) VALUES ('above', 1, 2147483648), ('below', 1, -2147483649), ('real', 1, 9e99),"
+        " ('text', 1, 'seven'), ('blob', 4, x'01'), ('huge', 2, 1e300), ('number', 3, 5);" +
+        "INSERT INTO " + SqliteDatabase::kPreferencesTable +
+        " (key, kind, value) VALUES ('settings_CoinsCountID', 1, 2147483648), ('text', 1, '12');";
+    ASSERT_EQ(sqlite3_exec(db.Handle(), rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+
+    struct Case {
+        const char* what;
+        std::function<bool()> givesDefault;
+    };
+    const std::vector<Case> cases = {
+        {"2^31 as an int", [&] { return save.LoadInt("above", 42) == 42; }},
+        {"below -2^31 as an int", [&] { return save.LoadInt("below", 42) == 42; }},
+        {"a real under an int", [&] { return save.LoadInt("real", 42) == 42; }},
+        {"a text under an int", [&] { return save.LoadInt("text", 42) == 42; }},
+        {"a blob under a bool", [&] { return save.LoadBool("blob", false) == false; }},
+        {"1e300 as a float", [&] { return save.LoadFloat("huge", 4.5f) == 4.5f; }},
+        {"a number under a string", [&] { return save.LoadString("number", "d") == "d"; }},
+        {"2^31 coins", [&] { return prefs.GetInt("settings_CoinsCountID", 100) == 100; }},
+        {"a text under a preference int", [&] { return prefs.GetInt("text", 42) == 42; }},
+    };
+    for (const Case& c : cases) {
+        CaptureLog log;
+        EXPECT_TRUE(c.givesDefault()) << c.what;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << c.what;
+    }
+}
+
 // The child saves keys 0, 1, 2, ... and reports each index once SaveInt has returned; it is killed
 // in the middle of the stream. Whatever it reported must be in the file.
 TEST(SqliteStores, EverySetThatReturnedSurvivesSigkill) {
