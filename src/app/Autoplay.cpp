@@ -3,7 +3,6 @@
 #include "app/AutoplayBoard.h"
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
-#include "app/levels/LevelBoard.h"
 #include "engine/AdOverlay.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -17,6 +16,7 @@
 #include "kit/CameraController.h"
 #include "kit/EnvironmentController.h"
 #include "kit/Level.h"
+#include "kit/LevelBoard.h"
 #include "kit/MovableController.h"
 #include "kit/ObstacleController.h"
 #include "kit/TutorialInfo.h"
@@ -274,8 +274,8 @@ std::string Autoplayer::NextSwipe(Swipe& swipe) const {
                (solved.error.empty() ? "" : ": " + solved.error) + ")";
     }
     const solver::Move& move = solved.moves.front();
-    swipe = {live.cars[static_cast<size_t>(move.carIndex)],
-             ScreenDirectionOf(levels::SwipeOf(live.board, move)), "car " + solver::ToString(move)};
+    swipe = {live.cars[static_cast<size_t>(move.carIndex)], ScreenDirectionOf(kit::SwipeOf(live.board, move)),
+             "car " + solver::ToString(move)};
     return {};
 }
 

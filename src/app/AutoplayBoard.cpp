@@ -1,11 +1,11 @@
 #include "app/AutoplayBoard.h"
 
-#include "app/levels/LevelBoard.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Collider.h"
 #include "kit/Level.h"
+#include "kit/LevelBoard.h"
 #include "kit/MovableController.h"
 #include "kit/MovableObjectData.h"
 
@@ -61,7 +61,7 @@ bool CarsAtRest(const kit::Level& level, const std::vector<engine::Ref<kit::Mova
 AutoplayBoard ReadLiveBoard(const kit::Level& level,
                             const std::vector<engine::Ref<kit::MovableController>>& live) {
     AutoplayBoard result;
-    result.board = levels::BoardOf(level);
+    result.board = kit::BoardOf(level);
     const std::vector<kit::MovableObjectData>& placements = level.MovableObjects();
     result.cars.assign(placements.size(), nullptr);
     for (solver::BoardCar& car : result.board.cars) {

@@ -62,6 +62,8 @@ TEST(StoreSkinProducts, AnUnusableFileIsLoggedAndLeftOutWhileTheOthersStayOnSale
     };
     const Case cases[] = {
         {"not JSON", "{ nope", "bad.json"},
+        {"a number beyond a double", R"({"type": "car", "id": 1, "name": "N", "price": 1e400})",
+         "malformed JSON"},
         {"not an object", "[1, 2]", "not a JSON object"},
         {"unknown type", R"({"type": "boat", "id": 1, "name": "B"})", "boat"},
         {"no name", R"({"type": "car", "id": 1, "models": [{"body": ["#fff"]}]})", "name"},

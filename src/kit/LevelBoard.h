@@ -9,21 +9,20 @@
 
 #include <optional>
 
-namespace levels {
+namespace kit {
 
 // The level's cars in its own order, its obstacles in theirs.
-solver::Board BoardOf(const kit::Level& level);
+solver::Board BoardOf(const Level& level);
 
-solver::Move MoveOf(const kit::SolutionMove& move);
-kit::SolutionMove SolutionMoveOf(const solver::Move& move);
+solver::Move MoveOf(const SolutionMove& move);
+SolutionMove SolutionMoveOf(const solver::Move& move);
 
 // The move a swipe makes on car `step.carId`: up the screen drives toward grid row 0, right toward
 // +x. Nothing when the car is not on the board or the swipe runs across the car's axis (the game
 // would then move the car by a sign too small to see).
-std::optional<solver::Move> MoveOfSwipe(const solver::Board& board,
-                                        const kit::TutorialInfo::TutorialStep& step);
+std::optional<solver::Move> MoveOfSwipe(const solver::Board& board, const TutorialInfo::TutorialStep& step);
 
 // The swipe that makes `move`.
-kit::SwipeDirection SwipeOf(const solver::Board& board, const solver::Move& move);
+SwipeDirection SwipeOf(const solver::Board& board, const solver::Move& move);
 
-}  // namespace levels
+}  // namespace kit
