@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetPath.h"
 #include "kit/JsonFieldReader.h"
 
 namespace kit {
@@ -258,7 +259,8 @@ SkinFiles SkinFiles::LoadFolder(const std::string& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+        if (entry.is_regular_file() && entry.path().extension() == ".json" &&
+            engine::StaysInsideOrLog(entry.path(), folder, kLogSource)) {
             files.push_back(entry.path());
         }
     }
