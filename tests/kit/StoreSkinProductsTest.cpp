@@ -129,8 +129,15 @@ TEST(StoreSkinProducts, AFolderWithoutUsableSkinsStillSellsAFreeBuiltInOfEachKin
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zelbar-kit-no-skins";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "broken.json") << "{";
+    // A good skin file, but reached through a link that leaves the folder.
+    const std::filesystem::path elsewhere =
+        std::filesystem::temp_directory_path() / "zelbar-kit-elsewhere.json";
+    std::ofstream(elsewhere) << R"({"type": "car", "id": 3, "name": "Far", "models": [)" << kSedan << "]}";
+    std::filesystem::remove(folder / "linked.json");
+    std::filesystem::create_symlink(elsewhere, folder / "linked.json");
     engine::CaptureLog log;
     const SkinProducts products = SkinProducts::LoadFolder(folder.string());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "linked.json: refused: it leads outside the folder"));
     ASSERT_EQ(products.carSkins.size(), 1u);
     ASSERT_EQ(products.environmentSkins.size(), 1u);
     EXPECT_EQ(products.carSkins.front().id, 0);
@@ -140,6 +147,7 @@ TEST(StoreSkinProducts, AFolderWithoutUsableSkinsStillSellsAFreeBuiltInOfEachKin
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "broken.json"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "built-in"));
     std::filesystem::remove_all(folder);
+    std::filesystem::remove(elsewhere);
 }
 
 }  // namespace
