@@ -1,5 +1,6 @@
 #include "kit/SkinFiles.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <system_error>
@@ -48,6 +49,9 @@ std::string ReadableName(const std::string& name, const std::string& origin) {
     return std::string(kept);
 }
 
+// Far above any balance a player earns, and far from the ends of an int.
+constexpr std::int32_t kMaxPrice = 1'000'000;
+
 // The id, name and price every skin file has.
 template <class Skin>
 void ReadProductFields(JsonFieldReader& fields, const Json& root, Skin& skin) {
@@ -60,8 +64,9 @@ void ReadProductFields(JsonFieldReader& fields, const Json& root, Skin& skin) {
             fields.Fail("name", "must not be empty");
         }
     }
-    if (fields.Int(root, "", "price", Presence::Optional, skin.price) && skin.price < 0) {
-        fields.Fail("price", "must not be negative");
+    if (fields.Int(root, "", "price", Presence::Optional, skin.price) &&
+        (skin.price < 0 || skin.price > kMaxPrice)) {
+        fields.Fail("price", "must be from 0 to " + std::to_string(kMaxPrice) + " coins");
     }
 }
 
