@@ -64,9 +64,10 @@ void ReadProductFields(JsonFieldReader& fields, const Json& root, Skin& skin) {
             fields.Fail("name", "must not be empty");
         }
     }
-    if (fields.Int(root, "", "price", Presence::Optional, skin.price) &&
-        (skin.price < 0 || skin.price > kMaxPrice)) {
-        fields.Fail("price", "must be from 0 to " + std::to_string(kMaxPrice) + " coins");
+    if (fields.Int(root, "", "price", Presence::Optional, skin.price) && skin.price < 0) {
+        fields.Fail("price", "must not be negative");
+    } else if (skin.price > kMaxPrice) {
+        fields.Fail("price", "must be at most " + std::to_string(kMaxPrice) + " coins");
     }
 }
 

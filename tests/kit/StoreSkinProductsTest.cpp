@@ -71,7 +71,7 @@ TEST(StoreSkinProducts, AnUnusableFileIsLoggedAndLeftOutWhileTheOthersStayOnSale
          R"({"type": "car", "id": 1, "name": "N", "price": -5, "models": [{"body": ["#fff"]}]})", "price"},
         {"price past the bound",
          R"({"type": "car", "id": 1, "name": "N", "price": 2147483647, "models": [{"body": ["#fff"]}]})",
-         "price: must be from 0 to 1000000"},
+         "price: must be at most 1000000"},
         {"negative id", R"({"type": "environment", "id": -1, "name": "N", "obstacles": [{"kind": "cone"}]})",
          "id"},
         {"no models", R"({"type": "car", "id": 1, "name": "N", "models": []})", "models"},
