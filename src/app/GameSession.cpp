@@ -25,11 +25,8 @@ std::string AssetsDirOrDefault(const std::string& assetsDir) {
     return assetsDir.empty() ? std::string(ZELBAR_DEFAULT_ASSETS_DIR) : assetsDir;
 }
 
-// The asset at `relative` in the assets folder, or "" (which every reader answers with its
-// built-in data) when a symbolic link takes it outside.
 std::string Asset(const std::string& assetsDir, const char* relative) {
-    const std::string path = assetsDir + "/" + relative;
-    return engine::StaysInsideOrLog(path, assetsDir, "GameSession") ? path : std::string();
+    return engine::AssetPathInside(assetsDir, relative, "GameSession");
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 namespace engine {
 
 bool StaysInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        return false;
+    }
     std::error_code error;
     const std::filesystem::path resolvedFolder = std::filesystem::weakly_canonical(folder, error);
     if (error) {
@@ -39,6 +42,12 @@ bool StaysInsideOrLog(const std::filesystem::path& file, const std::filesystem::
     Log::Error(logSource, file.string() + ": refused: it leads outside the folder " + folder.string() +
                               " (through a symbolic link)");
     return false;
+}
+
+std::string AssetPathInside(const std::string& assetsDir, std::string_view relative,
+                            std::string_view logSource) {
+    const std::string path = assetsDir + "/" + std::string(relative);
+    return StaysInsideOrLog(path, assetsDir, logSource) ? path : std::string();
 }
 
 }  // namespace engine

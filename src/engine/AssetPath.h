@@ -5,6 +5,7 @@
 // the machine.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -16,5 +17,10 @@ bool StaysInside(const std::filesystem::path& file, const std::filesystem::path&
 // StaysInside, with an error line from `logSource` naming the file when it does not.
 bool StaysInsideOrLog(const std::filesystem::path& file, const std::filesystem::path& folder,
                       std::string_view logSource);
+
+// `assetsDir`/`relative`, or "" (which every reader answers with its built-in data, and in which
+// no file stays) with the error line when a link takes it outside the assets folder.
+std::string AssetPathInside(const std::string& assetsDir, std::string_view relative,
+                            std::string_view logSource);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/Log.h"
 #include "services/TempDirectory.h"
 
 namespace engine {
@@ -39,10 +40,23 @@ TEST(AssetPath, AFileStaysInsideItsFolderOnlyWithEveryLinkFollowed) {
         {assets / "skins" / "passwd", assets, false},
         {assets / "levels" / ".." / ".." / "outside" / "passwd", assets, false},
         {root.Path() / "assets-old" / "x.json", assets, false},
+        {assets / "levels" / "levels.json", "", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StaysInside(c.file, c.folder), c.inside) << c.file << " in " << c.folder;
     }
+}
+
+TEST(AssetPath, AFolderLinkedFromOutsideGivesNoPath) {
+    services::TempDirectory root;
+    fs::create_directories(root.Path() / "assets");
+    fs::create_directories(root.Path() / "elsewhere");
+    fs::create_directory_symlink(root.Path() / "elsewhere", root.Path() / "assets" / "fonts");
+    const std::string assets = (root.Path() / "assets").string();
+    CaptureLog log;
+    EXPECT_EQ(AssetPathInside(assets, "fonts", "Test"), "");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, assets + "/fonts: refused"));
+    EXPECT_EQ(AssetPathInside(assets, "ui", "Test"), assets + "/ui");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "app/desktop/DesktopUrlOpener.h"
 #include "app/desktop/FramePacer.h"
 #include "engine/AdOverlay.h"
+#include "engine/AssetPath.h"
 #include "engine/FrameRate.h"
 #include "engine/Log.h"
 #include "engine/input/InputSystem.h"
@@ -71,7 +72,7 @@ struct Display {
         display->window = render::Window::Create(config);
         if (display->window) {
             display->renderer = render::Renderer::Create();
-            display->ui = render::UiRenderer::Create(assetsDir + "/ui");
+            display->ui = render::UiRenderer::Create(engine::AssetPathInside(assetsDir, "ui", kSource));
         }
         if (!display->renderer || !display->ui) {
             SayHowToGetAWindow();

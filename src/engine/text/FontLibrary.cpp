@@ -13,7 +13,8 @@ const Font* FontLibrary::Get(const std::string& fileName) {
     auto [it, inserted] = fonts_.try_emplace(fileName);
     if (inserted) {
         const std::string path = folder_ + "/" + fileName;
-        if (StaysInsideOrLog(path, folder_, "FontLibrary")) {
+        // No folder: it was refused where it was named, and each font need not say so again.
+        if (!folder_.empty() && StaysInsideOrLog(path, folder_, "FontLibrary")) {
             it->second = Font::Load(path);
         }
     }
