@@ -182,7 +182,9 @@ TEST(JsonRecord, WarningsNameWhereTheBadMemberSits) {
 
 TEST(JsonRecord, TextThatIsNotTheExpectedJsonIsRejectedAndTheOutputUntouched) {
     const std::vector<const char*> notARecord = {
-        "", "{", R"({"count": })", "[1, 2]", R"("text")", "{\"title\": \"\xff\"}", "{} trailing"};
+        "", "{", R"({"count": })", "[1, 2]", R"("text")", "{\"title\": \"\xff\"}", "{} trailing",
+        // Beyond a double: the JSON library's range error, which is not a parse error.
+        R"({"count": 1e400})", R"({"count": -1e400})"};
     for (const char* json : notARecord) {
         Sample sample = Filled();
         CaptureLog log;

@@ -1,8 +1,8 @@
 #include "app/levels/LevelTool.h"
 
-#include "app/levels/LevelBoard.h"
 #include "app/levels/LevelJson.h"
 #include "app/levels/LevelValidator.h"
+#include "kit/LevelBoard.h"
 #include "kit/LevelDatabaseLoader.h"
 #include "kit/TutorialDatabaseLoader.h"
 #include "solver/Canonical.h"
@@ -133,7 +133,7 @@ int SolveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
             << ")\n";
         return 1;
     }
-    solver::Board board = BoardOf(*level);
+    solver::Board board = kit::BoardOf(*level);
     const solver::SolveResult result = solver::Solve(board);
     if (!result.Solved()) {
         out << "level " << *id << ": " << solver::ToString(result.status) << "\n";
@@ -142,7 +142,7 @@ int SolveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     for (const solver::Move& move : result.moves) {
         out << "car " << move.carIndex << " "
             << (move.direction == solver::Direction::Forward ? "forward" : "backward") << " ("
-            << kit::ToString(SwipeOf(board, move)) << ")\n";
+            << kit::ToString(kit::SwipeOf(board, move)) << ")\n";
         solver::ApplyMove(board, move);
     }
     out << result.OptimalMoves() << " moves, " << result.statesExplored << " states explored\n";
@@ -164,7 +164,7 @@ int StatsCommand(const std::vector<std::string>& args, const std::string& assets
     int failing = 0;
     for (int id = 0; id < loaded.database->LevelsCount(); ++id) {
         const kit::Level& level = *loaded.database->GetLevel(id);
-        const solver::Board board = BoardOf(level);
+        const solver::Board board = kit::BoardOf(level);
         const solver::SolveResult solved = solver::Solve(board);
         const solver::Difficulty d = solver::MeasureDifficulty(board, solved);
         failing += solved.Solved() ? 0 : 1;

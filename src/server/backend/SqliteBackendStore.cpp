@@ -71,7 +71,8 @@ private:
 // Switching a new file to the write-ahead log takes its exclusive lock without waiting in the busy
 // handler, so servers opening one new file together retry for as long as any other wait would last.
 void SwitchToWriteAheadLog(sqlite3* db) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMilliseconds);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMilliseconds);
     int result = SQLITE_BUSY;
     while ((result = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) == SQLITE_BUSY &&
            std::chrono::steady_clock::now() < deadline) {
