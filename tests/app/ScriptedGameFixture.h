@@ -30,9 +30,10 @@ struct ScriptResult {
 
 class ScriptedGame {
 public:
+    // `assetsDir` empty: the build's asset folder.
     explicit ScriptedGame(std::optional<unsigned> seed = 7u, const std::string& lang = "",
-                          const std::string& market = "")
-        : session_(SessionOptions{directory_.Path().string(), "", seed, market}), reporter_(session_) {
+                          const std::string& market = "", const std::string& assetsDir = "")
+        : session_(SessionOptions{directory_.Path().string(), assetsDir, seed, market}), reporter_(session_) {
         InstallHeadlessHost(session_);
         StartGameScene(session_, lang);
         EXPECT_TRUE(WaitForGameScene(session_));

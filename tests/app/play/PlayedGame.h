@@ -55,6 +55,8 @@ inline int Plays(const nlohmann::json& state, std::string_view clip) {
 class PlayedGame {
 public:
     explicit PlayedGame(unsigned seed = 7u) : game_(seed) {}
+    // On the levels of `assets` (a FixtureAssets folder), which must outlive the game.
+    PlayedGame(unsigned seed, const std::string& assetsDir) : game_(seed, "", "", assetsDir) {}
 
     // Plays `script` and returns the last state line (the script should end with `state`). A
     // command the game cannot carry out ends the test with a failure naming the line.
