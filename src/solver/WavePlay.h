@@ -20,7 +20,7 @@ namespace solver {
 
 struct WavePlay {
     int waves = 0;
-    int wavesBeforeStop = 0;       // the waves before the first stuck point (all of them when none)
+    int wavesBeforeStop = 0;  // the waves before the first stuck point (all of them when none)
     int forcedOrder = 0;
     int stops = 0;                 // moves played at stuck points that left no car off the lot
     std::vector<int> stuckGroups;  // cars per stuck group, stuck point after stuck point

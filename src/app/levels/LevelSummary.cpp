@@ -51,7 +51,8 @@ bool WriteSummary(const std::vector<LevelFigures>& levels, std::ostream& out) {
             ++groupSizes[size];
         }
     }
-    int deepLevels = 0, deepStops = 0, deepWaves = 0, deepEarlyWaves = 0, deepMinOrder = 1 << 20, tight = 0, unsolved = 0;
+    int deepLevels = 0, deepStops = 0, deepWaves = 0, deepEarlyWaves = 0, deepMinOrder = 1 << 20, tight = 0,
+        unsolved = 0;
     for (int id = 0; id < count; ++id) {
         const LevelFigures& level = levels[static_cast<size_t>(id)];
         unsolved += level.solved ? 0 : 1;
@@ -98,19 +99,22 @@ bool WriteSummary(const std::vector<LevelFigures>& levels, std::ostream& out) {
                   count >= kMinLevels && unsolved == 0);
     met &= Target(out, "different stuck group sizes (at least " + std::to_string(kMinGroupSizes) + ")",
                   std::to_string(groupSizes.size()), static_cast<int>(groupSizes.size()) >= kMinGroupSizes);
-    met &= Target(out, "levels with " + std::to_string(kDeepStops) + "+ stops from the 8x8 stage on (at least 1)",
-                  std::to_string(deepStops), deepStops >= 1);
     met &= Target(out,
-                  "levels with " + std::to_string(kDeepWaves) + "+ exit waves from the 8x8 stage on (at least half)",
-                  std::to_string(deepWaves) + " of " + std::to_string(deepLevels),
-                  deepLevels > 0 && 2 * deepWaves >= deepLevels);
+                  "levels with " + std::to_string(kDeepStops) + "+ stops from the 8x8 stage on (at least 1)",
+                  std::to_string(deepStops), deepStops >= 1);
+    met &= Target(
+        out,
+        "levels with " + std::to_string(kDeepWaves) + "+ exit waves from the 8x8 stage on (at least half)",
+        std::to_string(deepWaves) + " of " + std::to_string(deepLevels),
+        deepLevels > 0 && 2 * deepWaves >= deepLevels);
     met &= Target(out,
                   "levels with " + std::to_string(kDeepWaves) +
                       "+ exit waves before their first stop from the 8x8 stage on (at least half)",
                   std::to_string(deepEarlyWaves) + " of " + std::to_string(deepLevels),
                   deepLevels > 0 && 2 * deepEarlyWaves >= deepLevels);
-    met &= Target(out, "forced order of every level from the 8x8 stage on (at least " +
-                           std::to_string(kMinForcedOrder) + ")",
+    met &= Target(out,
+                  "forced order of every level from the 8x8 stage on (at least " +
+                      std::to_string(kMinForcedOrder) + ")",
                   std::to_string(deepMinOrder), deepLevels > 0 && deepMinOrder >= kMinForcedOrder);
     met &= Target(out,
                   "move limits of at most the optimum + " + std::to_string(kTightSlack) +
