@@ -186,7 +186,7 @@ GeneratedLevel LevelGenerator::Build(const GeneratorTarget& target) {
     level.board.width = target.width;
     level.board.height = target.height;
     // A target that asks for a stop gets the ring first, on free cells between scattered obstacles;
-    // everything added afterwards can leave with the ring standing, so it keeps needing its stop.
+    // cars added afterwards never open it, so it keeps needing its stop.
     const int building = std::max(0, target.obstacles - Rings(target) * kRingObstacles);
     // Half the obstacles fall anywhere; the others cap one end of a car as it is added, which makes
     // one-way cars.

@@ -3,13 +3,14 @@
 // same seed and target on every platform (it draws from its own mt19937 with its own ranges).
 //
 // Boards are built backward from an empty lot, so every board it tries is solvable: a car is only
-// added where it can leave with the others standing, and cars are slid back from the piece they
-// would stop against ("un-slid"), which varies where cars stand. For a target that asks for a stop
-// (a best solution that leaves some car on the lot part-way), the board starts from the stopper ring
-// (solver/StopperRing.h) put somewhere on the lot, and the other cars are built backward around it:
-// they leave first and the ring still needs its stop. Such a target needs a lot of at least 5 x 6
-// (either way round), car models 1 x 2 and 1 x 3 and an obstacle model 1 x 1, and its level has at
-// least the ring's four obstacles. More rings, each on free cells, make more stops needed.
+// added where it can leave at some point of the building order (the moves that clear the board as
+// built so far), and cars are slid back from the piece they would stop against ("un-slid"), which
+// varies where cars stand. For a target that asks for a stop (a best solution that leaves some car
+// on the lot part-way), the board starts from the stopper ring (solver/StopperRing.h) put somewhere
+// on the lot, and the other cars are built around it; the ring's own cars are never un-slid, so it
+// still needs its stop. Such a target needs a lot of at least 5 x 6 (either way round), car models
+// 1 x 2 and 1 x 3 and an obstacle model 1 x 1, and its level has at least the ring's four obstacles
+// and four cars. More rings, each on free cells, make more stops needed.
 //
 // A car is added either to leave first or to leave later in the building order, once the cars
 // before it have gone their way; of a few such places the generator mostly keeps the one that
@@ -67,7 +68,8 @@ struct GeneratedLevel {
     Board board;
     std::vector<Placement> cars;       // in the board's car order
     std::vector<Placement> obstacles;  // in the board's obstacle order
-    std::vector<Move> construction;    // a solution, not always a shortest one: how the board was made
+    std::vector<Move> construction;    // a solution, not always a shortest one: how the board was built (a
+                                       // climbed board: the solver's)
     SolveResult solution;
     Difficulty difficulty;
 };
