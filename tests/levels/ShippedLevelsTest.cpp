@@ -18,7 +18,8 @@ TEST(ShippedLevels, TheBreadthFirstSearchAgreesWithEveryStoredOptimumItReaches) 
     int withStops = 0;
     for (int id = 0; id < loaded.database->LevelsCount(); ++id) {
         const kit::Level& level = *loaded.database->GetLevel(id);
-        const solver::SolveResult plain = solver::SolveBreadthFirst(BoardOf(level), solver::SolveLimits{2'000});
+        const solver::SolveResult plain =
+            solver::SolveBreadthFirst(BoardOf(level), solver::SolveLimits{2'000});
         if (plain.status == solver::SolveStatus::GaveUp) {
             continue;
         }
