@@ -173,6 +173,18 @@ TEST(LevelToolValidate, TheShippedLevelsAndTutorialsPass) {
     EXPECT_NE(run.LastLine().find("solvable, 0 failing"), std::string::npos) << run.out;
 }
 
+TEST(LevelToolStats, ASummaryShowsTheMeasuresAndTheTargetsASmallSetMisses) {
+    const ToolRun run =
+        Tool({"stats", Write("small.json", Database(std::string(kGoodSecond) + "}")), "--summary"});
+    EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_NE(run.out.find("stops per level (stops:levels) 0:2\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("exit waves per level (waves:levels) 2:2\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[missed] levels (at least 200): 2\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[missed] different stuck group sizes (at least 3): 0\n"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(Tool({"stats", "--summary", "--unknown"}).code, 2);
+}
+
 TEST(LevelTool, SolvePrintsTheMovesAsSwipes) {
     const std::string levels = Write("solve.json", Database(std::string(kGoodSecond) + " }"));
     const ToolRun run = Tool({"solve", levels, "1"});
