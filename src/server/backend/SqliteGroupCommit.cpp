@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <exception>
-
 #include "server/backend/AccountStore.h"
 
 namespace server::backend {
@@ -18,60 +16,81 @@ void Execute(sqlite3* db, const char* sql) {
 
 }  // namespace
 
+SqliteGroupCommit::SqliteGroupCommit(sqlite3* db) : db_(db), thread_([this] { Serve(); }) {}
+
+SqliteGroupCommit::~SqliteGroupCommit() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    arrived_.notify_one();
+    thread_.join();
+}
+
 void SqliteGroupCommit::Run(const std::function<void()>& write) {
+    const auto job = std::make_shared<Job>();
+    job->write = &write;
     std::unique_lock lock(mutex_);
-    ++waiting_;
-    changed_.wait(lock, [this] { return !committing_; });
-    --waiting_;
-    if (!open_) {
-        Execute(db_, "BEGIN IMMEDIATE");
-        open_ = std::make_shared<Transaction>();
-    }
-    const std::shared_ptr<Transaction> transaction = open_;
-    std::exception_ptr failed;
-    try {
-        Execute(db_, "SAVEPOINT one_write");
-        try {
-            write();
-            Execute(db_, "RELEASE one_write");
-        } catch (...) {
-            failed = std::current_exception();
-            sqlite3_exec(db_, "ROLLBACK TO one_write", nullptr, nullptr, nullptr);
-            sqlite3_exec(db_, "RELEASE one_write", nullptr, nullptr, nullptr);
-        }
-    } catch (...) {
-        failed = std::current_exception();
-    }
-    if (waiting_ > 0) {
-        // A write waiting for its turn joins this transaction: the last one in commits it.
-        changed_.wait(lock, [&transaction] { return transaction->done; });
-    } else {
-        Commit(lock, *transaction);
-    }
-    if (failed) {
-        std::rethrow_exception(failed);
-    }
-    if (!transaction->failure.empty()) {
-        throw StoreError(transaction->failure);
+    queue_.push_back(job);
+    arrived_.notify_one();
+    finished_.wait(lock, [&job] { return job->done; });
+    if (job->failure) {
+        std::rethrow_exception(job->failure);
     }
 }
 
-void SqliteGroupCommit::Commit(std::unique_lock<std::mutex>& lock, Transaction& transaction) {
-    // The disk's wait happens unlocked, so that the writes arriving meanwhile line up for the next
-    // transaction; none of them touches the connection until the commit is over.
-    committing_ = true;
-    open_.reset();
-    lock.unlock();
-    std::string failure;
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        failure = std::string("COMMIT failed: ") + sqlite3_errmsg(db_);
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+void SqliteGroupCommit::Serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        arrived_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) {
+            return;  // stopping, with nothing left to write
+        }
+        const std::vector<std::shared_ptr<Job>> jobs = std::move(queue_);
+        queue_.clear();
+        lock.unlock();
+        RunTogether(jobs);
+        lock.lock();
+        for (const auto& job : jobs) {
+            job->done = true;
+        }
+        finished_.notify_all();
     }
-    lock.lock();
-    transaction.failure = failure;
-    transaction.done = true;
-    committing_ = false;
-    changed_.notify_all();
+}
+
+void SqliteGroupCommit::RunTogether(const std::vector<std::shared_ptr<Job>>& jobs) {
+    try {
+        Execute(db_, "BEGIN IMMEDIATE");
+    } catch (...) {
+        for (const auto& job : jobs) {
+            job->failure = std::current_exception();
+        }
+        return;
+    }
+    for (const auto& job : jobs) {
+        try {
+            Execute(db_, "SAVEPOINT one_write");
+        } catch (...) {
+            job->failure = std::current_exception();
+            continue;
+        }
+        try {
+            (*job->write)();
+            Execute(db_, "RELEASE one_write");
+        } catch (...) {
+            job->failure = std::current_exception();
+            sqlite3_exec(db_, "ROLLBACK TO one_write", nullptr, nullptr, nullptr);
+            sqlite3_exec(db_, "RELEASE one_write", nullptr, nullptr, nullptr);
+        }
+    }
+    try {
+        Execute(db_, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        for (const auto& job : jobs) {
+            job->failure = std::current_exception();
+        }
+    }
 }
 
 }  // namespace server::backend
