@@ -360,6 +360,25 @@ std::vector<PhaseResult> RunGroup(int count, const LoadOptions& options, std::st
 
 // [SECTION] Report
 
+// The processor's name and the load average the machine had before the run: figures from a busy
+// machine are not those of an idle one.
+std::string MachineLine() {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    std::string line;
+    std::string model = "unknown processor";
+    while (std::getline(cpuinfo, line)) {
+        if (line.rfind("model name", 0) == 0 && line.find(':') != std::string::npos) {
+            model = line.substr(line.find(':') + 2);
+            break;
+        }
+    }
+    std::ifstream loadavg("/proc/loadavg");
+    std::string load;
+    loadavg >> load;
+    return model + ", " + std::to_string(std::thread::hardware_concurrency()) + " cores, load average " +
+           load;
+}
+
 void PrintResults(const std::vector<PhaseResult>& results) {
     std::printf("%-7s %-14s %9s %6s %9s %8s %10s %8s %8s\n", "servers", "operation", "requests", "errors",
                 "req/s", "cores", "req/s/core", "mean ms", "p99 ms");
@@ -395,11 +414,13 @@ int main(int argc, char** argv) {
     if (!ParseLoadOptions(argc, argv, options)) {
         return 2;
     }
+    const std::string machine = MachineLine();
     std::printf(
-        "zelbar-server load on loopback: SQLite store, %d clients, %u cores here, %.1f s or %d "
-        "requests per phase\n",
-        options.clients, std::thread::hardware_concurrency(), options.seconds, options.requests);
-    Json report{{"store", "sqlite"}, {"clients", options.clients}, {"results", Json::array()}};
+        "zelbar-server load on loopback: SQLite store, %d clients, %.1f s or %d requests per phase\n"
+        "machine: %s\n",
+        options.clients, options.seconds, options.requests, machine.c_str());
+    Json report{
+        {"store", "sqlite"}, {"clients", options.clients}, {"machine", machine}, {"results", Json::array()}};
     std::vector<std::vector<PhaseResult>> groups;
     for (const int count : {1, 2}) {
         std::string error;

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 #include "server/backend/BackendSchema.h"
 #include "server/backend/SqliteGroupCommit.h"
 #include "services/SqliteStatement.h"
@@ -12,7 +15,19 @@ namespace {
 
 using services::SqliteStatement;
 
-constexpr int kBusyTimeoutMilliseconds = 5000;
+constexpr auto kBusyTimeout = std::chrono::seconds(5);
+constexpr auto kBusyPoll = std::chrono::microseconds(200);
+
+// Another process on the file holds the write lock, for one commit's wait on the disk at most
+// each time. SQLite's own busy timeout sleeps up to 100 ms between looks, so a writer would
+// sleep through many such commits; look again every 200 us instead, for the same 5 s in all.
+int WaitForTheWriteLock(void*, int attempts) {
+    if (attempts * kBusyPoll >= kBusyTimeout) {
+        return 0;
+    }
+    std::this_thread::sleep_for(kBusyPoll);
+    return 1;
+}
 
 SqliteStatement Prepare(sqlite3* db, const char* sql) {
     SqliteStatement statement(db, sql);
@@ -74,7 +89,7 @@ sqlite3* Open(const std::filesystem::path& file) {
         sqlite3_close(db);
         throw StoreError("cannot open the database " + file.string() + ": " + reason);
     }
-    sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
+    sqlite3_busy_handler(db, WaitForTheWriteLock, nullptr);
     return db;
 }
 
