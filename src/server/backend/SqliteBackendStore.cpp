@@ -7,6 +7,7 @@
 
 #include "server/backend/BackendSchema.h"
 #include "server/backend/SqliteGroupCommit.h"
+#include "server/backend/SqliteReadConnections.h"
 #include "services/SqliteStatement.h"
 
 namespace server::backend {
@@ -16,6 +17,8 @@ namespace {
 using services::SqliteStatement;
 
 constexpr auto kBusyTimeout = std::chrono::seconds(5);
+// Reads side by side; more than the cores that run them would only wait for a core.
+constexpr std::size_t kReadConnections = 8;
 constexpr auto kBusyPoll = std::chrono::microseconds(200);
 
 // Another process on the file holds the write lock, for one commit's wait on the disk at most
@@ -102,7 +105,7 @@ SqliteBackendStore::SqliteBackendStore(const std::filesystem::path& file) {
         Execute("PRAGMA synchronous=FULL");
         Execute("PRAGMA foreign_keys=ON");
         Migrate();
-        reader_ = Open(file);
+        readers_ = std::make_unique<SqliteReadConnections>([&file] { return Open(file); }, kReadConnections);
     } catch (...) {
         sqlite3_close(db_);
         db_ = nullptr;
@@ -112,7 +115,9 @@ SqliteBackendStore::SqliteBackendStore(const std::filesystem::path& file) {
 }
 
 SqliteBackendStore::~SqliteBackendStore() {
-    sqlite3_close(reader_);
+    // The writing thread ends before the connection it writes on.
+    writes_.reset();
+    readers_.reset();
     sqlite3_close(db_);
 }
 
@@ -160,23 +165,23 @@ std::optional<AccountStore::Account> SqliteBackendStore::LogIn(const std::string
 
 std::optional<std::string> SqliteBackendStore::PlayerOfTicket(const std::string& ticketHash,
                                                               std::int64_t now) {
-    const std::lock_guard lock(readMutex_);
+    const SqliteReadConnections::Lease reader = readers_->Borrow();
     SqliteStatement find =
-        Prepare(reader_, "SELECT player_id FROM sessions WHERE ticket_hash = ? AND expires_at > ?");
+        Prepare(reader.db(), "SELECT player_id FROM sessions WHERE ticket_hash = ? AND expires_at > ?");
     find.BindText(1, ticketHash);
     find.BindInt64(2, now);
-    if (!Row(reader_, find)) {
+    if (!Row(reader.db(), find)) {
         return std::nullopt;
     }
     return find.ColumnText(0);
 }
 
 std::map<std::string, std::int64_t> SqliteBackendStore::Balances(const std::string& playerId) {
-    const std::lock_guard lock(readMutex_);
-    SqliteStatement query = Prepare(reader_, "SELECT currency, amount FROM balances WHERE player_id = ?");
+    const SqliteReadConnections::Lease reader = readers_->Borrow();
+    SqliteStatement query = Prepare(reader.db(), "SELECT currency, amount FROM balances WHERE player_id = ?");
     query.BindText(1, playerId);
     std::map<std::string, std::int64_t> balances;
-    while (Row(reader_, query)) {
+    while (Row(reader.db(), query)) {
         balances[query.ColumnText(0)] = query.ColumnInt64(1);
     }
     return balances;
@@ -267,9 +272,9 @@ int SqliteBackendStore::ForgetPhonesBefore(std::int64_t cutoff) {
 }
 
 int SqliteBackendStore::SchemaVersion() {
-    const std::lock_guard lock(readMutex_);
-    SqliteStatement query = Prepare(reader_, "SELECT COALESCE(MAX(version), 0) FROM schema_migrations");
-    return Row(reader_, query) ? static_cast<int>(query.ColumnInt64(0)) : 0;
+    const SqliteReadConnections::Lease reader = readers_->Borrow();
+    SqliteStatement query = Prepare(reader.db(), "SELECT COALESCE(MAX(version), 0) FROM schema_migrations");
+    return Row(reader.db(), query) ? static_cast<int>(query.ColumnInt64(0)) : 0;
 }
 
 void SqliteBackendStore::Execute(const char* sql) {

@@ -7,7 +7,7 @@
 // each carry the writes that arrived during the commit before (SqliteGroupCommit), so one wait
 // for the disk serves them all; other processes on the same file wait for the write lock (busy
 // timeout) rather than fail. Reads go through a second connection, which sees only what is
-// committed. Values reach SQL only as bound parameters.
+// committed (SqliteReadConnections, several side by side). Values reach SQL only as bound parameters.
 //
 // Unlike the game's own database, a file that cannot be opened or migrated is not replaced: the
 // constructor throws StoreError and the server does not start on someone else's data.
@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -28,6 +27,7 @@ struct sqlite3;
 namespace server::backend {
 
 class SqliteGroupCommit;
+class SqliteReadConnections;
 
 class SqliteBackendStore final : public AccountStore, public PrizeRequestStore {
 public:
@@ -57,8 +57,7 @@ private:
 
     sqlite3* db_ = nullptr;  // every write, through writes_
     std::unique_ptr<SqliteGroupCommit> writes_;
-    std::mutex readMutex_;
-    sqlite3* reader_ = nullptr;
+    std::unique_ptr<SqliteReadConnections> readers_;
 };
 
 }  // namespace server::backend
