@@ -15,6 +15,8 @@ packages=(
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   # real X pointer and key events for the window tests, and the window's pixels read back
   xdotool libx11-dev
+  # the development server's certificate, and a look into its database (scripts/serve.sh, served-run.sh)
+  openssl sqlite3 jq
   # asset tools (voices, effects, music, GL loader)
   espeak-ng sox libsox-fmt-all python3-glad
 )

@@ -1,6 +1,7 @@
 #include "app/SceneState.h"
 
 #include "app/GameSession.h"
+#include "app/SceneStateKeyboard.h"
 #include "app/SceneStatePlacements.h"
 #include "app/SceneStateRewardsAndReminders.h"
 #include "engine/GameObject.h"
@@ -148,6 +149,7 @@ std::string StateReporter::Line() {
     state["backend"] = BackendAnswer(runtime);
 
     state.update(ScreenPlacements(session_));
+    state.update(UndoAndFocus(session_));
     state.update(adsAndNetwork_.Members(runtime));
     state.update(RewardsAndReminders(session_));
     Json log = Json::array();

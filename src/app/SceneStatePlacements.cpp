@@ -42,25 +42,6 @@ double Tenths(float value) {
     return std::round(static_cast<double>(value) * 10.0) / 10.0;
 }
 
-// The screen rectangle around a world box as the camera draws it; nothing when part of it is
-// behind the camera.
-std::optional<engine::Rect> Projected(const engine::Camera& camera, const engine::Bounds& box) {
-    engine::Vector2 low(std::numeric_limits<float>::max());
-    engine::Vector2 high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const engine::Vector3 world((corner & 1) != 0 ? box.max.x : box.min.x,
-                                    (corner & 2) != 0 ? box.max.y : box.min.y,
-                                    (corner & 4) != 0 ? box.max.z : box.min.z);
-        const engine::Vector3 point = camera.WorldToScreenPoint(world);
-        if (point.z <= 0.0f) {
-            return std::nullopt;
-        }
-        low = glm::min(low, engine::Vector2(point));
-        high = glm::max(high, engine::Vector2(point));
-    }
-    return engine::Rect{low, high - low};
-}
-
 // The grid cells a box covers: world x is grid x, and cell (x, y) spans world z from rows-y-1 to
 // rows-y. A car's box is its footprint 0.1 narrower, so rounding its edges gives its cells.
 Json Cells(const engine::Bounds& box, int rows) {
@@ -113,7 +94,7 @@ Json CarsOnScreen(GameSession& session, const engine::Camera* camera, const engi
                       {"leaving", car->isGoToFinish()},
                       {"cells", Cells(box->bounds(), level->Size().y)}};
         if (camera != nullptr) {
-            if (const auto rect = Projected(*camera, box->bounds())) {
+            if (const auto rect = camera->WorldBoxToScreenRect(box->bounds())) {
                 entry.update(Placement(*rect, metrics));
             }
             if (const auto press = finger.PressPointOn(*car)) {
@@ -312,7 +293,7 @@ Json LotOnScreen(const engine::Camera* camera, const engine::ScreenMetrics& metr
     }
     const engine::Bounds lot{
         {0.0f, 0.0f, 0.0f}, {static_cast<float>(level->Size().x), 0.0f, static_cast<float>(level->Size().y)}};
-    const auto rect = Projected(*camera, lot);
+    const auto rect = camera->WorldBoxToScreenRect(lot);
     return rect ? Placement(*rect, metrics) : Json(nullptr);
 }
 

@@ -49,6 +49,16 @@ const std::map<std::string, engine::Vector2>& Directions() {
     return directions;
 }
 
+const std::map<std::string, engine::Key>& KeyNames() {
+    static const std::map<std::string, engine::Key> keys = {
+        {"tab", engine::Key::Tab},      {"shift-tab", engine::Key::BackTab},
+        {"left", engine::Key::Left},    {"right", engine::Key::Right},
+        {"up", engine::Key::Up},        {"down", engine::Key::Down},
+        {"enter", engine::Key::Return}, {"space", engine::Key::Space},
+        {"escape", engine::Key::Back}};
+    return keys;
+}
+
 struct VerbShape {
     ScriptVerb verb;
     size_t arguments;
@@ -84,6 +94,8 @@ const std::map<std::string, VerbShape>& Verbs() {
          {ScriptVerb::Ads, 2,
           "ads fill on|off | ads show-fails on|off | ads close end|early|player | "
           "ads lose CALLBACK|none | ads press close"}},
+        {"key", {ScriptVerb::Key, 1, "key tab|shift-tab|left|right|up|down|enter|space|escape"}},
+        {"undo", {ScriptVerb::Undo, 0, "undo"}},
         {"state", {ScriptVerb::State, 0, "state"}},
     };
     return verbs;
@@ -175,7 +187,17 @@ std::string ParseCommand(std::string_view line, const std::vector<std::string>& 
             command.value = words[2];
             break;
         }
+        case ScriptVerb::Key: {
+            const auto key = KeyNames().find(words[1]);
+            if (key == KeyNames().end()) {
+                return "bad key '" + words[1] + "' " + usage;
+            }
+            command.key = key->second;
+            command.argument = words[1];
+            break;
+        }
         case ScriptVerb::Back:
+        case ScriptVerb::Undo:
         case ScriptVerb::Type:
         case ScriptVerb::Pause:
         case ScriptVerb::Resume:

@@ -7,6 +7,9 @@
 //     swipe-car INDEX left|right|up|down    press the spawner's car INDEX, drag 80 px, release
 //     click OBJECT-NAME                     press and release a UI object by name or path
 //     back | pause | resume                 the back key; the application to background / back
+//     key tab|shift-tab|left|right|up|down|enter|space|escape
+//                                           one key of keyboard play (escape: the back key)
+//     undo                                  press the HUD's undo button, as a finger would
 //     type TEXT                             keyboard text for the focused input field: the rest of
 //                                           the line after one space, kept exactly
 //     lang fa|en                            pick the language, as the language popup does
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/input/Key.h"
 
 namespace app {
 
@@ -37,6 +41,8 @@ enum class ScriptVerb {
     Resume,
     Lang,
     Ads,
+    Key,
+    Undo,
     State
 };
 
@@ -50,6 +56,7 @@ struct ScriptCommand {
     std::string argument;             // click: the object name or path; type: the text; lang: "fa" or "en";
                                       // ads: the setting
     std::string value;                // ads: the setting's value
+    engine::Key key = engine::Key::Back;  // key
 };
 
 struct ScriptParse {

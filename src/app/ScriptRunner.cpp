@@ -3,10 +3,13 @@
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "app/SceneState.h"
+#include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
 #include "game/level/LevelObjectsSpawner.h"
+#include "game/level/MoveUndo.h"
 #include "game/ui/langSetting.h"
 #include "kit/MovableController.h"
 #include "platform/LanguageType.h"
@@ -73,6 +76,11 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
             return PickLanguage(command.argument);
         case ScriptVerb::Ads:
             return SetAds(command.argument, command.value);
+        case ScriptVerb::Key:
+            input.InjectKey(command.key);
+            return {};
+        case ScriptVerb::Undo:
+            return Undo();
         case ScriptVerb::State:
             std::fprintf(out_, "%s\n", reporter_.Line().c_str());
             return {};
@@ -90,6 +98,22 @@ std::string ScriptRunner::SwipeCar(int index, const engine::Vector2& direction) 
         return "swipe-car: car " + std::to_string(index) + ": " + failure;
     }
     return {};
+}
+
+// A finger's press on the HUD's undo button, refused where a player could not press it.
+std::string ScriptRunner::Undo() {
+    const game::MoveUndo* undo = game::MoveUndo::instance;
+    if (undo == nullptr || undo->undoButton == nullptr) {
+        return "undo: the scene has no undo button";
+    }
+    if (!undo->undoButton->gameObject().activeInHierarchy()) {
+        return "undo: the undo button is not shown (a level with a limit, or not in play)";
+    }
+    if (!undo->CanUndo()) {
+        return "undo: nothing to take back now (" + std::to_string(undo->MovesToUndo()) +
+               " moves to undo; cars still driving, a tutorial or the win under way)";
+    }
+    return finger_.Click("UndoButton");
 }
 
 // The language popup's own choice, whether or not the popup is open: it saves the language and

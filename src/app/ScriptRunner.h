@@ -40,6 +40,7 @@ private:
     std::string Execute(const ScriptCommand& command);
     std::string SwipeCar(int index, const engine::Vector2& direction);
     std::string PickLanguage(const std::string& code);
+    std::string Undo();
     std::string SetAds(const std::string& setting, const std::string& value);
 
     GameSession& session_;

@@ -1,6 +1,7 @@
 #include "engine/Camera.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,23 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& worldPoint) const {
     const float w = std::abs(clip.w) > kTiny ? clip.w : std::copysign(kTiny, clip.w);
     const Vector2 size = PixelSizeF();
     return {(clip.x / w * 0.5f + 0.5f) * size.x, (clip.y / w * 0.5f + 0.5f) * size.y, view.z};
+}
+
+std::optional<Rect> Camera::WorldBoxToScreenRect(const Bounds& box) const {
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 world((corner & 1) != 0 ? box.max.x : box.min.x,
+                            (corner & 2) != 0 ? box.max.y : box.min.y,
+                            (corner & 4) != 0 ? box.max.z : box.min.z);
+        const Vector3 point = WorldToScreenPoint(world);
+        if (point.z <= 0.0f) {
+            return std::nullopt;
+        }
+        low = glm::min(low, Vector2(point));
+        high = glm::max(high, Vector2(point));
+    }
+    return Rect{low, high - low};
 }
 
 Ray Camera::ScreenPointToRay(const Vector2& screenPoint) const {

@@ -20,6 +20,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/PhysicsTypes.h"
+#include "engine/physics/Bounds.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -50,6 +52,9 @@ public:
     // x and y in pixels; z is the depth in world units along the camera's forward axis
     // (negative for a point behind the camera, whose x and y then mean nothing).
     Vector3 WorldToScreenPoint(const Vector3& worldPoint) const;
+    // The screen rectangle round a world box as the camera draws it; nothing when part of it is
+    // behind the camera.
+    std::optional<Rect> WorldBoxToScreenRect(const Bounds& box) const;
     // The ray from the near plane through a screen point, away from the camera.
     Ray ScreenPointToRay(const Vector2& screenPoint) const;
 

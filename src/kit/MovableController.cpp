@@ -30,6 +30,10 @@ constexpr float kShineDown = 0.2f;
 constexpr float kShineGain = 0.6f;
 constexpr float kGreyLevel = 0.55f;
 constexpr float kWaypointReached = 1e-4f;
+// The glide back of an undone move: quick for a cell, never a long wait for a far one.
+constexpr float kDriveBackCellsPerSecond = 14.0f;
+constexpr float kDriveBackShortest = 0.15f;
+constexpr float kDriveBackLongest = 0.5f;
 
 // Halfway values go to the even neighbour, whatever the floating-point rounding mode is.
 float RoundHalfToEven(float value) {
@@ -188,12 +192,12 @@ void MovableController::Disable() {
 void MovableController::TryMove(const engine::Vector2& delta) {
     Shine();
     Vibrate();
-    // A car on its way out follows its exit path; a swipe cannot take it back onto the lot.
-    if (!data_ || isFinishing_) {
+    // A car on its way out follows its exit path; a swipe cannot take it back onto the lot, nor
+    // turn a car gliding back from an undone move.
+    if (!data_ || isFinishing_ || drivingBack_) {
         return;
     }
-    const bool alongZ = data_->Angle() % 180 == 0;
-    if (alongZ) {
+    if (LiesAlongZ()) {
         direction_ = delta.y > 0.0f ? -engine::Vectors::kForward : engine::Vectors::kForward;
     } else {
         direction_ = delta.x > 0.0f ? -engine::Vectors::kRight : engine::Vectors::kRight;
@@ -207,6 +211,22 @@ void MovableController::Tilt() {
     LevelHooks* hooks = Hooks();
     const GameConfigurations& settings = hooks != nullptr ? hooks->Configurations() : BuiltInConfigurations();
     tilt_.Play(runtime().tweens(), settings.CollisionData(), *this);
+}
+
+void MovableController::DriveBack(const engine::Vector3& from, const engine::Vector3& to,
+                                  const engine::Quaternion& rotation) {
+    StopAnimations();
+    ResetMotion();
+    transform().SetRotation(rotation);
+    transform().SetPosition(from);
+    const float seconds =
+        std::clamp(glm::distance(from, to) / kDriveBackCellsPerSecond, kDriveBackShortest, kDriveBackLongest);
+    drivingBack_ = true;
+    // Writing the transform is a teleport for the physics, so the glide sweeps into nothing.
+    backTween_ = runtime().tweens().Value(from, to, seconds,
+                                          [this](const engine::Vector3& at) { transform().SetPosition(at); });
+    backTween_.SetEase(engine::Ease::OutQuad).SetTarget(*this).OnComplete([this] { drivingBack_ = false; });
+    PoseBody();
 }
 
 // [SECTION] Touch
@@ -348,6 +368,7 @@ void MovableController::StopAnimations() {
         waitRoutine_ = {};
     }
     tilt_.Stop();
+    drivingBack_ = false;  // its glide was one of the tweens just ended
     slide_ = 0.0f;
     turnLag_ = 0.0f;
     shine_ = 0.0f;

@@ -111,6 +111,11 @@ public:
     void TryMove(const engine::Vector2& delta);
     // The reaction of a standing car that is hit (ignored while one plays).
     void Tilt();
+    // Takes a move back: the car, standing or on its way out, is put at `from` and drives along
+    // its axis to `to` (a place it stood on), turned as `rotation`, in a short eased glide that
+    // meets nothing: the way back is the way it came, free since. Swipes pass it by meanwhile.
+    void DriveBack(const engine::Vector3& from, const engine::Vector3& to,
+                   const engine::Quaternion& rotation);
 
     // [Touch]
     // Fades the grey tint over 1 s (grey when untouchable); nothing when already so.
@@ -119,6 +124,8 @@ public:
 
     // [State]
     const MovableObjectData* Data() const { return data_ ? &*data_ : nullptr; }
+    // The car's axis: world z when its placement angle is a multiple of 180 degrees, else x.
+    bool LiesAlongZ() const { return data_ && data_->Angle() % 180 == 0; }
     bool IsMoving() const { return isMoving_; }
     bool IsMovingBackwards() const { return isMovingBackwards_; }
     bool isGoToFinish() const { return isGoToFinish_; }
@@ -126,6 +133,8 @@ public:
     bool IsWaitingForOtherCarToPass() const { return waitingForOtherCar_; }
     bool IsInCollisionBump() const { return inCollisionBump_; }
     bool IsTilting() const { return tilt_.IsTilting(); }
+    // On its way back to where a move took it from (DriveBack).
+    bool IsDrivingBack() const { return drivingBack_; }
     // The road trigger's object the car entered; nullptr before that.
     const engine::GameObject* Road() const { return exitPath_.road.Get(); }
     float Speed() const { return speed_; }
@@ -188,6 +197,7 @@ private:
     bool waitingForOtherCar_ = false;
     bool inCollisionBump_ = false;
     bool finishReported_ = false;
+    bool drivingBack_ = false;
     bool interactable_ = true;
     double crashTime_ = -1.0;  // fixed-step time of the last crash
     ExitPath exitPath_;
@@ -205,6 +215,7 @@ private:
     engine::TweenHandle turnTween_;
     engine::TweenHandle greyTween_;
     engine::TweenHandle shineTween_;
+    engine::TweenHandle backTween_;
 
     engine::Vector3 hitParticlePosition_{0.0f};
     int hitParticlePlays_ = 0;

@@ -19,9 +19,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameController.h"
+#include "game/level/KeyboardPlay.h"
+#include "game/level/MoveUndo.h"
 #include "game/level/Targetpanel.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/HudBands.h"
@@ -60,7 +63,7 @@ struct LaterTargets {
 };
 
 void AddHandlers(UiHandlers& handlers, game::GameUIController& hud, game::GameController* controller,
-                 const std::shared_ptr<LaterTargets>& later) {
+                 game::MoveUndo* undo, const std::shared_ptr<LaterTargets>& later) {
     using Hud = game::GameUIController;
     handlers.AddMethods<Hud>(hud, {
                                       {"GameUIController.ReplayButton", &Hud::ReplayButton},
@@ -98,6 +101,9 @@ void AddHandlers(UiHandlers& handlers, game::GameUIController& hud, game::GameCo
                  [controller](engine::GameObject&) { controller->OnDonateClick(); });
     handlers.Add("GameController.OnExitClick",
                  [controller](engine::GameObject&) { controller->OnExitClick(); });
+    if (undo != nullptr) {
+        handlers.AddMethods<game::MoveUndo>(*undo, {{"MoveUndo.Undo", &game::MoveUndo::Undo}});
+    }
 }
 
 // The HUD's described objects by path from its canvas; a missing one is logged.
@@ -162,6 +168,45 @@ void WireTopBar(const HudObjects& find, game::GameUIController& hud, bool persia
             frame->AddComponent<game::ProgressController>().progressImage = &fill->gameObject();
         }
     }
+}
+
+// The undo button stands where a limited level shows its extra-limit button, clear of the
+// settings drawer: the two never show together. It dims while there is nothing to take back.
+void WireUndoButton(const HudObjects& find, game::MoveUndo* undo) {
+    auto* button = find.Get<engine::Button>("safeAreaPanel/UndoButton");
+    if (button == nullptr || undo == nullptr) {
+        return;
+    }
+    button->gameObject().AddComponent<engine::CanvasGroup>();
+    button->gameObject().SetActive(false);
+    undo->undoButton = button;
+}
+
+// The keyboard's focus frame: four gold bars on a canvas above everything, taking no presses.
+void BuildFocusFrame(engine::Scene& scene, game::KeyboardPlay& keys) {
+    constexpr float kBar = 5.0f;
+    constexpr int kAboveEverything = 50;
+    engine::Canvas& canvas = widgets::AddCanvas(scene, "focusCanvas", kAboveEverything);
+    engine::RectTransform& frame = engine::CreateUIObject(scene, "focusFrame", &canvas.gameObject());
+    frame.SetAnchors(engine::Vector2(0.0f), engine::Vector2(0.0f));
+    frame.SetPivot(engine::Vector2(0.0f));
+    struct Edge {
+        const char* name;
+        engine::Vector2 anchorMin, anchorMax, size;
+    };
+    for (const Edge& edge :
+         {Edge{"Top", {0, 1}, {1, 1}, {0, kBar}}, Edge{"Bottom", {0, 0}, {1, 0}, {0, kBar}},
+          Edge{"Left", {0, 0}, {0, 1}, {kBar, 0}}, Edge{"Right", {1, 0}, {1, 1}, {kBar, 0}}}) {
+        engine::RectTransform& bar = engine::CreateUIObject(scene, edge.name, &frame.gameObject());
+        bar.SetAnchors(edge.anchorMin, edge.anchorMax);
+        bar.SetSizeDelta(edge.size);
+        auto& image = bar.gameObject().AddComponent<engine::Image>();
+        image.SetColor(widgets::colors::kGold);
+        image.SetRaycastTarget(false);
+    }
+    frame.gameObject().SetActive(false);
+    keys.focusFrame = &frame;
+    keys.focusCanvas = canvas.gameObject().GetComponent<engine::RectTransform>();
 }
 
 // The settings drawer hangs below its button and unfolds downward from its top edge.
@@ -268,15 +313,20 @@ void BuildHud(SceneParts& parts) {
     parts.bands = &bands;
 
     const auto later = std::make_shared<LaterTargets>();
-    AddHandlers(handlers, hud, parts.gameController, later);
+    auto* undo = parts.scene.FindObjectOfType<game::MoveUndo>(true);
+    AddHandlers(handlers, hud, parts.gameController, undo, later);
     builder.BuildElementsOn("Canvas", object);
     const HudObjects find(object);
     WireTopBar(find, hud, parts.persian);
     later->settings = WireSettings(find);
     later->privacy = WirePrivacyButton(find, parts.scene);
+    WireUndoButton(find, undo);
     WireBottomRow(find, hud);
     WireBands(bands, find, hud, builder);
     later->extraLimit = BuildHudPopups(parts);
+    if (auto* keys = parts.scene.FindObjectOfType<game::KeyboardPlay>(true); keys != nullptr) {
+        BuildFocusFrame(parts.scene, *keys);
+    }
 }
 
 }  // namespace scene

@@ -17,8 +17,10 @@
 #include "game/engagement/ActiveRate.h"
 #include "game/engagement/PlayFabLogin.h"
 #include "game/engagement/RateHelper.h"
+#include "game/level/KeyboardPlay.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
+#include "game/level/MoveUndo.h"
 #include "game/level/TutorialController.h"
 #include "game/level/TutorialHandler.h"
 #include "game/level/UITouchHandler.h"
@@ -59,6 +61,8 @@ void AddGameFlow(SceneParts& parts) {
     auto& touch = AddSingle<game::UITouchHandler>(scene, "UITouchHandler");
     touch.gameObject().AddComponent<game::TutorialHandler>();
     AddSingle<game::TutorialController>(scene, "TutorialController").database = &context.tutorialDatabase;
+    AddSingle<game::MoveUndo>(scene, "MoveUndo");
+    AddSingle<game::KeyboardPlay>(scene, "KeyboardPlay");
 }
 
 // Before the game controller: its start-up greets a first-time player through Sound, and first

@@ -1,5 +1,7 @@
 #include "server/ServerOptions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -41,6 +43,12 @@ bool ParseListen(std::string_view text, ServerOptions& options) {
     return true;
 }
 
+// Letters and digits, as the title ids of game backends are; nothing a log or a query could misread.
+bool IsTitleId(std::string_view text) {
+    return !text.empty() && text.size() <= 32 &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
 ParsedCommandLine Error(std::string text) {
     ParsedCommandLine parsed;
     parsed.outcome = ParsedCommandLine::Outcome::Error;
@@ -70,6 +78,10 @@ std::string ServerHelpText() {
            "  --loopback-country C   country answered to loopback clients the table does not\n"
            "                         name (default Iran)\n"
            "  --phone-retention-days N  days a prize request keeps its phone number (default 30)\n"
+           "  --title-id ID          the game's title id at the backend; a login for another\n"
+           "                         title is refused (default " +
+           std::string(backend::kGameTitleId) +
+           ")\n"
            "  --help                 this text\n"
            "  --version              the program's version\n";
 }
@@ -105,6 +117,7 @@ ParsedCommandLine ParseServerOptions(const std::vector<std::string>& arguments) 
              return n && (options.threads = *n, true);
          }},
         {"--loopback-country", [&](std::string_view v) { return !(options.loopbackCountry = v).empty(); }},
+        {"--title-id", [&](std::string_view v) { return IsTitleId(v) && (options.titleId = v, true); }},
         {"--phone-retention-days",
          [&](std::string_view v) {
              const auto n = ParseNumber<int>(v, 0, 3650);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "server/backend/BackendOptions.h"
+
 namespace server {
 
 struct ServerOptions {
@@ -22,6 +24,7 @@ struct ServerOptions {
     bool trustForwardedFor = false;                 // --trust-forwarded-for: behind a load balancer
     std::string loopbackCountry = "Iran";           // --loopback-country: loopback clients not in the table
     int phoneRetentionDays = 30;                    // --phone-retention-days: a prize request's phone number
+    std::string titleId = backend::kGameTitleId;    // --title-id: the one title the backend logs in to
 
     bool UsesTls() const { return !tlsCertificate.empty(); }
 };

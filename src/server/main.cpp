@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     }
     server::backend::BackendOptions backend;
     backend.phoneRetentionSeconds = std::int64_t{options.phoneRetentionDays} * 24 * 3600;
+    backend.titleId = options.titleId;
     server::backend::RegisterBackendRoutes(server.routes(), *store, backend);
     server::backend::RegisterPrizeRoutes(server.routes(), *store, backend);
 

@@ -51,6 +51,16 @@ TEST(ParseScript, TypeKeepsTheRestOfTheLineAsTyped) {
     EXPECT_EQ(parsed.commands[1].argument, "\u0633\u0644\u0627\u0645");
 }
 
+TEST(ParseScript, KeysAreTheKeysOfKeyboardPlay) {
+    const ScriptParse parsed = ParseScript("key shift-tab\nkey escape\nkey space\nundo");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.commands.size(), 4u);
+    EXPECT_EQ(parsed.commands[0].key, engine::Key::BackTab);
+    EXPECT_EQ(parsed.commands[1].key, engine::Key::Back);
+    EXPECT_EQ(parsed.commands[2].key, engine::Key::Space);
+    EXPECT_EQ(parsed.commands[3].verb, ScriptVerb::Undo);
+}
+
 TEST(ParseScript, SwipeDirectionsAreScreenSteps) {
     const ScriptParse parsed = ParseScript("swipe-car 0 up\nswipe-car 0 down\nswipe-car 0 right");
     ASSERT_EQ(parsed.error, "");
@@ -94,6 +104,10 @@ TEST(ParseScript, RejectsBadLinesNamingThem) {
         {"ads close later", "line 1: bad value 'later' for close"},
         {"ads volume up", "line 1: bad setting 'volume'"},
         {"ads press open", "line 1: bad value 'open' for press"},
+        {"key", "line 1: key takes 1 argument, got 0"},
+        {"key Tab", "line 1: bad key 'Tab'"},
+        {"key shift tab", "line 1: key takes 1 argument, got 2"},
+        {"undo 2", "line 1: undo takes 0 arguments, got 1"},
     };
     for (const auto& c : cases) {
         const ScriptParse parsed = ParseScript(c.script);

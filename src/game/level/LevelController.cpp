@@ -10,6 +10,7 @@
 #include "game/engagement/ActiveRate.h"
 #include "game/level/BackendMirror.h"
 #include "game/level/LevelObjectsSpawner.h"
+#include "game/level/MoveUndo.h"
 #include "game/level/Targetpanel.h"
 #include "game/level/TutorialController.h"
 #include "game/level/UITouchHandler.h"
@@ -363,6 +364,9 @@ void LevelController::SetUpLevel(const kit::Level& level) {
 void LevelController::ArmLevel(const kit::Level& level) {
     CurrentLevel = &level;
     setUpRoutine_.Stop();
+    if (MoveUndo::instance != nullptr) {
+        MoveUndo::instance->Forget();
+    }
     if (instance == nullptr) {
         return;
     }

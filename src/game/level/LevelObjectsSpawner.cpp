@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/TweenDriver.h"
 #include "game/level/LevelController.h"
+#include "game/level/MoveUndo.h"
 #include "kit/GameAudioController.h"
 #include "kit/Level.h"
 #include "kit/LevelPoolHandler.h"
@@ -224,6 +225,10 @@ void LevelObjectsSpawner::SpawnObstacles(bool scaled) {
 void LevelObjectsSpawner::SpawnCars(bool scaled) {
     movables.clear();
     carsOut_.Stop();
+    // Every car stands on its starting cell again: the moves of the try are gone.
+    if (MoveUndo::instance != nullptr) {
+        MoveUndo::instance->Forget();
+    }
     const kit::Level* level = LevelToPlace();
     if (kit::LevelPoolHandler* pools = Pools(); level != nullptr && pools != nullptr) {
         PlacePieces(
@@ -279,6 +284,30 @@ void LevelObjectsSpawner::RemoveCar(kit::MovableController& movable) {
                                   [&movable](const auto& car) { return car.Get() == &movable; }),
                    movables.end());
     movable.Disable();
+}
+
+void LevelObjectsSpawner::ReturnCar(kit::MovableController& movable) {
+    if (IsListed(movable)) {
+        return;
+    }
+    const kit::Level* level = LevelController::CurrentLevel;
+    const auto placement = [level](const kit::MovableController* car) -> std::ptrdiff_t {
+        if (level == nullptr || car == nullptr || car->Data() == nullptr) {
+            return 0;
+        }
+        const auto& records = level->MovableObjects();
+        return std::find(records.begin(), records.end(), *car->Data()) - records.begin();
+    };
+    const std::ptrdiff_t at = placement(&movable);
+    const auto after = std::find_if(movables.begin(), movables.end(),
+                                    [&](const auto& car) { return placement(car.Get()) > at; });
+    movables.emplace(after, &movable);
+    movable.gameObject().SetActive(true);
+}
+
+bool LevelObjectsSpawner::IsListed(const kit::MovableController& movable) {
+    return std::any_of(movables.begin(), movables.end(),
+                       [&movable](const auto& car) { return car.Get() == &movable; });
 }
 
 void LevelObjectsSpawner::DisableMovables() {

@@ -79,6 +79,11 @@ public:
 
     // [Removal]
     static void RemoveCar(kit::MovableController& movable);
+    // Lists a car that drove off again (an undone move brings it back), active, at its place in
+    // the level's order, so indices stay those of the level's records; nothing if listed already.
+    static void ReturnCar(kit::MovableController& movable);
+    // Whether `movable` is in the list.
+    static bool IsListed(const kit::MovableController& movable);
     static void DisableMovables();
 
     // [Snapshots]

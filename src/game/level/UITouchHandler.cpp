@@ -11,6 +11,7 @@
 #include "game/core/GameController.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
+#include "game/level/MoveUndo.h"
 #include "game/level/Targetpanel.h"
 #include "game/level/TutorialController.h"
 #include "game/ui/GameUIController.h"
@@ -93,35 +94,13 @@ void UITouchHandler::RunLevelClock() {
     levelClock_.Start(*this, StartTimer());
 }
 
-void UITouchHandler::OnPointerDown(const engine::PointerEvent& event) {
-    if (!enabled_) {
-        return;
-    }
-    if (GameController::WinStage()) {
-        if (PressWorldSpaceButton(event.position)) {
-            return;
-        }
-        if (LevelController::Environment != nullptr) {
-            LevelController::Environment->CollectCoins();
-        }
-        GameController::NextLevel(true);
-    }
-    if (GameController::StartStage()) {
-        GameController::StartGame();
-    }
-    ArmPress(event.position);
-}
-
-void UITouchHandler::OnDrag(const engine::PointerEvent& event) {
-    if (!isMouseDown) {
-        return;
-    }
+bool UITouchHandler::Swipe(kit::MovableController* car, const engine::Vector2& delta) {
     LevelController* level = LevelController::instance;
     if (level == nullptr) {
-        return;
+        return false;
     }
     if (level->MoveLimit && level->MoveCount == 0) {
-        return;
+        return false;
     }
     if (firstdrag) {
         if (GameUIController::instance != nullptr) {
@@ -129,34 +108,62 @@ void UITouchHandler::OnDrag(const engine::PointerEvent& event) {
         }
         firstdrag = false;
     }
-    const engine::Vector2 delta = dragData.PressPosition - event.position;
     if (glm::length(delta) <= kDragThreshold) {
-        return;
+        return false;
     }
-    kit::MovableController* car = dragData.Movable.Get();
-    if (TutorialController::Active()) {
-        // A swipe the tutorial rejects moves nothing, so it costs no move and starts no clock.
-        if (!TutorialController::Approve(delta)) {
-            return;
+    const bool tutorial = TutorialController::Active();
+    // A swipe the tutorial rejects moves nothing, so it costs no move and starts no clock.
+    if (tutorial && !TutorialController::Approve(delta)) {
+        return false;
+    }
+    if (car != nullptr) {
+        const MoveUndo::Standing before = MoveUndo::Before(*car);
+        car->TryMove(delta);
+        if (MoveUndo::instance != nullptr) {
+            MoveUndo::instance->Record(*car, before);
         }
-        if (car != nullptr) {
-            car->TryMove(delta);
-        }
-        isMouseDown = false;
+    }
+    if (tutorial) {
         TutorialController::NextStep();
-    } else {
-        if (car != nullptr) {
-            car->TryMove(delta);
+    } else if (!level->MoveLimit && !level->TimeLimit) {
+        canReplay_ = true;
+        if (GameUIController::instance != nullptr) {
+            GameUIController::instance->SetReplayButtonVisibility(true);
         }
-        if (!level->MoveLimit && !level->TimeLimit) {
-            canReplay_ = true;
-            if (GameUIController::instance != nullptr) {
-                GameUIController::instance->SetReplayButtonVisibility(true);
-            }
-        }
-        isMouseDown = false;
     }
     CountMove();
+    return true;
+}
+
+void UITouchHandler::KeyDrive(kit::MovableController& car, const engine::Vector2& direction) {
+    if (!enabled_ || !car.IsInteractable()) {
+        return;
+    }
+    // The finger goes the way of `direction`; the delta points from it back to the press.
+    Swipe(&car, -direction * kKeySwipe);
+}
+
+void UITouchHandler::KeyTap() {
+    if (enabled_) {
+        TapScreen();
+    }
+}
+
+void UITouchHandler::OnPointerDown(const engine::PointerEvent& event) {
+    if (!enabled_) {
+        return;
+    }
+    if (GameController::WinStage() && PressWorldSpaceButton(event.position)) {
+        return;
+    }
+    TapScreen();
+    ArmPress(event.position);
+}
+
+void UITouchHandler::OnDrag(const engine::PointerEvent& event) {
+    if (isMouseDown && Swipe(dragData.Movable.Get(), dragData.PressPosition - event.position)) {
+        isMouseDown = false;
+    }
 }
 
 void UITouchHandler::OnPointerUp(const engine::PointerEvent& event) {
@@ -185,6 +192,18 @@ bool UITouchHandler::PressWorldSpaceButton(const engine::Vector2& position) cons
         button->Press();
     }
     return true;
+}
+
+void UITouchHandler::TapScreen() {
+    if (GameController::WinStage()) {
+        if (LevelController::Environment != nullptr) {
+            LevelController::Environment->CollectCoins();
+        }
+        GameController::NextLevel(true);
+    }
+    if (GameController::StartStage()) {
+        GameController::StartGame();
+    }
 }
 
 void UITouchHandler::ArmPress(const engine::Vector2& position) {

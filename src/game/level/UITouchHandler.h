@@ -34,7 +34,8 @@ public:
     static constexpr int kWorldSpaceButtonLayer = 10;
     static constexpr int kPropLayer = 13;
     static constexpr float kTickSeconds = 1.0f;
-    static constexpr float kLoseWait = 3.0f;  // after the last move, before the lose panel
+    static constexpr float kLoseWait = 3.0f;   // after the last move, before the lose panel
+    static constexpr float kKeySwipe = 80.0f;  // pixels: a key's swipe goes as far as a script's
 
     static inline UITouchHandler*& instance = singleInstance_;
 
@@ -59,6 +60,18 @@ public:
     // still waiting for its tick, so a level never counts down twice a second.
     void RunLevelClock();
 
+    // The one way the player moves a car, a finger's drag and a key alike: the limit check, the
+    // first drag, the swipe threshold, the tutorial's approval, the move itself (recorded for
+    // undo), the replay button and the limit bookkeeping. `delta` is the press position minus
+    // the finger's position. True when the car was moved, which spends the press.
+    bool Swipe(kit::MovableController* car, const engine::Vector2& delta);
+    // Keyboard play: a swipe of `car` the way `direction` (a unit step on the screen) points,
+    // as a finger would make it, while board input is on and the car takes touches.
+    void KeyDrive(kit::MovableController& car, const engine::Vector2& direction);
+    // Keyboard play: the tap that starts the start screen's level or collects the win screen's
+    // coins, while board input is on. Elsewhere it does nothing.
+    void KeyTap();
+
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
     void OnPointerUp(const engine::PointerEvent& event) override;
@@ -69,6 +82,8 @@ protected:
 private:
     // True when the press hit a world-space button (and pressed it).
     bool PressWorldSpaceButton(const engine::Vector2& position) const;
+    // The start and win screens' part of a press, after any world-space button.
+    void TapScreen();
     void ArmPress(const engine::Vector2& position);
     void CountMove();
 

@@ -73,6 +73,19 @@ SdlEventOutcome SdlInput::Handle(const SDL_Event& event) {
                 case SDLK_PAGEDOWN:
                     input_.InjectKey(engine::Key::Right);
                     break;
+                case SDLK_UP:
+                    input_.InjectKey(engine::Key::Up);
+                    break;
+                case SDLK_DOWN:
+                    input_.InjectKey(engine::Key::Down);
+                    break;
+                case SDLK_TAB:
+                    input_.InjectKey((event.key.keysym.mod & KMOD_SHIFT) != 0 ? engine::Key::BackTab
+                                                                              : engine::Key::Tab);
+                    break;
+                case SDLK_SPACE:
+                    input_.InjectKey(engine::Key::Space);
+                    break;
                 case SDLK_F9:
                     return event.key.repeat == 0 ? SdlEventOutcome::PrintState : SdlEventOutcome::None;
                 case SDLK_F10:

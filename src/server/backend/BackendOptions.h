@@ -10,7 +10,13 @@
 
 namespace server::backend {
 
+// The title id the game sends when its build settings name none (its built-in one).
+inline constexpr const char* kGameTitleId = "5E0B7";
+
 struct BackendOptions {
+    // The one game this backend serves: a login naming another title (or none) is refused, so a
+    // build pointed at the wrong server fails its login instead of mixing players of two games.
+    std::string titleId = kGameTitleId;
     // A ticket outlives any run of the game (which logs in once per start of the "Game" scene and
     // never again in that run), so only a stale ticket makes the mirror take its error path.
     std::int64_t ticketLifetimeSeconds = 7 * 24 * 3600;

@@ -90,6 +90,10 @@ public:
         if (!body) {
             return;
         }
+        if (body->value("titleId", Json()) != Json(options_.titleId)) {
+            Refuse(response, 400, "InvalidTitleId", "this backend serves another title", "titleId");
+            return;
+        }
         const Json customId = body->value("customId", Json());
         if (!customId.is_string() || !IsCustomId(customId.get<std::string>())) {
             Refuse(response, 400, "InvalidParams", "customId must be 1 to 64 letters, digits, '-' or '_'",

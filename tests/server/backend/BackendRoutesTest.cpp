@@ -49,10 +49,32 @@ TEST(BackendRoutes, ALoginMakesThePlayerOnceThenFindsThemWithANewTicketEachTime)
     EXPECT_EQ(server.Count("sessions WHERE ticket_hash = '" + ticket + "'"), 0);
     EXPECT_EQ(server.Count("sessions WHERE ticket_hash = '" + Sha256Hex(ticket) + "'"), 1);
 
-    const auto unknown = server.Post(kLogin, Json{{"customId", kBob}, {"createAccount", false}}.dump());
+    const auto unknown =
+        server.Post(kLogin, Json{{"titleId", "5E0B7"}, {"customId", kBob}, {"createAccount", false}}.dump());
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->status, 404);
     EXPECT_EQ(Parsed(unknown).value("error", ""), "AccountNotFound");
+}
+
+TEST(BackendRoutes, ALoginForAnotherTitleIsRefusedAndMakesNoPlayer) {
+    BackendOptions options;
+    options.titleId = "3D2A9";
+    BackendTestServer server(options);
+    for (const Json& title : {Json("5E0B7"), Json("3d2a9"), Json("3D2A9 "), Json(), Json(0x3D2A9)}) {
+        Json body{{"customId", kAlice}, {"createAccount", true}};
+        if (!title.is_null()) {
+            body["titleId"] = title;
+        }
+        const auto refused = server.Post(kLogin, body.dump());
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 400) << title;
+        EXPECT_EQ(Parsed(refused).value("error", ""), "InvalidTitleId") << title;
+    }
+    EXPECT_EQ(server.Count("players"), 0);
+    EXPECT_EQ(server.Count("sessions"), 0);
+
+    const Json own{{"titleId", "3D2A9"}, {"customId", kAlice}, {"createAccount", true}};
+    EXPECT_EQ(server.Post(kLogin, own.dump())->status, 200);
 }
 
 TEST(BackendRoutes, ATicketReadsAndChangesOnlyItsOwnPlayersBalances) {
@@ -160,9 +182,9 @@ TEST(BackendRoutes, AnOversizedOrMalformedBodyIsA4xxWithNothingWritten) {
         {kLogin, "{\"customId\": \"" + std::string(5000, 'a') + "\", \"createAccount\": true}", 413},
         {kLogin, "not json", 400},
         {kLogin, "[\"" + kBob + "\"]", 400},
-        {kLogin, R"({"customId": 7, "createAccount": true})", 400},
-        {kLogin, R"({"customId": "../../etc", "createAccount": true})", 400},
-        {kLogin, R"({"customId": "abc", "createAccount": "yes"})", 400},
+        {kLogin, R"({"titleId": "5E0B7", "customId": 7, "createAccount": true})", 400},
+        {kLogin, R"({"titleId": "5E0B7", "customId": "../../etc", "createAccount": true})", 400},
+        {kLogin, R"({"titleId": "5E0B7", "customId": "abc", "createAccount": "yes"})", 400},
         {kAdd, Addition(id, "CN", 1) + std::string(5000, ' '), 413},
         {kAdd, R"({"requestId": ")" + id + R"(", "currency": "CN", "amount": 1)", 400},
         {kAdd, R"({"requestId": ")" + id + R"(", "currency": "CN", "amount": 1.5})", 400},

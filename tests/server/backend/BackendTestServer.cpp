@@ -11,7 +11,8 @@ namespace server::backend {
 
 BackendTestServer::BackendTestServer(BackendOptions options)
     : clock_(std::make_shared<std::atomic<std::int64_t>>(kStartTime)),
-      store_(std::make_unique<SqliteBackendStore>(DatabaseFile())) {
+      store_(std::make_unique<SqliteBackendStore>(DatabaseFile())),
+      titleId_(options.titleId) {
     options.now = [clock = clock_] { return clock->load(); };
     if (!options.log) {
         options.log = [](const std::string&) {};
@@ -46,7 +47,7 @@ httplib::Result BackendTestServer::Get(const std::string& pathAndQuery) {
 std::string BackendTestServer::LogIn(const std::string& customId) {
     const auto result =
         Post("/client/login-custom-id",
-             nlohmann::json{{"titleId", "5E0B7"}, {"customId", customId}, {"createAccount", true}}.dump());
+             nlohmann::json{{"titleId", titleId_}, {"customId", customId}, {"createAccount", true}}.dump());
     if (!result || result->status != 200) {
         ADD_FAILURE() << "the login of " << customId << " was refused";
         return std::string();

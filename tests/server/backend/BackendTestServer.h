@@ -34,7 +34,8 @@ public:
 
     httplib::Result Post(const std::string& path, const std::string& body, const std::string& ticket = "");
     httplib::Result Get(const std::string& pathAndQuery);
-    // Logs in as `customId` (creating it) and returns the ticket; fails the test when refused.
+    // Logs in as `customId` (creating it) for the server's title and returns the ticket; fails the test when
+    // refused.
     std::string LogIn(const std::string& customId);
 
     // Rows of `table`; the first column of the first row of a query (empty when none or NULL).
@@ -45,6 +46,7 @@ private:
     services::TempDirectory folder_;
     std::shared_ptr<std::atomic<std::int64_t>> clock_;
     std::unique_ptr<SqliteBackendStore> store_;
+    std::string titleId_;
     httplib::Server server_;
     int port_ = 0;
     std::thread thread_;

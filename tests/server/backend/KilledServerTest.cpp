@@ -63,7 +63,8 @@ TEST(KilledServer, LosesNoAdditionItAnswered) {
 
     httplib::Client client("127.0.0.1", port);
     const auto login =
-        client.Post("/client/login-custom-id", Json{{"customId", "killtest"}, {"createAccount", true}}.dump(),
+        client.Post("/client/login-custom-id",
+                    Json{{"titleId", kGameTitleId}, {"customId", "killtest"}, {"createAccount", true}}.dump(),
                     "application/json");
     ASSERT_TRUE(login && login->status == 200);
     const httplib::Headers headers{{"X-Session-Ticket", Json::parse(login->body)["sessionTicket"]}};

@@ -5,15 +5,12 @@
 // country check, and the same over https under a certificate the test makes.
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <openssl/pem.h>
 #include <nlohmann/json.hpp>
 
 #include "doubles/InMemorySaveDataStore.h"
@@ -21,6 +18,7 @@
 #include "game/core/RemoteData.h"
 #include "game/engagement/IPAddressRange.h"
 #include "platform/HttpClient.h"
+#include "server/core/GameAgainstServer.h"
 #include "server/core/ServerProcess.h"
 #include "services/CurlHttpClient.h"
 #include "services/StbImageDecoder.h"
@@ -29,14 +27,6 @@
 
 namespace server {
 namespace {
-
-constexpr const char* kSampleAddress = "http://127.0.0.1:8642";
-constexpr const char* kCatalogue = "public/mirel/wall/InternalAds.json";
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The game's runtime with its real HTTP client, stepped until a routine ends.
 struct GameRun {
@@ -68,17 +58,12 @@ struct GameRun {
 class GameDownload : public ::testing::Test {
 protected:
     GameDownload() {
-        std::filesystem::copy(std::filesystem::path(ZELBAR_ASSETS_DIR) / "server", content_.Path(),
-                              std::filesystem::copy_options::recursive);
+        CopySampleContent(content_.Path());
         server_ = std::make_unique<ServerProcess>(
-            std::vector<std::string>{"--content", content_.Path().string(), "--listen", "127.0.0.1:0"},
+            std::vector<std::string>{"--content", content_.Path().string(), "--listen", "127.0.0.1:0",
+                                     "--database", (output_.Path() / "server.sqlite").string()},
             output_.Path());
-        // The sample catalogue names the development port; this server's port is the system's pick.
-        std::string catalogue = ReadAll(content_.Path() / kCatalogue);
-        for (std::size_t at; (at = catalogue.find(kSampleAddress)) != std::string::npos;) {
-            catalogue.replace(at, std::string(kSampleAddress).size(), server_->Address(""));
-        }
-        std::ofstream(content_.Path() / kCatalogue, std::ios::binary) << catalogue;
+        PointCatalogueAt(content_.Path(), server_->Address(""));
     }
 
     services::TempDirectory content_;
@@ -149,7 +134,8 @@ TEST_F(GameDownload, TheWheelItemsAndTheCountryCheckAnswerTheGame) {
 }
 
 // The real game, headless, with a settings file naming the server for every host, as
-// scripts/serve.sh writes it: a served gift code pays once, and the state lines show the downloads.
+// scripts/serve.sh writes it for plain http: a served gift code pays once, and the state lines show
+// the downloads.
 TEST_F(GameDownload, TheScriptedGameRedeemsAServedGiftCodeOnce) {
     ASSERT_GT(server_->Port(), 0) << server_->Errors();
     const std::string base = server_->Address("");
@@ -162,24 +148,13 @@ TEST_F(GameDownload, TheScriptedGameRedeemsAServedGiftCodeOnce) {
            "advance 10\nclick GiftButton\nadvance 0.5\nclick CodeField\n"
            "advance 0.1\ntype ZELBAR100\nadvance 0.2\nclick onSubmitClick\n"
            "advance 1\nstate\nclick onSubmitClick\nadvance 0.5\nstate\n";
-    const std::string command = std::string(ZELBAR_PROGRAM) + " --headless --seed 7 --data-dir " +
-                                (output_.Path() / "data").string() + " --cache-dir " +
-                                cache_.Path().string() + " --settings " +
-                                (output_.Path() / "settings.json").string() + " --script " +
-                                (output_.Path() / "gift.txt").string() + " 2>&1";
-    FILE* game = popen(command.c_str(), "r");
-    ASSERT_NE(game, nullptr);
-    std::vector<nlohmann::json> states;
-    std::string output;
-    char buffer[1 << 16];
-    while (std::fgets(buffer, sizeof buffer, game) != nullptr) {
-        output += buffer;
-        if (buffer[0] == '{') {
-            states.push_back(nlohmann::json::parse(buffer));
-        }
-    }
-    ASSERT_EQ(pclose(game), 0) << output;
-    ASSERT_EQ(states.size(), 2u) << output;
+    const ScriptedGame game =
+        RunScriptedGame({"--seed", "7", "--data-dir", (output_.Path() / "data").string(), "--cache-dir",
+                         cache_.Path().string(), "--settings", (output_.Path() / "settings.json").string(),
+                         "--script", (output_.Path() / "gift.txt").string()});
+    ASSERT_EQ(game.exitStatus, 0) << game.output;
+    const std::vector<nlohmann::json>& states = game.states;
+    ASSERT_EQ(states.size(), 2u) << game.output;
 
     EXPECT_EQ(states[0]["giftCodes"]["redeemed"], nlohmann::json::array({"ZELBAR100"}))
         << states[0]["requests"] << "\n"
@@ -198,15 +173,13 @@ TEST(GameDownloadTls, TheGameVerifiesTheServersCertificateOverHttps) {
     const std::filesystem::path certificate = dir.Path() / "cert.pem";
     const std::filesystem::path key = dir.Path() / "key.pem";
     const services::TestCertificate made(certificate);
-    FILE* keyFile = std::fopen(key.c_str(), "w");
-    ASSERT_NE(keyFile, nullptr);
-    ASSERT_EQ(PEM_write_PrivateKey(keyFile, made.Key(), nullptr, nullptr, 0, nullptr, nullptr), 1);
-    std::fclose(keyFile);
+    WriteKeyFile(made, key);
     std::filesystem::create_directories(dir.Path() / "content/public");
     std::ofstream(dir.Path() / "content/public/items.json") << "[]";
 
     ServerProcess server({"--content", (dir.Path() / "content").string(), "--listen", "127.0.0.1:0",
-                          "--tls-cert", certificate.string(), "--tls-key", key.string()},
+                          "--database", (dir.Path() / "server.sqlite").string(), "--tls-cert",
+                          certificate.string(), "--tls-key", key.string()},
                          dir.Path());
     ASSERT_GT(server.Port(), 0) << server.Errors();
     ASSERT_EQ(server.Address("").rfind("https://", 0), 0u);
@@ -231,7 +204,8 @@ TEST(GameDownloadTls, TheGameVerifiesTheServersCertificateOverHttps) {
     // A key that is not one is a start-up error, not a server without TLS.
     std::ofstream(key) << "not a key";
     ServerProcess broken({"--content", (dir.Path() / "content").string(), "--listen", "127.0.0.1:0",
-                          "--tls-cert", certificate.string(), "--tls-key", key.string()},
+                          "--database", (dir.Path() / "server.sqlite").string(), "--tls-cert",
+                          certificate.string(), "--tls-key", key.string()},
                          dir.Path());
     EXPECT_EQ(broken.Wait(), 1);
     EXPECT_EQ(broken.Port(), 0);

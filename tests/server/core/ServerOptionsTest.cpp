@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/engagement/PlayFabLogin.h"
+
 namespace server {
 namespace {
 
@@ -31,7 +33,9 @@ TEST(ServerOptions, ReadsEveryFlag) {
                                                          "2",
                                                          "--trust-forwarded-for",
                                                          "--loopback-country",
-                                                         "Testland"});
+                                                         "Testland",
+                                                         "--title-id",
+                                                         "3D2A9"});
     ASSERT_EQ(parsed.outcome, Outcome::Run) << parsed.text;
     const ServerOptions& o = parsed.options;
     EXPECT_EQ(o.contentDir, "c");
@@ -46,6 +50,12 @@ TEST(ServerOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.threads, 2);
     EXPECT_TRUE(o.trustForwardedFor);
     EXPECT_EQ(o.loopbackCountry, "Testland");
+    EXPECT_EQ(o.titleId, "3D2A9");
+}
+
+// A server started without --title-id must let the game as shipped log in.
+TEST(ServerOptions, TheDefaultTitleIsTheOneTheGameSendsWhenItsSettingsNameNone) {
+    EXPECT_EQ(ParseServerOptions({"--content", "c"}).options.titleId, game::PlayFabLogin::kBuiltInTitleId);
 }
 
 TEST(ServerOptions, RefusesWhatCannotRunOrWouldRunUnsafely) {
@@ -65,6 +75,8 @@ TEST(ServerOptions, RefusesWhatCannotRunOrWouldRunUnsafely) {
         {{"--content", "c", "--max-body", "-1"}, "--max-body"},
         {{"--content", "c", "--threads", "0"}, "--threads"},
         {{"--content", "c", "--timeout", "10s"}, "--timeout"},
+        {{"--content", "c", "--title-id", ""}, "--title-id"},
+        {{"--content", "c", "--title-id", "5E0B7'; --"}, "--title-id"},
     };
     for (const Case& c : cases) {
         const ParsedCommandLine parsed = ParseServerOptions(c.arguments);

@@ -1,5 +1,6 @@
 // The zelbar-server program itself: its help and version, a refused command line, the access
-// log, and a SIGTERM that lets the request in progress finish before the process ends.
+// log, the title its backend logs in to, and a SIGTERM that lets the request in progress finish
+// before the process ends.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -33,7 +34,9 @@ protected:
         std::ofstream(content_.Path() / "public/items.json") << "[]";
     }
     std::vector<std::string> Arguments() const {
-        return {"--content", content_.Path().string(), "--listen", "127.0.0.1:0"};
+        return {"--content",  content_.Path().string(),
+                "--listen",   "127.0.0.1:0",
+                "--database", (output_.Path() / "server.sqlite").string()};
     }
 
     services::TempDirectory content_;
@@ -82,6 +85,25 @@ TEST_F(ServerProgram, LogsEachRequestWithoutQueryValuesOrHeaders) {
     EXPECT_EQ(hit["bytes"], 2);
     EXPECT_TRUE(hit["ms"].is_number());
     EXPECT_EQ(byStatus["404"]["path"], "/missing");
+}
+
+TEST_F(ServerProgram, LogsInOnlyTheTitleItIsStartedFor) {
+    std::vector<std::string> arguments = Arguments();
+    arguments.insert(arguments.end(), {"--title-id", "3D2A9"});
+    ServerProcess server(arguments, output_.Path());
+    ASSERT_GT(server.Port(), 0) << server.Errors();
+    httplib::Client client("127.0.0.1", server.Port());
+    const auto login = [&](const char* title) {
+        const nlohmann::json body{{"titleId", title}, {"customId", "device"}, {"createAccount", true}};
+        return client.Post("/client/login-custom-id", body.dump(), "application/json");
+    };
+    const auto shipped = login("5E0B7");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped->status, 400);
+    EXPECT_NE(shipped->body.find("InvalidTitleId"), std::string::npos) << shipped->body;
+    const auto own = login("3D2A9");
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->status, 200) << own->body;
 }
 
 TEST_F(ServerProgram, SigtermLetsTheRequestInProgressFinish) {
