@@ -42,6 +42,8 @@ namespace {
 using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
+constexpr const char* kTitleId = "L0AD5";
+
 // [SECTION] Options
 
 struct LoadOptions {
@@ -124,7 +126,8 @@ public:
             std::vector<std::string> arguments = {"--content",    std::string(ZELBAR_ASSETS_DIR) + "/server",
                                                   "--listen",     "127.0.0.1:0",
                                                   "--database",   database,
-                                                  "--rate-limit", "0"};
+                                                  "--rate-limit", "0",
+                                                  "--title-id",   kTitleId};
             if (options.serverThreads > 0) {
                 arguments.push_back("--threads");
                 arguments.push_back(std::to_string(options.serverThreads));
@@ -213,9 +216,9 @@ std::string Request(LoadClient& client, Operation operation) {
     switch (operation) {
         case Operation::Create: {
             const std::string customId = "load-" + RandomHex(client.random, 24);
-            const auto answer =
-                client.http.Post("/client/login-custom-id",
-                                 Json{{"customId", customId}, {"createAccount", true}}.dump(), kJson);
+            const auto answer = client.http.Post(
+                "/client/login-custom-id",
+                Json{{"titleId", kTitleId}, {"customId", customId}, {"createAccount", true}}.dump(), kJson);
             if (!answer || answer->status != 200) {
                 return Failure(answer);
             }
@@ -230,9 +233,9 @@ std::string Request(LoadClient& client, Operation operation) {
                 return "this client made no account to log in to (give it more --requests)";
             }
             const std::string& customId = client.customIds[client.nextLogin++ % client.customIds.size()];
-            const auto answer =
-                client.http.Post("/client/login-custom-id",
-                                 Json{{"customId", customId}, {"createAccount", true}}.dump(), kJson);
+            const auto answer = client.http.Post(
+                "/client/login-custom-id",
+                Json{{"titleId", kTitleId}, {"customId", customId}, {"createAccount", true}}.dump(), kJson);
             if (!answer || answer->status != 200) {
                 return Failure(answer);
             }
