@@ -38,17 +38,25 @@ function(zelbar_link target)
   endif()
 endfunction()
 
-# One test binary per layer, made of every test source in its folder.
+# One test binary per layer, made of every test source in its folder. Under ctest each test runs
+# in a process of its own, unless ONE_PROCESS is given: then the binary is one ctest test, for
+# tests that share a costly set-up made once per process (a database server started for them).
 function(zelbar_layer_tests target folder)
+  cmake_parse_arguments(PARSE_ARGV 2 layer "ONE_PROCESS" "" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
   if(NOT sources)
     return()
   endif()
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${layer_UNPARSED_ARGUMENTS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE ZELBAR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
                                                ZELBAR_ASSETS_DIR="${ZELBAR_ASSETS_DIR}")
   zelbar_warnings(${target})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${target})
+  if(layer_ONE_PROCESS)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES LABELS ${target})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${target})
+  endif()
 endfunction()

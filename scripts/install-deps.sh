@@ -9,6 +9,8 @@ packages=(
   # libraries
   libsqlite3-dev nlohmann-json3-dev libglm-dev libfribidi-dev libfreetype-dev
   libsdl2-dev libsdl2-mixer-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libstb-dev
+  # zelbar-server's PostgreSQL store (libpq), and the server its tests start a cluster of
+  libpq-dev postgresql-15
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
   # fonts, the window under a virtual display, Mesa's software renderer

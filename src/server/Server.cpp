@@ -102,8 +102,8 @@ void Server::InstallLimits() {
     http_->set_write_timeout(options_.timeoutSeconds, 0);
     // An idle kept-alive connection holds a worker, and a SIGTERM waits for it: keep that short.
     http_->set_keep_alive_timeout(std::min(options_.timeoutSeconds, kKeepAliveSeconds));
-    // An answer goes out as two writes (head, then body): with Nagle's rule the body waits for
-    // the client's delayed acknowledgement of the head, some 40 ms on every request.
+    // An answer goes out as headers and body in two writes: with Nagle's algorithm the body waits
+    // for the client's delayed ACK, some 40 ms on every kept-alive request.
     http_->set_tcp_nodelay(true);
     http_->set_keep_alive_max_count(kKeepAliveRequests);
     const std::size_t threads = static_cast<std::size_t>(options_.threads);

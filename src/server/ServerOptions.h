@@ -16,7 +16,7 @@ struct ServerOptions {
     int port = 8642;                 // 0: the system picks one (printed when listening)
     std::string tlsCertificate;      // --tls-cert and --tls-key, both or neither
     std::string tlsKey;
-    std::string database = "zelbar-server.sqlite";  // --database, for the backend's store
+    std::string database = "zelbar-server.sqlite";  // --database: a SQLite file or a postgresql:// URI
     std::size_t maxBodyBytes = 64 * 1024;           // --max-body: a larger request body is a 413
     int timeoutSeconds = 10;                        // --timeout: read and write time-outs per request
     int rateLimit = 50;                             // --rate-limit: requests a second per client; 0: off

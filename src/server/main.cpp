@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,8 +17,9 @@
 #include "server/ServerOptions.h"
 #include "server/backend/BackendOptions.h"
 #include "server/backend/BackendRoutes.h"
+#include "server/backend/OpenBackendStore.h"
+#include "server/backend/PostgresConnection.h"
 #include "server/backend/PrizeRoutes.h"
-#include "server/backend/SqliteBackendStore.h"
 
 namespace {
 
@@ -58,9 +59,10 @@ int main(int argc, char** argv) {
     }
 
     // The backend's accounts and the prize requests, on their store (which outlives the server).
-    std::optional<server::backend::SqliteBackendStore> store;
+    // One database connection for each request thread and one for the hourly clean-up below.
+    std::unique_ptr<server::backend::BackendStore> store;
     try {
-        store.emplace(options.database);
+        store = server::backend::OpenBackendStore(options.database, options.threads + 1);
     } catch (const server::backend::StoreError& error) {
         std::cerr << "zelbar-server: " << error.what() << "\n";
         return 1;
@@ -78,6 +80,12 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "zelbar-server: listening on %s://%s:%d\n", options.UsesTls() ? "https" : "http",
                  options.host.c_str(), port);
+    // The address may hold a password: only its host, port, database and user are printed.
+    const std::string database =
+        server::backend::IsPostgresAddress(options.database)
+            ? "PostgreSQL " + server::backend::DescribePostgresAddress(options.database)
+            : "SQLite " + options.database;
+    std::fprintf(stderr, "zelbar-server: backend store on %s\n", database.c_str());
 
     std::thread stopper([&server, stopSignals] {
         int received = 0;

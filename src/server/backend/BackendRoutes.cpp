@@ -199,19 +199,24 @@ private:
 
 using Handler = void (Routes::*)(const httplib::Request&, httplib::Response&);
 
-// A store that fails answers 500 with nothing written (its transaction rolled back); the log
-// line says why without the request's ticket or body.
+// A store that fails answers 500 with nothing written (its transaction rolled back), or 503 when
+// its database cannot be reached just now; the log line says why without the request's ticket or
+// body.
 void Post(httplib::Server& server, const std::shared_ptr<Routes>& routes, const BackendOptions& options,
           const char* path, Handler handler) {
-    server.Post(
-        path, [routes, options, path, handler](const httplib::Request& request, httplib::Response& response) {
-            try {
-                ((*routes).*handler)(request, response);
-            } catch (const std::exception& error) {
-                LogLine(options, std::string(path) + " failed: " + error.what());
-                Refuse(response, 500, "InternalError", "the backend could not answer; try again");
-            }
-        });
+    server.Post(path, [routes, options, path, handler](const httplib::Request& request,
+                                                       httplib::Response& response) {
+        try {
+            ((*routes).*handler)(request, response);
+        } catch (const StoreUnavailable& error) {
+            LogLine(options, std::string(path) + " failed: " + error.what());
+            Refuse(response, 503, "ServiceUnavailable", "the backend's database is unavailable; try again");
+            response.set_header("Retry-After", "1");
+        } catch (const std::exception& error) {
+            LogLine(options, std::string(path) + " failed: " + error.what());
+            Refuse(response, 500, "InternalError", "the backend could not answer; try again");
+        }
+    });
 }
 
 }  // namespace

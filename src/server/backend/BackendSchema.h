@@ -13,6 +13,10 @@ struct Migration {
     std::vector<const char*> statements;
 };
 
+// The table of applied versions, made before the first migration.
+inline constexpr const char* kMigrationsTable =
+    "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at BIGINT NOT NULL)";
+
 const std::vector<Migration>& BackendMigrations();
 
 }  // namespace server::backend

@@ -65,7 +65,8 @@ void RegisterPrizeRoutes(httplib::Server& server, PrizeRequestStore& store, cons
             ForgetExpiredPhones(store, options);
         } catch (const std::exception& error) {
             LogLine(options, std::string("a prize request could not be stored: ") + error.what());
-            Reply(response, 500, "not stored; try again");
+            const bool unavailable = dynamic_cast<const StoreUnavailable*>(&error) != nullptr;
+            Reply(response, unavailable ? 503 : 500, "not stored; try again");
             return;
         }
         LogLine(options, "prize request " + prize.id + " stored: " + prize.gift + " for " + prize.game);
@@ -74,7 +75,12 @@ void RegisterPrizeRoutes(httplib::Server& server, PrizeRequestStore& store, cons
 }
 
 int ForgetExpiredPhones(PrizeRequestStore& store, const BackendOptions& options) {
-    return store.ForgetPhonesBefore(NowSeconds(options) - options.phoneRetentionSeconds);
+    try {
+        return store.ForgetPhonesBefore(NowSeconds(options) - options.phoneRetentionSeconds);
+    } catch (const StoreError& error) {
+        LogLine(options, std::string("expired phone numbers could not be blanked yet: ") + error.what());
+        return 0;
+    }
 }
 
 }  // namespace server::backend

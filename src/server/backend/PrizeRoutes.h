@@ -15,7 +15,8 @@ class PrizeRequestStore;
 struct BackendOptions;
 
 void RegisterPrizeRoutes(httplib::Server& server, PrizeRequestStore& store, const BackendOptions& options);
-// Blanks the phone numbers past the retention period; returns how many.
+// Blanks the phone numbers past the retention period; returns how many. A store that cannot is
+// logged and left for the next call (the numbers stay no longer than until the store is back).
 int ForgetExpiredPhones(PrizeRequestStore& store, const BackendOptions& options);
 
 }  // namespace server::backend

@@ -211,15 +211,11 @@ AccountStore::Addition SqliteBackendStore::AddCurrency(const std::string& player
         current.BindText(2, currency);
         const std::int64_t before = Row(db_, current) ? current.ColumnInt64(0) : 0;
         current.Reset();
-        // Both bounds are far inside the 64-bit range, so this sum cannot overflow.
-        const std::int64_t after = before + amount;
-        addition.currency = currency;
-        addition.amount = amount;
-        addition.balance = before;
-        if (after < minBalance || after > maxBalance) {
-            addition.outcome = Addition::Outcome::OutOfBounds;
+        addition = Addition::Of(currency, amount, before, minBalance, maxBalance);
+        if (addition.outcome == Addition::Outcome::OutOfBounds) {
             return;
         }
+        const std::int64_t after = addition.balance;
         SqliteStatement balance =
             Prepare(db_,
                     "INSERT INTO balances (player_id, currency, amount) VALUES (?, ?, ?) "
@@ -238,7 +234,6 @@ AccountStore::Addition SqliteBackendStore::AddCurrency(const std::string& player
         applied.BindInt64(4, amount);
         applied.BindInt64(5, after);
         Done(db_, applied);
-        addition.balance = after;
     });
     return addition;
 }
@@ -287,9 +282,7 @@ void SqliteBackendStore::Execute(const char* sql) {
 }
 
 void SqliteBackendStore::Migrate() {
-    Execute(
-        "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at BIGINT NOT "
-        "NULL)");
+    Execute(kMigrationsTable);
     for (const Migration& migration : BackendMigrations()) {
         Transaction transaction(db_);
         // Read inside the transaction: two servers starting on one file apply a version once.

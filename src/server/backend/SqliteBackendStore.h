@@ -19,8 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "server/backend/AccountStore.h"
-#include "server/backend/PrizeRequestStore.h"
+#include "server/backend/BackendStore.h"
 
 struct sqlite3;
 
@@ -29,7 +28,7 @@ namespace server::backend {
 class SqliteGroupCommit;
 class SqliteReadConnections;
 
-class SqliteBackendStore final : public AccountStore, public PrizeRequestStore {
+class SqliteBackendStore final : public BackendStore {
 public:
     explicit SqliteBackendStore(const std::filesystem::path& file);
     ~SqliteBackendStore() override;
@@ -48,8 +47,7 @@ public:
     void AddPrizeRequest(const Request& request) override;
     int ForgetPhonesBefore(std::int64_t cutoff) override;
 
-    // The schema version the file is at.
-    int SchemaVersion();
+    int SchemaVersion() override;
 
 private:
     void Execute(const char* sql);

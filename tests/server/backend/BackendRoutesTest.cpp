@@ -1,6 +1,7 @@
 // The backend's calls as a client meets them over loopback: accounts made once and found again,
 // tickets that open only their own player's account and only while they last, additions counted
-// once per request id and kept within their bounds, and refused bodies that leave no trace.
+// once per request id and kept within their bounds, and refused bodies that leave no trace; each
+// on both stores.
 
 #include <string>
 #include <vector>
@@ -30,8 +31,10 @@ Json Parsed(const httplib::Result& result) {
     return result ? Json::parse(result->body, nullptr, false) : Json();
 }
 
-TEST(BackendRoutes, ALoginMakesThePlayerOnceThenFindsThemWithANewTicketEachTime) {
-    BackendTestServer server;
+class BackendRoutes : public ::testing::TestWithParam<StoreKind> {};
+
+TEST_P(BackendRoutes, ALoginMakesThePlayerOnceThenFindsThemWithANewTicketEachTime) {
+    BackendTestServer server(GetParam());
     const std::string body = Json{{"titleId", "5E0B7"}, {"customId", kAlice}, {"createAccount", true}}.dump();
     const Json first = Parsed(server.Post(kLogin, body));
     const Json second = Parsed(server.Post(kLogin, body));
@@ -56,10 +59,10 @@ TEST(BackendRoutes, ALoginMakesThePlayerOnceThenFindsThemWithANewTicketEachTime)
     EXPECT_EQ(Parsed(unknown).value("error", ""), "AccountNotFound");
 }
 
-TEST(BackendRoutes, ALoginForAnotherTitleIsRefusedAndMakesNoPlayer) {
+TEST_P(BackendRoutes, ALoginForAnotherTitleIsRefusedAndMakesNoPlayer) {
     BackendOptions options;
     options.titleId = "3D2A9";
-    BackendTestServer server(options);
+    BackendTestServer server(GetParam(), options);
     for (const Json& title : {Json("5E0B7"), Json("3d2a9"), Json("3D2A9 "), Json(), Json(0x3D2A9)}) {
         Json body{{"customId", kAlice}, {"createAccount", true}};
         if (!title.is_null()) {
@@ -77,8 +80,8 @@ TEST(BackendRoutes, ALoginForAnotherTitleIsRefusedAndMakesNoPlayer) {
     EXPECT_EQ(server.Post(kLogin, own.dump())->status, 200);
 }
 
-TEST(BackendRoutes, ATicketReadsAndChangesOnlyItsOwnPlayersBalances) {
-    BackendTestServer server;
+TEST_P(BackendRoutes, ATicketReadsAndChangesOnlyItsOwnPlayersBalances) {
+    BackendTestServer server(GetParam());
     const std::string alice = server.LogIn(kAlice);
     const std::string bob = server.LogIn(kBob);
     ASSERT_EQ(server.Post(kAdd, Addition(std::string(32, 'a'), "CN", 106), alice)->status, 200);
@@ -97,10 +100,10 @@ TEST(BackendRoutes, ATicketReadsAndChangesOnlyItsOwnPlayersBalances) {
               Json::parse(R"({"virtualCurrency":{"CN":5,"LV":2}})"));
 }
 
-TEST(BackendRoutes, AMissingForgedOrExpiredTicketIsRefusedAndChangesNothing) {
+TEST_P(BackendRoutes, AMissingForgedOrExpiredTicketIsRefusedAndChangesNothing) {
     BackendOptions options;
     options.ticketLifetimeSeconds = 3600;
-    BackendTestServer server(options);
+    BackendTestServer server(GetParam(), options);
     const std::string ticket = server.LogIn(kAlice);
     std::string forged = ticket;
     forged[0] = forged[0] == '0' ? '1' : '0';
@@ -122,8 +125,8 @@ TEST(BackendRoutes, AMissingForgedOrExpiredTicketIsRefusedAndChangesNothing) {
     EXPECT_EQ(server.Count("balances"), 0);
 }
 
-TEST(BackendRoutes, ARepeatedRequestIdIsAnsweredAsFirstAndCountedOnce) {
-    BackendTestServer server;
+TEST_P(BackendRoutes, ARepeatedRequestIdIsAnsweredAsFirstAndCountedOnce) {
+    BackendTestServer server(GetParam());
     const std::string ticket = server.LogIn(kAlice);
     const std::string id = std::string(16, '1') + std::string(16, 'f');
     const auto first = server.Post(kAdd, Addition(id, "CN", -4), ticket);
@@ -138,12 +141,12 @@ TEST(BackendRoutes, ARepeatedRequestIdIsAnsweredAsFirstAndCountedOnce) {
     EXPECT_EQ(Parsed(server.Post(kInventory, "{}", ticket)), Json::parse(R"({"virtualCurrency":{"CN":-4}})"));
 }
 
-TEST(BackendRoutes, AmountsAndBalancesAreBoundedBothWays) {
+TEST_P(BackendRoutes, AmountsAndBalancesAreBoundedBothWays) {
     BackendOptions options;
     options.maxAmount = 1000;
     options.minBalance = -1500;
     options.maxBalance = 1500;
-    BackendTestServer server(options);
+    BackendTestServer server(GetParam(), options);
     const std::string ticket = server.LogIn(kAlice);
     struct Case {
         long long amount;
@@ -168,8 +171,8 @@ TEST(BackendRoutes, AmountsAndBalancesAreBoundedBothWays) {
     EXPECT_EQ(server.Count("currency_requests"), 5);
 }
 
-TEST(BackendRoutes, AnOversizedOrMalformedBodyIsA4xxWithNothingWritten) {
-    BackendTestServer server;
+TEST_P(BackendRoutes, AnOversizedOrMalformedBodyIsA4xxWithNothingWritten) {
+    BackendTestServer server(GetParam());
     const std::string ticket = server.LogIn(kAlice);
     const int sessions = server.Count("sessions");
     struct Case {
@@ -208,6 +211,8 @@ TEST(BackendRoutes, AnOversizedOrMalformedBodyIsA4xxWithNothingWritten) {
     EXPECT_EQ(server.Count("balances"), 0);
     EXPECT_EQ(server.Count("currency_requests"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothStores, BackendRoutes, ::testing::ValuesIn(kBothStores), StoreKindName);
 
 }  // namespace
 }  // namespace server::backend

@@ -1,7 +1,6 @@
 #include "server/backend/BackendTestServer.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
 #include "server/backend/BackendRoutes.h"
@@ -9,9 +8,10 @@
 
 namespace server::backend {
 
-BackendTestServer::BackendTestServer(BackendOptions options)
-    : clock_(std::make_shared<std::atomic<std::int64_t>>(kStartTime)),
-      store_(std::make_unique<SqliteBackendStore>(DatabaseFile())),
+BackendTestServer::BackendTestServer(StoreKind kind, BackendOptions options)
+    : database_(kind),
+      clock_(std::make_shared<std::atomic<std::int64_t>>(kStartTime)),
+      store_(database_.Open()),
       titleId_(options.titleId) {
     options.now = [clock = clock_] { return clock->load(); };
     if (!options.log) {
@@ -53,26 +53,6 @@ std::string BackendTestServer::LogIn(const std::string& customId) {
         return std::string();
     }
     return nlohmann::json::parse(result->body).value("sessionTicket", std::string());
-}
-
-int BackendTestServer::Count(const std::string& table) {
-    return std::stoi(Column("SELECT COUNT(*) FROM " + table));
-}
-
-std::string BackendTestServer::Column(const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::string value;
-    if (sqlite3_open_v2(DatabaseFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr) {
-            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        }
-        sqlite3_finalize(statement);
-    }
-    EXPECT_NE(db, nullptr);
-    sqlite3_close(db);
-    return value;
 }
 
 }  // namespace server::backend

@@ -1,12 +1,11 @@
 #pragma once
 // The backend's and the prize wheel's routes on a cpp-httplib server of the test's own on
-// 127.0.0.1, over a SQLite store in a fresh folder, with a clock the test moves. Post and Get
-// speak to it as any client would; Count and Column look straight into the database file, to
+// 127.0.0.1, over a store of either kind on a fresh database, with a clock the test moves. Post
+// and Get speak to it as any client would; Count and Column look straight into the database, to
 // see what a refused request left behind.
 
 #include <atomic>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,8 +13,8 @@
 #include <httplib.h>
 
 #include "server/backend/BackendOptions.h"
-#include "server/backend/SqliteBackendStore.h"
-#include "services/TempDirectory.h"
+#include "server/backend/BackendStore.h"
+#include "server/backend/TestDatabase.h"
 
 namespace server::backend {
 
@@ -23,13 +22,13 @@ class BackendTestServer {
 public:
     static constexpr std::int64_t kStartTime = 1'800'000'000;
 
-    explicit BackendTestServer(BackendOptions options = {});
+    explicit BackendTestServer(StoreKind kind, BackendOptions options = {});
     ~BackendTestServer();
     BackendTestServer(const BackendTestServer&) = delete;
     BackendTestServer& operator=(const BackendTestServer&) = delete;
 
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    std::filesystem::path DatabaseFile() const { return folder_.Path() / "backend.db"; }
+    const TestDatabase& Database() const { return database_; }
     void AdvanceClock(std::int64_t seconds) { *clock_ += seconds; }
 
     httplib::Result Post(const std::string& path, const std::string& body, const std::string& ticket = "");
@@ -39,13 +38,13 @@ public:
     std::string LogIn(const std::string& customId);
 
     // Rows of `table`; the first column of the first row of a query (empty when none or NULL).
-    int Count(const std::string& table);
-    std::string Column(const std::string& sql);
+    int Count(const std::string& table) const { return database_.Count(table); }
+    std::string Column(const std::string& sql) const { return database_.Column(sql); }
 
 private:
-    services::TempDirectory folder_;
+    TestDatabase database_;
     std::shared_ptr<std::atomic<std::int64_t>> clock_;
-    std::unique_ptr<SqliteBackendStore> store_;
+    std::unique_ptr<BackendStore> store_;
     std::string titleId_;
     httplib::Server server_;
     int port_ = 0;

@@ -1,6 +1,6 @@
 // The game's own backend client (services::HttpGameBackend over the real libcurl client) against
 // these routes: the login, the balances and the additions of a win's mirror, and the error path
-// an expired ticket sends the mirror down.
+// an expired ticket sends the mirror down, on both stores.
 
 #include <chrono>
 #include <functional>
@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kDevice = "43947bcab4525ce520e3f2d38afe479d";
 
-class GameClientTest : public ::testing::Test {
+class GameClientTest : public ::testing::TestWithParam<StoreKind> {
 protected:
     GameClientTest() {
         platform::NetworkSettings network;
@@ -71,13 +71,13 @@ protected:
         return options;
     }
 
-    BackendTestServer server{Options()};
+    BackendTestServer server{GetParam(), Options()};
     services::TempDirectory cacheDir;
     engine::Runtime runtime;
     services::HttpGameBackend* backend = nullptr;
 };
 
-TEST_F(GameClientTest, TheGameLogsInReadsItsBalancesAndMirrorsAWin) {
+TEST_P(GameClientTest, TheGameLogsInReadsItsBalancesAndMirrorsAWin) {
     std::optional<platform::BackendLogin> login;
     backend->LoginWithCustomId(kDevice, true, [&](const platform::BackendLogin& result) { login = result; },
                                {});
@@ -97,7 +97,7 @@ TEST_F(GameClientTest, TheGameLogsInReadsItsBalancesAndMirrorsAWin) {
     EXPECT_EQ(Inventory(), (platform::GameBackend::Balances{{"CN", 102}, {"LV", 2}}));
 }
 
-TEST_F(GameClientTest, AnExpiredTicketSendsTheMirrorDownItsErrorPath) {
+TEST_P(GameClientTest, AnExpiredTicketSendsTheMirrorDownItsErrorPath) {
     bool signedIn = false;
     backend->LoginWithCustomId(kDevice, true, [&](const platform::BackendLogin&) { signedIn = true; }, {});
     ASSERT_TRUE(StepUntil([&] { return signedIn; }));
@@ -108,6 +108,8 @@ TEST_F(GameClientTest, AnExpiredTicketSendsTheMirrorDownItsErrorPath) {
     EXPECT_EQ(error.httpCode, 401);
     EXPECT_EQ(error.error, "NotAuthenticated");
 }
+
+INSTANTIATE_TEST_SUITE_P(BothStores, GameClientTest, ::testing::ValuesIn(kBothStores), StoreKindName);
 
 }  // namespace
 }  // namespace server::backend

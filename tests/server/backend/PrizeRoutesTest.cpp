@@ -1,5 +1,6 @@
 // The prize wheel's requests as the game sends them (values in double quotes, percent-encoded):
-// one row each, quotes taken off, phone numbers never in the log and blanked after retention.
+// one row each, quotes taken off, phone numbers never in the log and blanked after retention; each
+// on both stores.
 
 #include <memory>
 #include <mutex>
@@ -43,9 +44,11 @@ std::string PrizeQuery(const std::string& phone) {
            "%22&gift=%22%DA%AF%D9%88%D8%B4%DB%8C%20100%22&game=%22Zelbar%22";
 }
 
-TEST(PrizeRoutes, EachRequestIsARowWithoutItsQuotesAndItsPhoneNeverReachesTheLog) {
+class PrizeRoutes : public ::testing::TestWithParam<StoreKind> {};
+
+TEST_P(PrizeRoutes, EachRequestIsARowWithoutItsQuotesAndItsPhoneNeverReachesTheLog) {
     const auto log = std::make_shared<LogLines>();
-    BackendTestServer server(Logging(log));
+    BackendTestServer server(GetParam(), Logging(log));
     for (const char* phone : {"09121234567", "09350000001"}) {
         const auto result = server.Get(PrizeQuery(phone));
         ASSERT_TRUE(result);
@@ -61,9 +64,9 @@ TEST(PrizeRoutes, EachRequestIsARowWithoutItsQuotesAndItsPhoneNeverReachesTheLog
     EXPECT_EQ(log->All().find("0935"), std::string::npos) << log->All();
 }
 
-TEST(PrizeRoutes, ARequestLackingAValueIsRefusedWithNothingStoredOrLogged) {
+TEST_P(PrizeRoutes, ARequestLackingAValueIsRefusedWithNothingStoredOrLogged) {
     const auto log = std::make_shared<LogLines>();
-    BackendTestServer server(Logging(log));
+    BackendTestServer server(GetParam(), Logging(log));
     for (const std::string& query :
          {std::string("/spinner/Spin.php?phone=%2209121234567%22&gift=%22coin%2010%22"),
           std::string("/spinner/Spin.php?phone=%22%22&gift=%22coin%2010%22&game=%22Zelbar%22"),
@@ -77,8 +80,8 @@ TEST(PrizeRoutes, ARequestLackingAValueIsRefusedWithNothingStoredOrLogged) {
     EXPECT_EQ(log->All().find("0912"), std::string::npos) << log->All();
 }
 
-TEST(PrizeRoutes, APhoneNumberIsBlankedOnceOlderThanTheRetentionAndItsRowStays) {
-    BackendTestServer server(Logging(std::make_shared<LogLines>()));
+TEST_P(PrizeRoutes, APhoneNumberIsBlankedOnceOlderThanTheRetentionAndItsRowStays) {
+    BackendTestServer server(GetParam(), Logging(std::make_shared<LogLines>()));
     ASSERT_EQ(server.Get(PrizeQuery("09120000001"))->status, 200);
     server.AdvanceClock(50);
     ASSERT_EQ(server.Get(PrizeQuery("09120000002"))->status, 200);
@@ -92,6 +95,8 @@ TEST(PrizeRoutes, APhoneNumberIsBlankedOnceOlderThanTheRetentionAndItsRowStays) 
     EXPECT_EQ(server.Column("SELECT gift FROM prize_requests WHERE phone IS NULL"),
               "\u06af\u0648\u0634\u06cc 100");
 }
+
+INSTANTIATE_TEST_SUITE_P(BothStores, PrizeRoutes, ::testing::ValuesIn(kBothStores), StoreKindName);
 
 }  // namespace
 }  // namespace server::backend

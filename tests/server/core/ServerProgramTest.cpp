@@ -1,6 +1,6 @@
-// The zelbar-server program itself: its help and version, a refused command line, the access
-// log, the title its backend logs in to, and a SIGTERM that lets the request in progress finish
-// before the process ends.
+// The zelbar-server program itself: its help and version, a refused command line, a database it
+// cannot reach, the access log, the title its backend logs in to, and a SIGTERM that lets the request
+// in progress finish before the process ends.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -58,6 +59,19 @@ TEST_F(ServerProgram, PrintsHelpAndVersionAndRefusesABadCommandLine) {
     EXPECT_EQ(exposed.Wait(), 2);
     EXPECT_NE(exposed.Errors().find("loopback"), std::string::npos);
     EXPECT_EQ(exposed.Port(), 0);
+}
+
+TEST_F(ServerProgram, StopsAtStartOnADatabaseItCannotReachWithoutShowingItsPassword) {
+    std::vector<std::string> arguments = Arguments();
+    arguments.push_back("--database");
+    arguments.push_back("postgresql://zelbar:Sup3rSecretPw@/zelbar?host=" +
+                        (output_.Path() / "nothing").string());
+    ServerProcess server(arguments, output_.Path());
+    EXPECT_EQ(server.Wait(), 1);
+    EXPECT_EQ(server.Port(), 0);
+    EXPECT_NE(server.Errors().find("cannot connect to the database zelbar@"), std::string::npos)
+        << server.Errors();
+    EXPECT_EQ(server.Errors().find("Sup3rSecretPw"), std::string::npos) << server.Errors();
 }
 
 TEST_F(ServerProgram, LogsEachRequestWithoutQueryValuesOrHeaders) {
