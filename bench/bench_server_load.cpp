@@ -7,7 +7,12 @@
 // Not a Google Benchmark program: each phase is bounded by a request count and a time instead
 // (`--requests`, `--seconds`), and the flags scripts/bench.sh gives every benchmark are ignored.
 //
-//   bench_server_load [--clients N] [--seconds S] [--requests N] [--server-threads N] [--json FILE]
+//   bench_server_load [--store sqlite|postgresql] [--clients N] [--seconds S] [--requests N]
+//                     [--server-threads N] [--json FILE]
+//
+// Both stores by default: a SQLite file, and a PostgreSQL cluster of the benchmark's own when
+// PostgreSQL 15 is installed. On PostgreSQL the database's own processes' CPU time is reported
+// beside the servers' ("db cores"): it is the part of the work a deployment moves elsewhere.
 //
 // [SECTION] Options
 // [SECTION] Server processes and their CPU time
@@ -22,9 +27,11 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -34,6 +41,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "PostgresScratchCluster.h"
 #include "ScratchDirectory.h"
 #include "server/core/ServerProcess.h"
 
@@ -52,6 +60,7 @@ struct LoadOptions {
     int requests = 20000;   // per phase, at most
     int serverThreads = 0;  // 0: the server's own default
     std::string jsonFile;   // also write the figures there as JSON
+    std::string store;      // "sqlite" or "postgresql"; empty: both (SQLite alone without PostgreSQL)
 };
 
 bool ParseLoadOptions(int argc, char** argv, LoadOptions& options) {
@@ -76,6 +85,8 @@ bool ParseLoadOptions(int argc, char** argv, LoadOptions& options) {
                 options.serverThreads = std::max(0, std::stoi(value));
             } else if (flag == "--json") {
                 options.jsonFile = value;
+            } else if (flag == "--store" && (value == "sqlite" || value == "postgresql")) {
+                options.store = value;
             } else {
                 std::cerr << "bench_server_load: unknown flag " << flag << "\n";
                 return false;
@@ -112,6 +123,31 @@ double CpuSeconds(pid_t pid) {
         }
     }
     return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The postmaster and every process it started (one per connection, and its helpers).
+double ProcessTreeCpuSeconds(pid_t parent) {
+    if (parent <= 0) {
+        return 0.0;
+    }
+    double total = CpuSeconds(parent);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        std::ifstream status(entry.path() / "status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("PPid:", 0) == 0) {
+                if (std::stol(line.substr(5)) == parent) {
+                    total += CpuSeconds(static_cast<pid_t>(std::stol(name)));
+                }
+                break;
+            }
+        }
+    }
+    return total;
 }
 
 // K zelbar-server processes on one database, each in a folder of its own for its logs.
@@ -268,21 +304,24 @@ struct PhaseResult {
     int errors = 0;
     double wallSeconds = 0.0;
     double serverCpuSeconds = 0.0;
+    double databaseCpuSeconds = 0.0;  // PostgreSQL's own processes; 0 for SQLite (inside the server)
     double meanMs = 0.0;
     double p99Ms = 0.0;
     std::string firstError;
 
     double PerSecond() const { return wallSeconds > 0 ? static_cast<double>(requests) / wallSeconds : 0.0; }
     double ServerCores() const { return wallSeconds > 0 ? serverCpuSeconds / wallSeconds : 0.0; }
+    double DatabaseCores() const { return wallSeconds > 0 ? databaseCpuSeconds / wallSeconds : 0.0; }
     double PerCore() const {
         return serverCpuSeconds > 0 ? static_cast<double>(requests) / serverCpuSeconds : 0.0;
     }
 };
 
 PhaseResult RunPhase(Operation operation, std::vector<std::unique_ptr<LoadClient>>& clients,
-                     const ServerGroup& servers, const LoadOptions& options) {
+                     const ServerGroup& servers, pid_t database, const LoadOptions& options) {
     std::atomic<int> issued{0};
-    const auto cpuBefore = servers.CpuSeconds();
+    const double cpuBefore = servers.CpuSeconds();
+    const double databaseBefore = ProcessTreeCpuSeconds(database);
     const Clock::time_point start = Clock::now();
     const Clock::time_point deadline =
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
@@ -315,6 +354,7 @@ PhaseResult RunPhase(Operation operation, std::vector<std::unique_ptr<LoadClient
     result.servers = servers.Count();
     result.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     result.serverCpuSeconds = servers.CpuSeconds() - cpuBefore;
+    result.databaseCpuSeconds = ProcessTreeCpuSeconds(database) - databaseBefore;
     std::vector<double> all;
     for (const auto& client : clients) {
         all.insert(all.end(), client->latencies.begin(), client->latencies.end());
@@ -338,10 +378,11 @@ PhaseResult RunPhase(Operation operation, std::vector<std::unique_ptr<LoadClient
     return result;
 }
 
-// Every operation in turn against a fresh group of `count` servers on a fresh database.
-std::vector<PhaseResult> RunGroup(int count, const LoadOptions& options, std::string& error) {
+// Every operation in turn against a fresh group of `count` servers on the fresh database
+// `database` (whose postmaster is `postmaster`, or -1 for a SQLite file).
+std::vector<PhaseResult> RunGroup(int count, const std::string& database, pid_t postmaster,
+                                  const LoadOptions& options, std::string& error) {
     ScratchDirectory scratch;
-    const std::string database = (scratch.Path() / "backend.sqlite").string();
     const ServerGroup servers(count, database, options, scratch.Path());
     if (!servers.Error().empty()) {
         error = servers.Error();
@@ -356,7 +397,7 @@ std::vector<PhaseResult> RunGroup(int count, const LoadOptions& options, std::st
     std::vector<PhaseResult> results;
     for (const Operation operation :
          {Operation::Create, Operation::Login, Operation::Inventory, Operation::AddCurrency}) {
-        results.push_back(RunPhase(operation, clients, servers, options));
+        results.push_back(RunPhase(operation, clients, servers, postmaster, options));
     }
     return results;
 }
@@ -383,12 +424,13 @@ std::string MachineLine() {
 }
 
 void PrintResults(const std::vector<PhaseResult>& results) {
-    std::printf("%-7s %-14s %9s %6s %9s %8s %10s %8s %8s\n", "servers", "operation", "requests", "errors",
-                "req/s", "cores", "req/s/core", "mean ms", "p99 ms");
+    std::printf("%-7s %-14s %9s %6s %9s %8s %10s %8s %8s %8s\n", "servers", "operation", "requests", "errors",
+                "req/s", "cores", "req/s/core", "mean ms", "p99 ms", "db cores");
     for (const PhaseResult& result : results) {
-        std::printf("%-7d %-14s %9zu %6d %9.0f %8.2f %10.0f %8.2f %8.2f\n", result.servers,
+        std::printf("%-7d %-14s %9zu %6d %9.0f %8.2f %10.0f %8.2f %8.2f %8.2f\n", result.servers,
                     OperationName(result.operation), result.requests, result.errors, result.PerSecond(),
-                    result.ServerCores(), result.PerCore(), result.meanMs, result.p99Ms);
+                    result.ServerCores(), result.PerCore(), result.meanMs, result.p99Ms,
+                    result.DatabaseCores());
         if (!result.firstError.empty()) {
             std::printf("        first failure: %s\n", result.firstError.substr(0, 200).c_str());
         }
@@ -403,9 +445,56 @@ Json ResultJson(const PhaseResult& result) {
                 {"seconds", result.wallSeconds},
                 {"requestsPerSecond", result.PerSecond()},
                 {"serverCores", result.ServerCores()},
+                {"databaseCores", result.DatabaseCores()},
                 {"requestsPerSecondPerCore", result.PerCore()},
                 {"meanMs", result.meanMs},
                 {"p99Ms", result.p99Ms}};
+}
+
+// One store: a group of one server and then one of two, each on a fresh database. Adds the
+// figures to `report`; false when a server or the database could not start.
+bool RunStore(const std::string& store, const LoadOptions& options, Json& report, int& errors) {
+    std::optional<PostgresScratchCluster> cluster;
+    if (store == "postgresql") {
+        cluster.emplace();
+        if (!cluster->Problem().empty()) {
+            std::cerr << "bench_server_load: no PostgreSQL cluster: " << cluster->Problem() << "\n";
+            return false;
+        }
+    }
+    std::printf("\n%s store, %d clients, %.1f s or %d requests per phase\n",
+                store == "postgresql" ? "PostgreSQL" : "SQLite", options.clients, options.seconds,
+                options.requests);
+    std::vector<std::vector<PhaseResult>> groups;
+    for (const int count : {1, 2}) {
+        ScratchDirectory scratch;
+        const std::string database = cluster ? cluster->NewDatabase("load" + std::to_string(count))
+                                             : (scratch.Path() / "backend.sqlite").string();
+        std::string error = database.empty() ? "createdb failed" : "";
+        if (error.empty()) {
+            groups.push_back(RunGroup(count, database, cluster ? cluster->Postmaster() : -1, options, error));
+        }
+        if (!error.empty()) {
+            std::cerr << "bench_server_load: " << error << "\n";
+            return false;
+        }
+        PrintResults(groups.back());
+        for (const PhaseResult& result : groups.back()) {
+            Json line = ResultJson(result);
+            line["store"] = store;
+            report["results"].push_back(line);
+            errors += result.errors;
+        }
+    }
+    std::printf("two servers / one:");
+    for (std::size_t i = 0; i < groups[0].size(); ++i) {
+        const double ratio =
+            groups[0][i].PerSecond() > 0 ? groups[1][i].PerSecond() / groups[0][i].PerSecond() : 0;
+        std::printf("  %s %.2fx", OperationName(groups[0][i].operation), ratio);
+        report["twoOverOne"][store][OperationName(groups[0][i].operation)] = ratio;
+    }
+    std::printf("\n");
+    return true;
 }
 
 }  // namespace
@@ -417,42 +506,26 @@ int main(int argc, char** argv) {
     if (!ParseLoadOptions(argc, argv, options)) {
         return 2;
     }
+    std::vector<std::string> stores = {options.store};
+    if (options.store.empty()) {
+        stores = {"sqlite"};
+        if (PostgresScratchCluster::Installed()) {
+            stores.push_back("postgresql");
+        } else {
+            std::printf("PostgreSQL 15 is not installed: SQLite only\n");
+        }
+    }
     const std::string machine = MachineLine();
-    std::printf(
-        "zelbar-server load on loopback: SQLite store, %d clients, %.1f s or %d requests per phase\n"
-        "machine: %s\n",
-        options.clients, options.seconds, options.requests, machine.c_str());
-    Json report{
-        {"store", "sqlite"}, {"clients", options.clients}, {"machine", machine}, {"results", Json::array()}};
-    std::vector<std::vector<PhaseResult>> groups;
-    for (const int count : {1, 2}) {
-        std::string error;
-        groups.push_back(RunGroup(count, options, error));
-        if (!error.empty()) {
-            std::cerr << "bench_server_load: " << error << "\n";
+    std::printf("zelbar-server load on loopback; machine: %s\n", machine.c_str());
+    Json report{{"clients", options.clients}, {"machine", machine}, {"results", Json::array()}};
+    int errors = 0;
+    for (const std::string& store : stores) {
+        if (!RunStore(store, options, report, errors)) {
             return 1;
         }
-        PrintResults(groups.back());
-        for (const PhaseResult& result : groups.back()) {
-            report["results"].push_back(ResultJson(result));
-        }
     }
-    std::printf("two servers / one:");
-    for (std::size_t i = 0; i < groups[0].size(); ++i) {
-        const double ratio =
-            groups[0][i].PerSecond() > 0 ? groups[1][i].PerSecond() / groups[0][i].PerSecond() : 0;
-        std::printf("  %s %.2fx", OperationName(groups[0][i].operation), ratio);
-        report["twoOverOne"][OperationName(groups[0][i].operation)] = ratio;
-    }
-    std::printf("\n");
     if (!options.jsonFile.empty()) {
         std::ofstream(options.jsonFile) << report.dump(2) << "\n";
-    }
-    int errors = 0;
-    for (const auto& group : groups) {
-        for (const PhaseResult& result : group) {
-            errors += result.errors;
-        }
     }
     return errors == 0 ? 0 : 1;
 }
