@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Renews docs/screenshots/settings-drawer-{en,fa}.png, follow-{en,fa}.png and
-# progress-unlock-{en,fa}.png: the settings drawer opened on a first launch's start screen
-# (language badge, exit and privacy buttons, the progress bar under the level badge), the follow
+# Renews docs/screenshots/settings-drawer-{en,fa}-{540x960,1366x768}.png, follow-{en,fa}.png and
+# progress-unlock-{en,fa}.png: the settings drawer opened on a first launch's start screen, upright
+# and on a landscape window (language badge, exit and privacy buttons, the sound switches with the
+# voices turned off, the progress bar under the level badge), the follow
 # popup as the sixth won level opens it, and the store hint once the eighteenth win fills the bar.
 # The built-in player wins the levels before headless; the level the window wins is swapped, in a
 # copy of the assets, for the first one, whose two-move solution the window script plays. Needs
@@ -31,9 +32,12 @@ window() {
 }
 for lang in en fa; do
   if [ "$lang" = fa ]; then answer=onFaClick; else answer=onEnClick; fi
-  printf 'advance 0.5\nclick %s\nadvance 1\nclick onClickCloseTutorial\nadvance 1\nclick SettingButtonClick\nadvance 0.6\n' \
+  printf 'advance 0.5\nclick %s\nadvance 1\nclick onClickCloseTutorial\nadvance 1\nsound voices off\nclick SettingButtonClick\nadvance 0.6\n' \
     "$answer" >"$work/drawer-$lang.txt"
-  window --data-dir "$work/drawer-$lang" --script "$work/drawer-$lang.txt" --screenshot "$shots/settings-drawer-$lang.png"
+  for size in 540x960 1366x768; do
+    xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --seed 7 --window "$size" --data-dir "$work/drawer-$lang-$size" \
+      --script "$work/drawer-$lang.txt" --screenshot "$shots/settings-drawer-$lang-$size.png" >/dev/null 2>&1
+  done
   "$game" --headless --data-dir "$work/follow-$lang" --assets-dir "$work/assets" --seed 7 --lang "$lang" \
     --autoplay 5 >/dev/null 2>&1
   window --data-dir "$work/follow-$lang" --assets-dir "$work/assets" --script "$work/follow.txt" \
@@ -43,4 +47,4 @@ for lang in en fa; do
   window --data-dir "$work/unlock-$lang" --assets-dir "$work/assets" --script "$work/unlock.txt" \
     --screenshot "$shots/progress-unlock-$lang.png"
 done
-echo "small-panels-screenshots: docs/screenshots/{settings-drawer,follow,progress-unlock}-{en,fa}.png"
+echo "small-panels-screenshots: docs/screenshots/settings-drawer-{en,fa}-{540x960,1366x768}.png, {follow,progress-unlock}-{en,fa}.png"

@@ -1,6 +1,5 @@
 #include "app/Autoplay.h"
 
-#include "app/AutoplayBoard.h"
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "app/levels/LevelBoard.h"
@@ -17,6 +16,7 @@
 #include "kit/CameraController.h"
 #include "kit/EnvironmentController.h"
 #include "kit/Level.h"
+#include "kit/LiveBoard.h"
 #include "kit/MovableController.h"
 #include "kit/ObstacleController.h"
 #include "kit/TutorialInfo.h"
@@ -84,11 +84,11 @@ bool BoardAtRest(const engine::Scene& scene, const kit::Level& level) {
         return false;
     }
     for (const auto& obstacle : game::LevelObjectsSpawner::obstacles) {
-        if (obstacle.Get() != nullptr && !FullSize(obstacle->transform())) {
+        if (obstacle.Get() != nullptr && !kit::FullSize(obstacle->transform())) {
             return false;
         }
     }
-    return CarsAtRest(level, game::LevelObjectsSpawner::movables);
+    return kit::CarsAtRest(level, game::LevelObjectsSpawner::movables);
 }
 
 int LevelNumber() {
@@ -263,8 +263,8 @@ std::string Autoplayer::NextSwipe(Swipe& swipe) const {
             std::string("tutorial step ") + std::to_string(step + 1) + " " + kit::ToString(next.direction)};
         return {};
     }
-    const AutoplayBoard live =
-        ReadLiveBoard(*game::LevelController::CurrentLevel, game::LevelObjectsSpawner::movables);
+    const kit::LiveBoard live =
+        kit::ReadLiveBoard(*game::LevelController::CurrentLevel, game::LevelObjectsSpawner::movables);
     if (!live.error.empty()) {
         return live.error;
     }

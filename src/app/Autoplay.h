@@ -1,7 +1,7 @@
 #pragma once
 // `zelbar --headless --autoplay N`: the game plays itself for N levels, from the level the
 // player's stores say, through the same pointer events a finger makes. Before each move it reads
-// the board from the cars as they stand (app/AutoplayBoard.h) and asks the solver for the best
+// the board from the cars as they stand (kit/LiveBoard.h) and asks the solver for the best
 // move from there, so a car that stopped elsewhere than planned only changes the plan; while a
 // swipe tutorial runs it makes the tutorial's step instead. It taps through the start screen and
 // the win screen, and answers the popups that ask something on the way (the language on a first

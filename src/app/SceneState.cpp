@@ -4,6 +4,7 @@
 #include "app/SceneStateKeyboard.h"
 #include "app/SceneStatePlacements.h"
 #include "app/SceneStateRewardsAndReminders.h"
+#include "app/SceneStateStars.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioBackend.h"
@@ -16,7 +17,9 @@
 #include "game/engagement/spinner.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
+#include "game/ui/SoundSettings.h"
 #include "kit/Level.h"
+#include "kit/Vibration.h"
 #include "scene/GameSceneObjects.h"
 #include "scene/OpenPanels.h"
 #include "services/HttpGameBackend.h"
@@ -25,6 +28,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -116,6 +120,40 @@ Json BackendAnswer(engine::Runtime& runtime) {
     return {{"call", answer.call}, {"ok", answer.ok}, {"status", answer.status}, {"text", answer.text}};
 }
 
+// The settings drawer's sound switches as saved, and how many buzzes reached the vibration
+// motor since the run started (a switched-off vibration drops them before they count).
+Json SoundState(GameSession& session) {
+    const game::GameServices services = session.services();
+    const game::SoundSettings settings(services.preferences, services.settings);
+    Json sound;
+    for (game::SoundSwitch which : game::SoundSettings::kSwitches) {
+        sound[std::string(game::SoundSettings::Name(which))] = settings.IsOn(which);
+    }
+    const auto* vibration = session.runtime().services().Get<kit::Vibration>();
+    sound["vibrations"] = vibration != nullptr ? vibration->Count() : 0;
+    return sound;
+}
+
+// The sounds started since the previous line, taken from the headless recorder so that it keeps
+// only what no line has reported. Plays it had to drop meanwhile are owned up to in the log.
+Json ClipsSincePreviousLine(engine::Runtime& runtime, Json& log) {
+    Json clips = Json::array();
+    auto* audio = dynamic_cast<engine::HeadlessAudioBackend*>(runtime.services().Get<engine::AudioBackend>());
+    if (audio == nullptr) {
+        return clips;
+    }
+    const engine::HeadlessAudioBackend::TakenPlays taken = audio->TakePlays();
+    if (taken.dropped > 0) {
+        log.push_back("warning audio: " + std::to_string(taken.dropped) +
+                      " clips started before these were not kept (the recorder keeps " +
+                      std::to_string(engine::HeadlessAudioBackend::kKeptPlays) + " between two lines)");
+    }
+    for (const engine::PlayRecord& play : taken.plays) {
+        clips.push_back({{"clip", play.clip}, {"at", Milliseconds(play.time)}});
+    }
+    return clips;
+}
+
 }  // namespace
 
 StateReporter::StateReporter(GameSession& session, LogLines logLines) : session_(session) {
@@ -147,6 +185,10 @@ std::string StateReporter::Line() {
         state["rating"] = RatingState();
     }
     state["backend"] = BackendAnswer(runtime);
+    state["sound"] = SoundState(session_);
+    if (game::GameController::instance != nullptr) {
+        state.update(StarsAndHint());
+    }
 
     state.update(ScreenPlacements(session_));
     state.update(UndoAndFocus(session_));
@@ -161,16 +203,7 @@ std::string StateReporter::Line() {
     }
     state["log"] = std::move(log);
 
-    Json clips = Json::array();
-    if (const auto* audio = dynamic_cast<const engine::HeadlessAudioBackend*>(
-            runtime.services().Get<engine::AudioBackend>())) {
-        const auto& plays = audio->plays();
-        for (std::size_t i = playsReported_; i < plays.size(); ++i) {
-            clips.push_back({{"clip", plays[i].clip}, {"at", Milliseconds(plays[i].time)}});
-        }
-        playsReported_ = plays.size();
-    }
-    state["clips"] = std::move(clips);
+    state["clips"] = ClipsSincePreviousLine(runtime, state["log"]);
     return state.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

@@ -11,7 +11,6 @@
 // Everything in it comes from game time and the run's seeded random source, never from the
 // wall clock or addresses, so the same script and seed give the same lines.
 
-#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -38,7 +37,6 @@ public:
 private:
     GameSession& session_;
     std::optional<engine::CaptureLog> log_;
-    std::size_t playsReported_ = 0;
     AdAndNetworkReport adsAndNetwork_;
 };
 

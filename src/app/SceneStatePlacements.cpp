@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawList.h"
+#include "game/level/Hint.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "game/level/TutorialController.h"
@@ -303,14 +304,20 @@ Json TutorialPointer(const engine::ScreenMetrics& metrics) {
     const engine::Image* hand = game::TutorialController::PointerImage();
     const int step = game::TutorialController::CurrentStepId;
     const auto& steps = game::TutorialController::steps;
-    if (!game::TutorialController::Active() || hand == nullptr || step < 0 ||
-        step >= static_cast<int>(steps.size())) {
+    // The hand shows a tutorial's step, or else a hint.
+    const kit::MovableController* car = nullptr;
+    if (game::TutorialController::Active() && step >= 0 && step < static_cast<int>(steps.size())) {
+        car = steps[static_cast<size_t>(step)].movable.Get();
+    } else if (game::TutorialController::HintShown() && game::Hint::Shown().has_value()) {
+        car = game::Hint::Shown()->car.Get();
+    }
+    if (hand == nullptr || car == nullptr) {
         return nullptr;
     }
     const auto& movables = game::LevelObjectsSpawner::movables;
     int carIndex = -1;
     for (size_t i = 0; i < movables.size(); ++i) {
-        if (movables[i].Get() == steps[static_cast<size_t>(step)].movable.Get()) {
+        if (movables[i].Get() == car) {
             carIndex = static_cast<int>(i);
         }
     }

@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "game/ui/SoundSettings.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -96,6 +98,7 @@ const std::map<std::string, VerbShape>& Verbs() {
           "ads lose CALLBACK|none | ads press close"}},
         {"key", {ScriptVerb::Key, 1, "key tab|shift-tab|left|right|up|down|enter|space|escape"}},
         {"undo", {ScriptVerb::Undo, 0, "undo"}},
+        {"sound", {ScriptVerb::Sound, 2, "sound music|effects|voices|vibration on|off"}},
         {"state", {ScriptVerb::State, 0, "state"}},
     };
     return verbs;
@@ -196,6 +199,16 @@ std::string ParseCommand(std::string_view line, const std::vector<std::string>& 
             command.argument = words[1];
             break;
         }
+        case ScriptVerb::Sound:
+            if (!game::SoundSettings::Named(words[1])) {
+                return "bad switch '" + words[1] + "' " + usage;
+            }
+            if (words[2] != "on" && words[2] != "off") {
+                return "bad value '" + words[2] + "' for " + words[1] + " " + usage;
+            }
+            command.argument = words[1];
+            command.value = words[2];
+            break;
         case ScriptVerb::Back:
         case ScriptVerb::Undo:
         case ScriptVerb::Type:

@@ -15,6 +15,8 @@
 //     lang fa|en                            pick the language, as the language popup does
 //     ads SETTING VALUE                     the simulated ad networks: fill, show-fails, close,
 //                                           lose; `ads press close` presses an ad's close button
+//     sound SWITCH on|off                   a sound switch of the settings drawer: music, effects,
+//                                           voices, vibration
 //     state                                 print one JSON line describing the game
 //
 // A '#' starts a comment to the end of its line; blank lines are skipped. docs/scripting.md has the details.
@@ -43,6 +45,7 @@ enum class ScriptVerb {
     Ads,
     Key,
     Undo,
+    Sound,
     State
 };
 
@@ -54,8 +57,8 @@ struct ScriptCommand {
     int carIndex = 0;                 // swipe-car
     engine::Vector2 direction{0.0f};  // swipe-car: a unit step on the screen
     std::string argument;             // click: the object name or path; type: the text; lang: "fa" or "en";
-                                      // ads: the setting
-    std::string value;                // ads: the setting's value
+                                      // ads: the setting; sound: the switch
+    std::string value;                // ads: the setting's value; sound: "on" or "off"
     engine::Key key = engine::Key::Back;  // key
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "game/level/MoveUndo.h"
+#include "game/ui/SoundSwitches.h"
 #include "game/ui/langSetting.h"
 #include "kit/MovableController.h"
 #include "platform/LanguageType.h"
@@ -81,6 +82,8 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
             return {};
         case ScriptVerb::Undo:
             return Undo();
+        case ScriptVerb::Sound:
+            return SetSoundSwitch(command.argument, command.value == "on");
         case ScriptVerb::State:
             std::fprintf(out_, "%s\n", reporter_.Line().c_str());
             return {};
@@ -124,6 +127,16 @@ std::string ScriptRunner::PickLanguage(const std::string& code) {
         return "lang: no language popup in the scene";
     }
     popup->OnSetLang(code == "fa" ? platform::LanguageType::Persian : platform::LanguageType::English);
+    return {};
+}
+
+// What a press on the drawer's switch does, whether or not the drawer is open.
+std::string ScriptRunner::SetSoundSwitch(const std::string& name, bool on) {
+    auto* switches = session_.runtime().scene().FindObjectOfType<game::SoundSwitches>(true);
+    if (switches == nullptr) {
+        return "sound: no sound switches in the scene";
+    }
+    switches->Set(*game::SoundSettings::Named(name), on);
     return {};
 }
 

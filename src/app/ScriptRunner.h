@@ -42,6 +42,7 @@ private:
     std::string PickLanguage(const std::string& code);
     std::string Undo();
     std::string SetAds(const std::string& setting, const std::string& value);
+    std::string SetSoundSwitch(const std::string& name, bool on);
 
     GameSession& session_;
     Finger finger_;

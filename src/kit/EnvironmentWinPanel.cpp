@@ -10,8 +10,11 @@
 #include "engine/Scene.h"
 #include "engine/ServiceRegistry.h"
 #include "engine/Transform.h"
+#include "engine/TweenDriver.h"
+#include "engine/TweenHandle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/BuiltinAnimationClips.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CreateUIObject.h"
@@ -29,6 +32,7 @@ constexpr float kCanvasToWorld = 1.0f / EnvironmentWinPanel::kCanvasUnitsPerCell
 constexpr float kButtonDepth = 10.0f;  // canvas units: the collider's thickness
 constexpr const char* kRoundedSprite = "rounded";
 constexpr const char* kVideoSprite = "icon:video";
+constexpr const char* kStarSprite = "icon:star";
 const engine::Color kPanelColor{0.05f, 0.08f, 0.16f, 0.6f};
 const engine::Color kNextColor{0.2f, 0.72f, 0.38f, 1.0f};
 const engine::Color kGetX3Color{0.98f, 0.71f, 0.16f, 1.0f};
@@ -43,14 +47,16 @@ struct Row {
     float height;
 };
 constexpr Row kTitleRow{41.0f, 12.0f};
-constexpr Row kCoinsRow{21.0f, 24.0f};
-constexpr Row kGetX3Row{-5.0f, 22.0f};
-constexpr Row kNextRow{-35.0f, 22.0f};
+constexpr Row kStarsRow{27.0f, 12.0f};
+constexpr Row kCoinsRow{11.0f, 18.0f};
+constexpr Row kGetX3Row{-11.0f, 20.0f};
+constexpr Row kNextRow{-35.0f, 20.0f};
 constexpr float kTitleWidth = 96.0f;
 constexpr float kCoinsWidth = 80.0f;
 constexpr float kButtonWidth = 60.0f;
+constexpr float kStarSpacing = 15.0f;  // between the centres of two stars
 constexpr float kTitleFont = 10.0f;
-constexpr float kCoinsFont = 18.0f;
+constexpr float kCoinsFont = 13.0f;
 constexpr float kButtonFont = 13.0f;
 constexpr float kVideoIconSize = 14.0f;
 constexpr float kVideoIconInset = 11.0f;  // its centre from the button's left edge
@@ -115,6 +121,13 @@ void EnvironmentWinPanel::Init(Vector2Int levelSize) {
 
     PlaceLabel(*titleText_, m, kTitleRow, kTitleWidth, kTitleFont);
     PlaceLabel(*coinsText_, m, kCoinsRow, kCoinsWidth, kCoinsFont);
+    starRow_->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, kStarsRow.centre * m});
+    starSpacing_ = kStarSpacing * m;
+    for (int star = 1; star <= kStarCount; ++star) {
+        engine::Transform* image = starRow_->transform().Find("Star" + std::to_string(star));
+        auto* rect = image->gameObject().GetComponent<engine::RectTransform>();
+        rect->SetSizeDelta(engine::Vector2(kStarsRow.height * m));
+    }
     // Large enough for a thumb on the smallest lot: 3 x 3 cells come to about 45 px a cell.
     PlaceButton(*getX3Button_, m, kGetX3Row);
     PlaceButton(*nextButton_, m, kNextRow);
@@ -127,6 +140,7 @@ void EnvironmentWinPanel::Init(Vector2Int levelSize) {
 
 void EnvironmentWinPanel::ShowWinCanvas(int coins) {
     SetCoins(coins);
+    SetStars(0);
     nextButton_->gameObject().SetActive(false);
     getX3Button_->gameObject().SetActive(false);
     canvasObject_->SetActive(true);
@@ -150,6 +164,29 @@ void EnvironmentWinPanel::OfferButtons() {
 
 void EnvironmentWinPanel::HideWinCanvas() {
     canvasObject_->SetActive(false);
+}
+
+void EnvironmentWinPanel::SetStars(int stars, bool rightToLeft) {
+    stars_ = std::clamp(stars, 0, kStarCount);
+    const float side = rightToLeft ? -1.0f : 1.0f;
+    starRow_->SetActive(stars_ > 0);
+    engine::TweenDriver& tweens = runtime().tweens();
+    for (int star = 1; star <= kStarCount; ++star) {
+        engine::Transform& image = *starRow_->transform().Find("Star" + std::to_string(star));
+        image.gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+            {side * static_cast<float>(star - 2) * starSpacing_, 0.0f});
+        tweens.KillTweensOf(image);
+        const bool lit = star <= stars_;
+        image.gameObject().GetComponent<engine::Image>()->SetColor(lit ? engine::kStarLit : engine::kStarDim);
+        if (!lit) {
+            image.SetLocalScale(engine::Vector3(1.0f));
+            continue;
+        }
+        image.SetLocalScale(engine::Vector3(0.0f));
+        tweens.ScaleLocal(image, engine::Vector3(1.0f), kStarPopSeconds)
+            .SetEase(engine::Ease::OutBack)
+            .SetDelay(static_cast<float>(star - 1) * kStarPopDelay);
+    }
 }
 
 bool EnvironmentWinPanel::IsShown() const {
@@ -178,6 +215,15 @@ void EnvironmentWinPanel::Awake() {
     titleText_ = &AddLabel(*canvasObject_, "Title", kTitle, true);
     coinsText_ = &AddLabel(*canvasObject_, "Coins", "+0", true);
     coinsText_->SetColor(kCoinsColor);
+    engine::RectTransform& starRow = engine::CreateUIObject(owner, "Stars", canvasObject_);
+    starRow_ = &starRow.gameObject();
+    for (int star = 1; star <= kStarCount; ++star) {
+        engine::RectTransform& rect = engine::CreateUIObject(owner, "Star" + std::to_string(star), starRow_);
+        auto& image = rect.gameObject().AddComponent<engine::Image>();
+        image.SetSprite(kStarSprite);
+        image.SetRaycastTarget(false);
+    }
+    starRow_->SetActive(false);
     getX3Button_ = &AddButton(*canvasObject_, "GetX3", kMultiplierLabel, kGetX3Color);
     engine::RectTransform& icon = engine::CreateUIObject(owner, "VideoIcon", &getX3Button_->gameObject());
     icon.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});

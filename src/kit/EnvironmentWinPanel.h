@@ -1,6 +1,8 @@
 #pragma once
 // The win panel of an environment: a world-space canvas lying on the lot with the message that
-// the level is done ("Title"), the coins the level paid ("Coins", "+6"), a multiplied-coins
+// the level is done ("Title"), a row of three stars ("Stars": "Star1".."Star3", the first N lit,
+// each popping in after the one before; hidden for a win without stars), the coins the level
+// paid ("Coins", "+6"), a multiplied-coins
 // button that asks for a video ("GetX3": "x5" beside the video mark "VideoIcon") and a next
 // button. Its card and buttons have the HUD's rounded corners. The buttons are world-space
 // buttons: each carries a box collider on layer 10 tagged "WorldSpaceButton", which the touch
@@ -38,6 +40,9 @@ public:
     static constexpr float kHeightAboveLot = 0.05f;
     static constexpr std::string_view kTitle = "مرحله تمام شد!|Level complete!";
     static constexpr std::string_view kMultiplierLabel = "x5";
+    static constexpr int kStarCount = 3;
+    static constexpr float kStarPopSeconds = 0.35f;
+    static constexpr float kStarPopDelay = 0.2f;  // between one star's pop and the next
 
     // The panel object "WinPanel" under `parent`, hidden: canvas, the texts "Title" and "Coins"
     // and the buttons "Next" and "GetX3".
@@ -45,9 +50,14 @@ public:
 
     // Sizes and places the panel over a lot of `levelSize` (world origin at the lot's corner).
     void Init(Vector2Int levelSize);
-    // Shows the panel with "+<coins>"; the buttons stay hidden until OfferButtons.
+    // Shows the panel with "+<coins>" and no stars; the buttons stay hidden until OfferButtons.
     void ShowWinCanvas(int coins);
     void SetCoins(int coins);
+    // Lights the first `stars` of the row (0 to kStarCount) and pops them in; 0 hides the row.
+    // `rightToLeft` (Persian) puts the first star on the right, where that reading starts.
+    void SetStars(int stars, bool rightToLeft = false);
+    // The stars lit now (0 while the row is hidden).
+    int Stars() const { return stars_; }
     void OfferButtons();
     void HideWinCanvas();
 
@@ -71,6 +81,9 @@ private:
     engine::GameObject* canvasObject_ = nullptr;
     engine::Text* titleText_ = nullptr;
     engine::Text* coinsText_ = nullptr;
+    engine::GameObject* starRow_ = nullptr;
+    int stars_ = 0;
+    float starSpacing_ = 0.0f;  // canvas units between two stars' centres
     engine::Button* nextButton_ = nullptr;
     engine::Button* getX3Button_ = nullptr;
     // The labels are the game's, which pick the language of a "fa|en" text; plain ones get

@@ -6,8 +6,10 @@
 // starting places, and the bands the HUD keeps to in each arrangement. The HUD's own popups are
 // built after it on the same canvas (GameSceneHudPopups.cpp), so they draw over it.
 
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -32,10 +34,12 @@
 #include "game/ui/MirelText.h"
 #include "game/ui/OpenURL.h"
 #include "game/ui/ProgressController.h"
+#include "game/ui/SoundSwitches.h"
 #include "game/ui/settingpanel.h"
 #include "kit/UICanvasAbstract.h"
 #include "kit/UIController.h"
 #include "platform/BuildSettings.h"
+#include "scene/GameSceneContext.h"
 #include "scene/GameSceneObjects.h"
 #include "scene/GameSceneParts.h"
 #include "scene/SceneWidgets.h"
@@ -60,6 +64,7 @@ struct LaterTargets {
     game::settingpanel* settings = nullptr;
     engine::GameObject* extraLimit = nullptr;
     game::OpenURL* privacy = nullptr;
+    game::SoundSwitches* soundSwitches = nullptr;
 };
 
 void AddHandlers(UiHandlers& handlers, game::GameUIController& hud, game::GameController* controller,
@@ -95,6 +100,17 @@ void AddHandlers(UiHandlers& handlers, game::GameUIController& hud, game::GameCo
             later->privacy->OpenLink();
         }
     });
+    using Switches = game::SoundSwitches;
+    for (auto [name, method] : {std::pair{"SoundSwitches.onMusicClick", &Switches::onMusicClick},
+                                std::pair{"SoundSwitches.onEffectsClick", &Switches::onEffectsClick},
+                                std::pair{"SoundSwitches.onVoicesClick", &Switches::onVoicesClick},
+                                std::pair{"SoundSwitches.onVibrationClick", &Switches::onVibrationClick}}) {
+        handlers.Add(name, [later, method](engine::GameObject&) {
+            if (later->soundSwitches != nullptr) {
+                (later->soundSwitches->*method)();
+            }
+        });
+    }
     handlers.Add("GameController.onLangClick",
                  [controller](engine::GameObject&) { controller->onLangClick(); });
     handlers.Add("GameController.OnDonateClick",
@@ -231,6 +247,29 @@ game::settingpanel* WireSettings(const HudObjects& find) {
     return &panel;
 }
 
+// The drawer's sound switches, each button named after its handler, in the switches' order.
+game::SoundSwitches* WireSoundSwitches(const HudObjects& find, const GameSceneContext& context) {
+    constexpr engine::Color kSwitchOff{0.58f, 0.6f, 0.64f, 1.0f};
+    engine::GameObject* drawer = find("safeAreaPanel/settingpanel/settingItem");
+    if (drawer == nullptr) {
+        return nullptr;
+    }
+    auto& switches = drawer->AddComponent<game::SoundSwitches>();
+    switches.soundSettings.emplace(context.services.preferences, context.services.settings);
+    switches.onColor = widgets::colors::kGreen;
+    switches.offColor = kSwitchOff;
+    const char* buttons[] = {"onMusicClick", "onEffectsClick", "onVoicesClick", "onVibrationClick"};
+    static_assert(std::size(buttons) == game::SoundSettings::kSwitches.size());
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        const std::string path = std::string("safeAreaPanel/settingpanel/settingItem/") + buttons[i];
+        switches.switches[i] = {find.Get<engine::Image>(path.c_str()), find((path + "/Off").c_str())};
+        if (auto* caption = find.Get<game::MirelText>((path + "/Caption").c_str())) {
+            widgets::FitOnOneLine(*caption);
+        }
+    }
+    return &switches;
+}
+
 // The drawer's privacy button opens the policy page on the download server, when the build names one.
 game::OpenURL* WirePrivacyButton(const HudObjects& find, const engine::Scene& scene) {
     engine::GameObject* button = find("safeAreaPanel/settingpanel/settingItem/PrivacyButton");
@@ -315,18 +354,21 @@ void BuildHud(SceneParts& parts) {
     const auto later = std::make_shared<LaterTargets>();
     auto* undo = parts.scene.FindObjectOfType<game::MoveUndo>(true);
     AddHandlers(handlers, hud, parts.gameController, undo, later);
+    AddHintHandler(handlers);
     builder.BuildElementsOn("Canvas", object);
     const HudObjects find(object);
     WireTopBar(find, hud, parts.persian);
     later->settings = WireSettings(find);
     later->privacy = WirePrivacyButton(find, parts.scene);
     WireUndoButton(find, undo);
+    later->soundSwitches = WireSoundSwitches(find, parts.context);
     WireBottomRow(find, hud);
     WireBands(bands, find, hud, builder);
     later->extraLimit = BuildHudPopups(parts);
     if (auto* keys = parts.scene.FindObjectOfType<game::KeyboardPlay>(true); keys != nullptr) {
         BuildFocusFrame(parts.scene, *keys);
     }
+    WireHintAndPar(object, later->extraLimit);
 }
 
 }  // namespace scene

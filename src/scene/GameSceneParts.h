@@ -14,6 +14,7 @@ class HudBands;
 
 namespace scene {
 
+class UiHandlers;
 class UiLibrary;
 
 struct GameSceneContext;
@@ -40,6 +41,11 @@ void BuildHud(SceneParts& parts);
 engine::GameObject* BuildHudPopups(SceneParts& parts);
 // The popups and panels above the HUD.
 void BuildPopups(SceneParts& parts);
+// The hint button's handler, added before the HUD is built; and, once the HUD's popups are
+// built, the hint and par components with their fields (`extraLimit`: the shop whose
+// not-enough-coins popup the hint opens too).
+void AddHintHandler(UiHandlers& handlers);
+void WireHintAndPar(engine::GameObject& hudCanvas, engine::GameObject* extraLimit);
 // The prize wheel, the rating and follow popups and the house ad.
 void BuildEngagementPopups(SceneParts& parts);
 // The reminder notifications and their messages in both languages.

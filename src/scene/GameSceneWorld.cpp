@@ -76,6 +76,7 @@ game::Sound& AddSounds(SceneParts& parts) {
     soundObject.AddComponent<engine::AudioSource>();
     auto& sound = soundObject.AddComponent<game::Sound>();
     sound.saveData = &context.services.saveData;
+    sound.soundSettings.emplace(context.services.preferences, context.services.settings);
     return sound;
 }
 

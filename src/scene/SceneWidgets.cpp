@@ -44,13 +44,6 @@ bool OnOneLine(const game::MirelText& label) {
     return layout.lines.size() <= 1 && layout.characters.size() == layout.text.size();
 }
 
-void FitOnOneLine(game::MirelText& label) {
-    while (label.fontSize() > kSmallestCaption && !OnOneLine(label)) {
-        label.SetFontSize(label.fontSize() - 1);
-    }
-    label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-}
-
 void MakeRounded(engine::Image& image) {
     image.SetSprite("rounded");
     image.SetType(engine::ImageType::Sliced);
@@ -107,6 +100,13 @@ game::MirelText& AddLabel(engine::Scene& scene, std::string name, engine::GameOb
     label.SetAlignment(alignment);
     label.SetRaycastTarget(false);
     return label;
+}
+
+void FitOnOneLine(game::MirelText& label) {
+    while (label.fontSize() > kSmallestCaption && !OnOneLine(label)) {
+        label.SetFontSize(label.fontSize() - 1);
+    }
+    label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
 }
 
 game::MirelInputField& AddTextField(engine::Scene& scene, std::string name, engine::GameObject& parent,

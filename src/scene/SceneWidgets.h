@@ -75,6 +75,10 @@ game::MirelText& AddLabel(engine::Scene& scene, std::string name, engine::GameOb
                           const Place& place, std::string text, int fontSize, const engine::Color& color,
                           engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
 
+// Steps the label's font down until its text (in the language the scene is built in) keeps to
+// one line, as button captions and popup titles do, and never wraps it afterwards.
+void FitOnOneLine(game::MirelText& label);
+
 // A one-line text entry: a rounded box of `color` whose "Text" child shows what is typed
 // exactly as typed (a plain text, no bilingual rule), in ink at `fontSize`.
 game::MirelInputField& AddTextField(engine::Scene& scene, std::string name, engine::GameObject& parent,

@@ -45,7 +45,8 @@ TEST(SceneStatePopups, TheLanguagePopupOverTheSettingsDrawerCoversItAndIsCovered
     const json* drawer = Popup(result.states[0], "settingItem");
     ASSERT_NE(drawer, nullptr) << result.states[0]["popups"];
     EXPECT_EQ(Names((*drawer)["buttons"]),
-              (std::vector<std::string>{"LanguageButton", "ExitButton", "PrivacyButton"}));
+              (std::vector<std::string>{"LanguageButton", "ExitButton", "PrivacyButton", "onMusicClick",
+                                        "onEffectsClick", "onVoicesClick", "onVibrationClick"}));
     EXPECT_TRUE((*drawer)["title"].is_null());
     EXPECT_EQ((*drawer)["drawnOver"], json::array());
 

@@ -15,7 +15,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AutoplayBoard.h"
 #include "app/DeveloperPanel.h"
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
@@ -30,6 +29,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
+#include "kit/LiveBoard.h"
 #include "kit/MovableController.h"
 #include "services/TempDirectory.h"
 #include "solver/Move.h"
@@ -142,7 +142,7 @@ TEST_P(ScreenSizeTouch, ASwipeWhereACarIsDrawnMovesThatCarAndNoOther) {
     // A car that can drive at least a cell, pressed at the middle of its roof as drawn. The
     // HUD's layout is not under test here: cars under the interface are passed over.
     const kit::Level& level = *game::LevelController::CurrentLevel;
-    const app::AutoplayBoard live = app::ReadLiveBoard(level, game::LevelObjectsSpawner::movables);
+    const kit::LiveBoard live = kit::ReadLiveBoard(level, game::LevelObjectsSpawner::movables);
     ASSERT_EQ(live.error, "");
     const engine::Camera& camera = *engine::Camera::Main(game.runtime().scene());
     const engine::ScreenMetrics& screen = *game.runtime().services().Get<engine::ScreenMetrics>();

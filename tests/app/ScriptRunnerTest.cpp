@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/ui/InputField.h"
 #include "platform/AdMediationSdk.h"
 #include "services/SimulatedAdDevice.h"
@@ -127,6 +128,10 @@ TEST(ScriptRunner, StateReportsLogAndClipsSinceTheLastLine) {
     EXPECT_FALSE(result.states[0]["clips"].empty());
     EXPECT_EQ(result.states[1]["clips"], nlohmann::json::array());
     EXPECT_EQ(result.states[1]["log"], nlohmann::json::array());
+    const auto* recorder = dynamic_cast<const engine::HeadlessAudioBackend*>(
+        game.session().runtime().services().Get<engine::AudioBackend>());
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_TRUE(recorder->plays().empty()) << "what a line has reported is not kept";
 }
 
 // Text reaches only the field that has the focus, exactly as typed, in either language.

@@ -108,6 +108,9 @@ TEST(ParseScript, RejectsBadLinesNamingThem) {
         {"key Tab", "line 1: bad key 'Tab'"},
         {"key shift tab", "line 1: key takes 1 argument, got 2"},
         {"undo 2", "line 1: undo takes 0 arguments, got 1"},
+        {"sound music", "line 1: sound takes 2 arguments, got 1"},
+        {"sound volume off", "line 1: bad switch 'volume'"},
+        {"sound voices 0", "line 1: bad value '0' for voices"},
     };
     for (const auto& c : cases) {
         const ScriptParse parsed = ParseScript(c.script);

@@ -30,9 +30,11 @@ struct ScriptResult {
 
 class ScriptedGame {
 public:
+    // `dataDir` empty: a fresh folder of its own; a folder an earlier game used is a relaunch.
     explicit ScriptedGame(std::optional<unsigned> seed = 7u, const std::string& lang = "",
-                          const std::string& market = "")
-        : session_(SessionOptions{directory_.Path().string(), "", seed, market}), reporter_(session_) {
+                          const std::string& market = "", const std::string& dataDir = "")
+        : session_(SessionOptions{dataDir.empty() ? directory_.Path().string() : dataDir, "", seed, market}),
+          reporter_(session_) {
         InstallHeadlessHost(session_);
         StartGameScene(session_, lang);
         EXPECT_TRUE(WaitForGameScene(session_));

@@ -17,9 +17,10 @@ int Alpha(const Image& image, int x, int y) {
 }
 
 TEST(IconArtTest, EveryIconIsOpaqueInsideClearOutsideAndSmoothAtTheEdge) {
-    for (Icon icon : {Icon::Coin, Icon::Clock, Icon::Moves, Icon::Star, Icon::Video, Icon::Lock, Icon::Hand,
-                      Icon::Character, Icon::Face1, Icon::Face2, Icon::Face3, Icon::Face4, Icon::Face5,
-                      Icon::LanguageEn, Icon::LanguageFa}) {
+    for (Icon icon : {Icon::Coin,  Icon::Clock,   Icon::Moves,     Icon::Star,       Icon::Video,
+                      Icon::Lock,  Icon::Hand,    Icon::Character, Icon::Face1,      Icon::Face2,
+                      Icon::Face3, Icon::Face4,   Icon::Face5,     Icon::LanguageEn, Icon::LanguageFa,
+                      Icon::Music, Icon::Effects, Icon::Voices,    Icon::Vibration,  Icon::Off}) {
         SCOPED_TRACE(static_cast<int>(icon));
         const Image image = PaintIcon(icon, 64);
         ASSERT_EQ(image.width, 64);

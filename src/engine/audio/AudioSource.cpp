@@ -17,6 +17,11 @@ void AudioSource::SetPitch(float pitch) {
     }
 }
 
+void AudioSource::SetClipVolume(float volume) {
+    clipVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    ApplyVolume();
+}
+
 void AudioSource::SetMute(bool mute) {
     mute_ = mute;
     ApplyVolume();
@@ -28,7 +33,7 @@ void AudioSource::Play() {
         return;
     }
     backend->Stop(voice_);
-    voice_ = clip_ ? backend->Play(*clip_, SettingsFor(1.0f, false)) : 0;
+    voice_ = clip_ ? backend->Play(*clip_, SettingsFor(clipVolume_, false)) : 0;
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
@@ -85,7 +90,7 @@ void AudioSource::ApplyVolume() {
     if (backend == nullptr) {
         return;
     }
-    backend->SetVolume(voice_, AudibleVolume(1.0f));
+    backend->SetVolume(voice_, AudibleVolume(clipVolume_));
     for (const OneShot& shot : oneShots_) {
         backend->SetVolume(shot.voice, AudibleVolume(shot.volumeScale));
     }

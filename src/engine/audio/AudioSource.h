@@ -7,9 +7,11 @@
 //   Stop()                 stops the own clip and every one-shot still sounding.
 //   isPlaying()            the own clip is sounding (one-shots do not count).
 //
-// Volume and mute apply at once to what is sounding; pitch and loop apply from the next play
-// (the mixer resamples a clip when it starts). A source on an object that goes inactive, or
-// that is disabled or destroyed, falls silent.
+// The own clip plays at `clipVolume` times the source's volume, one-shots at their own scale, so
+// one source can carry a loop and clips of other kinds at volumes of their own (the music under
+// the voices). Volume, clip volume and mute apply at once to what is sounding; pitch and loop apply from the
+// next play (the mixer resamples a clip when it starts). A source on an object that goes inactive, or that is
+// disabled or destroyed, falls silent.
 
 #include <utility>
 #include <vector>
@@ -32,6 +34,9 @@ public:
     float pitch() const { return pitch_; }
     // A pitch of 0 or below is ignored: it would never finish.
     void SetPitch(float pitch);
+    float clipVolume() const { return clipVolume_; }
+    // Clamped to 0..1.
+    void SetClipVolume(float volume);
     bool mute() const { return mute_; }
     void SetMute(bool mute);
 
@@ -59,6 +64,7 @@ private:
     bool loop_ = false;
     float volume_ = 1.0f;
     float pitch_ = 1.0f;
+    float clipVolume_ = 1.0f;
     bool mute_ = false;
     VoiceId voice_ = 0;
     std::vector<OneShot> oneShots_;  // may hold ended ones until the next PlayOneShot

@@ -3,6 +3,8 @@
 #include "engine/GameClock.h"
 #include "engine/audio/AudioClip.h"
 
+#include <iterator>
+
 namespace engine {
 
 VoiceId HeadlessAudioBackend::Play(const AudioClip& clip, const PlaySettings& settings) {
@@ -13,6 +15,10 @@ VoiceId HeadlessAudioBackend::Play(const AudioClip& clip, const PlaySettings& se
     voices_[voice] = Voice{clock_.time(), clip.length() / pitch, settings.volume, settings.loop};
     plays_.push_back(PlayRecord{voice, clip.name(), clock_.time(), settings.volume, settings.pitch,
                                 settings.loop, settings.oneShot});
+    while (plays_.size() > keptPlays_) {
+        plays_.pop_front();
+        ++dropped_;
+    }
     return voice;
 }
 
@@ -43,6 +49,14 @@ std::vector<PlayRecord> HeadlessAudioBackend::PlaysOf(std::string_view clip) con
         }
     }
     return matching;
+}
+
+HeadlessAudioBackend::TakenPlays HeadlessAudioBackend::TakePlays() {
+    TakenPlays taken{{std::make_move_iterator(plays_.begin()), std::make_move_iterator(plays_.end())},
+                     dropped_};
+    plays_.clear();
+    dropped_ = 0;
+    return taken;
 }
 
 float HeadlessAudioBackend::VolumeOf(VoiceId voice) const {

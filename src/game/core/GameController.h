@@ -59,6 +59,7 @@ public:
     bool IsInIran = false;  // the country check's answer (game/engagement/IPAddressRange.h); nothing reads it
     int GetExtraMovePrice = 50;
     int GetExtraTimePrice = 50;
+    int GetHintPrice = 20;  // coins for the hint button's next best move (game/level/Hint.h)
     // The house-ad catalogue and the remote configuration (game/core/RemoteData.h): the saved or
     // built-in values until the downloads started on the first frame end.
     std::vector<InternalAds> IAds;

@@ -10,8 +10,8 @@
 // spelled like one of the names in `kAll` would overwrite that value, so `kAll` lists them all.
 //
 // The kit keeps its own keys in the preferences store: its typed settings ("settings_" + the key's
-// name: coins, level numbers, skins, sound, vibration; kit::PrefsSettings) and its store's unlocked
-// products. No save-data key can meet them.
+// name: coins, level numbers, skins, the effects' volume, vibration; kit::PrefsSettings) and its store's
+// unlocked products. No save-data key can meet them.
 
 #include <array>
 #include <cstdint>
@@ -50,11 +50,17 @@ struct SaveKeys {
     // The prize wheel's drawn prize from the spin that used it up until it is granted (an items
     // record; an empty type: none), so a quit or reload in between loses nothing.
     static constexpr std::string_view kWheelPrize = "WheelPrize";
+    // The best stars won on each level, one digit per level index (game/level/LevelStars.h).
+    static constexpr SaveKey<std::string_view> kLevelStars{"LevelStars", ""};
 
     // Preferences store, outside the kit settings: 1 means interstitials and house ads are off.
     static constexpr SaveKey<int> kRemoveAds{"remove_ads", 0};
     // The device's own random id, made at the first login; the backend knows the player by it.
     static constexpr SaveKey<std::string_view> kDeviceId{"device_id", ""};
+    // The volumes of the music and of the voices, 0..1, beside the kit's own `Volume` of the
+    // effects (game/ui/SoundSettings.h); the settings drawer's switches make them 0 or 1.
+    static constexpr SaveKey<float> kMusicVolume{"music_volume", 1.0f};
+    static constexpr SaveKey<float> kVoicesVolume{"voices_volume", 1.0f};
 
     // Every key above by name, in the order above.
     static constexpr auto kAll = std::to_array<StoredKeyName>({
@@ -72,8 +78,11 @@ struct SaveKeys {
         {kRated.name, StoreKind::SaveData},
         {kInsta.name, StoreKind::SaveData},
         {kWheelPrize, StoreKind::SaveData},
+        {kLevelStars.name, StoreKind::SaveData},
         {kRemoveAds.name, StoreKind::Preferences},
         {kDeviceId.name, StoreKind::Preferences},
+        {kMusicVolume.name, StoreKind::Preferences},
+        {kVoicesVolume.name, StoreKind::Preferences},
     });
 };
 

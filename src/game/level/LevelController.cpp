@@ -9,8 +9,10 @@
 #include "game/core/SaveKeys.h"
 #include "game/engagement/ActiveRate.h"
 #include "game/level/BackendMirror.h"
+#include "game/level/Hint.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "game/level/MoveUndo.h"
+#include "game/level/LevelStars.h"
 #include "game/level/Targetpanel.h"
 #include "game/level/TutorialController.h"
 #include "game/level/UITouchHandler.h"
@@ -26,6 +28,7 @@
 #include "kit/MovableController.h"
 #include "kit/UIController.h"
 #include "platform/GameBackend.h"
+#include "platform/LanguageType.h"
 #include "platform/SaveDataStore.h"
 
 #include <exception>
@@ -207,7 +210,10 @@ void LevelController::EndLevel(LevelEnd end) {
         return;
     }
     levelFinished_ = true;
+    Hint::Clear();
     if (end == LevelEnd::LastCarLeft) {
+        // Read before the bookkeeping moves the level number on to the next level.
+        AwardStars(GameController::ActualLevelId());
         GameController::FinishLevel();
         FinishLevel();
     } else {
@@ -231,6 +237,9 @@ void LevelController::FinishLevel() {
     const int coins = WinCoins();
     if (Environment != nullptr && CurrentLevel != nullptr) {
         Environment->ShowWinPanel(*CurrentLevel, coins);
+        const bool persian = GameController::instance != nullptr &&
+                             GameController::instance->Language() == platform::LanguageType::Persian;
+        Environment->WinPanel().SetStars(instance != nullptr ? instance->Stars : 0, persian);
     }
     kit::UIController::SetReplayButtonVisibility(false);
     kit::UIController::SetSkipButtonVisibility(false);
@@ -367,6 +376,7 @@ void LevelController::ArmLevel(const kit::Level& level) {
     if (MoveUndo::instance != nullptr) {
         MoveUndo::instance->Forget();
     }
+    Hint::Clear();
     if (instance == nullptr) {
         return;
     }
@@ -378,6 +388,8 @@ void LevelController::ArmLevel(const kit::Level& level) {
     instance->CrashCount = 1;
     instance->PreLoseShowed = false;
     instance->win = false;
+    instance->MovesUsed = 0;
+    instance->Stars = 0;
 }
 
 void LevelController::SetLimitDisplay() {
@@ -423,6 +435,18 @@ int LevelController::WinCoins() {
         GameUIController::instance->SkippedByVideo = false;
     }
     return coins;
+}
+
+void LevelController::AwardStars(int levelId) {
+    if (instance == nullptr || CurrentLevel == nullptr) {
+        return;
+    }
+    instance->Stars = LevelStars::StarsFor(instance->MovesUsed, CurrentLevel->optimalMoves);
+    if (instance->Stars == 0) {
+        engine::Log::Warning(kLogSource, "the level has no known optimum: the win earns no stars");
+        return;
+    }
+    LevelStars::KeepBest(GameController::Services().saveData, levelId, instance->Stars);
 }
 
 void LevelController::AfterWinPrompts() {

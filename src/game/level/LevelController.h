@@ -61,6 +61,11 @@ public:
     int CrashCount = 1;
     bool CrashSoundPlayed = false;
     bool timeStarted = false;
+    // Moves made on this try (since the set-up or the replay): every swipe that counts against a
+    // limit counts here, a swipe into a wall too. The stars of a win come from it.
+    int MovesUsed = 0;
+    // The stars of the win on the screen (game/level/LevelStars.h); 0 before a win and for a skip.
+    int Stars = 0;
 
     static void ResetStatics();
 
@@ -127,6 +132,8 @@ private:
     static void SetBoardInput(bool enabled);
     static void BounceIn();
     static int WinCoins();
+    // The stars of a win by the last car, kept as the best of level `levelId` when they beat it.
+    static void AwardStars(int levelId);
     static void AfterWinPrompts();
     engine::Routine ReplayRoutine();
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/GameController.h"
+#include "game/level/Hint.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "game/level/TutorialController.h"
@@ -75,6 +76,8 @@ void MoveUndo::Undo() {
     history_.pop_back();
     --movesMade_;
     ++undoCount_;
+    // The advice was for the board before the move taken back.
+    Hint::Clear();
     if (auto* audio = kit::GameAudioController::Find(scene()); audio != nullptr) {
         audio->PlayButton();
     }

@@ -56,6 +56,7 @@ const kit::TutorialInfo* TutorialController::tutorial = nullptr;
 int TutorialController::CurrentStepId = -1;
 engine::TweenHandle TutorialController::pointerCase;
 bool TutorialController::active_ = false;
+bool TutorialController::hintShown_ = false;
 
 void TutorialController::ResetStatics() {
     steps.clear();
@@ -63,6 +64,7 @@ void TutorialController::ResetStatics() {
     CurrentStepId = -1;
     pointerCase = {};
     active_ = false;
+    hintShown_ = false;
 }
 
 const kit::TutorialDatabase* TutorialController::Database() {
@@ -95,6 +97,7 @@ void TutorialController::Init(const kit::Level& level) {
     // not leave the old pointer running beside the new one.
     instance->StopAllRoutines();
     pointerCase.Kill();
+    hintShown_ = false;
 
     const kit::TutorialDatabase* tutorials = Database();
     tutorial = tutorials != nullptr ? tutorials->GetTutorial(level) : nullptr;
@@ -160,14 +163,13 @@ void TutorialController::SetInteractables() {
         return;
     }
     LevelObjectsSpawner::SetInteractables(steps[static_cast<std::size_t>(CurrentStepId)].movable.Get());
-    instance->StartRoutine(PointerAnimation());
+    instance->StartRoutine(PointerAnimation(steps[static_cast<std::size_t>(CurrentStepId)]));
 }
 
-engine::Routine TutorialController::PointerAnimation() {
-    if (instance == nullptr || CurrentStepId < 0 || CurrentStepId >= static_cast<int>(steps.size())) {
+engine::Routine TutorialController::PointerAnimation(TutorialStep step) {
+    if (instance == nullptr) {
         co_return;
     }
-    const TutorialStep step = steps[static_cast<std::size_t>(CurrentStepId)];
     const kit::MovableController* car = step.movable.Get();
     const engine::Camera* camera = engine::Camera::Main(instance->scene());
     engine::Image* pointer = PointerImage();
@@ -209,6 +211,36 @@ engine::Routine TutorialController::PointerAnimation() {
         FadePointer(0.0f);
         co_await engine::WaitSeconds(kPointerRest);
     }
+}
+
+bool TutorialController::ShowHint(kit::MovableController& car, kit::SwipeDirection direction) {
+    if (instance == nullptr || active_) {
+        return false;
+    }
+    instance->StopAllRoutines();
+    pointerCase.Kill();
+    if (engine::Image* pointer = PointerImage(); pointer != nullptr) {
+        pointer->SetAlpha(0.0f);
+    }
+    SetCanvasEnabled(true);
+    hintShown_ = true;
+    instance->StartRoutine(PointerAnimation(TutorialStep{&car, direction}));
+    return true;
+}
+
+void TutorialController::HideHint() {
+    if (!hintShown_) {
+        return;
+    }
+    hintShown_ = false;
+    if (active_) {
+        return;  // the tutorial has taken the pointer over
+    }
+    FadeOutPointer([] {
+        if (!active_ && !hintShown_) {
+            SetCanvasEnabled(false);
+        }
+    });
 }
 
 engine::Vector2 TutorialController::ScreenToCanvasPosition(const engine::Vector2& screenPosition) {

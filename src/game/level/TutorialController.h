@@ -12,6 +12,9 @@
 //
 // Data errors (a tutorial without steps, a step naming no car of the level) are logged and the
 // level is played without its tutorial, every car touchable.
+//
+// Outside a tutorial the same pointer shows a hint (game/level/Hint.h): it glides over one car
+// the way to swipe, again and again, and gates nothing; a tutorial that starts takes it over.
 
 #include <functional>
 #include <vector>
@@ -82,7 +85,14 @@ public:
     static bool Approve(const engine::Vector2& inputDelta);
     static void NextStep();
     static void SetInteractables();
-    static engine::Routine PointerAnimation();
+    // Glides the pointer over `step`'s car the way of its swipe, fading in and out, until stopped.
+    static engine::Routine PointerAnimation(TutorialStep step);
+
+    // The hint's pointer over `car`, the way of `direction`; refused (false) while a tutorial runs.
+    static bool ShowHint(kit::MovableController& car, kit::SwipeDirection direction);
+    // Fades a shown hint's pointer out; nothing while a tutorial runs or no hint shows.
+    static void HideHint();
+    static bool HintShown() { return hintShown_; }
     // Camera pixels to the overlay's canvas units, from its lower-left corner.
     static engine::Vector2 ScreenToCanvasPosition(const engine::Vector2& screenPosition);
 
@@ -102,6 +112,7 @@ private:
     static void EndWithoutTutorial();
 
     static bool active_;
+    static bool hintShown_;
 };
 
 }  // namespace game

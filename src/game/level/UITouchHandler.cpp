@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameController.h"
+#include "game/level/Hint.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
 #include "game/level/MoveUndo.h"
@@ -221,6 +222,8 @@ void UITouchHandler::ArmPress(const engine::Vector2& position) {
 
 void UITouchHandler::CountMove() {
     LevelController* level = LevelController::instance;
+    level->MovesUsed += 1;
+    Hint::Clear();
     if (level->TimeLimit && !level->timeStarted) {
         RunLevelClock();
     }

@@ -70,8 +70,20 @@ void Sound::playRandomExitVoice() {
 }
 
 void Sound::Play(const engine::AudioClipPtr& clip) {
-    if (source != nullptr) {
-        source->PlayOneShot(clip);
+    const float volume = VolumeOf(clip);
+    if (source != nullptr && volume > 0.0f) {
+        source->PlayOneShot(clip, volume);
+    }
+}
+
+void Sound::ApplyMusicVolume() {
+    if (source == nullptr) {
+        return;
+    }
+    const float volume = VolumeOf(Music);
+    source->SetClipVolume(volume);
+    if (volume > 0.0f && !source->isPlaying()) {
+        source->Play();
     }
 }
 
@@ -89,7 +101,7 @@ void Sound::Awake() {
 void Sound::Start() {
     source->SetClip(Music);
     source->SetLoop(true);
-    source->Play();
+    ApplyMusicVolume();
 }
 
 engine::Routine Sound::DelayedPlay(engine::AudioClipPtr clip, double seconds) {
@@ -118,6 +130,19 @@ void Sound::PlayNextLine(const std::vector<engine::AudioClipPtr>& list, const Sa
 bool Sound::IsEnglish() const {
     return GameController::instance != nullptr &&
            GameController::instance->Language() == platform::LanguageType::English;
+}
+
+float Sound::VolumeOf(const engine::AudioClipPtr& clip) const {
+    if (!soundSettings) {
+        return 1.0f;
+    }
+    if (clip == Music) {
+        return soundSettings->Volume(SoundSwitch::Music);
+    }
+    if (clip == SpinStart || clip == SpinReward) {
+        return soundSettings->Volume(SoundSwitch::Effects);
+    }
+    return soundSettings->Volume(SoundSwitch::Voices);
 }
 
 int Sound::LoadIndex(const SaveKey<std::int32_t>& key) const {

@@ -17,13 +17,22 @@
 // Every clip plays once on `source` as a one-shot, so voices mix over the music and over each
 // other and nothing is cut off. Delayed voices are routines of this component: a scene reload
 // drops the ones still waiting.
+//
+// Each clip plays at the volume of its kind (`soundSettings`, the player's switches): the music
+// at the music's, the wheel's two clips at the effects', every other clip at the voices'. A clip
+// whose volume is 0 when it would start does not start at all; a line in turn still moves its
+// saved position on, so the lines come in the same order whether the voices are heard or not.
+// The music turned off while it loops is turned down to 0 and comes back where the loop has
+// got to (ApplyMusicVolume).
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/SingleInstance.h"
 #include "engine/audio/AudioClip.h"
 #include "game/core/SaveKeys.h"
+#include "game/ui/SoundSettings.h"
 #include "platform/LanguageType.h"
 
 namespace engine {
@@ -53,6 +62,8 @@ public:
     engine::AudioClipPtr SpinReward;
     // Where the two list positions are kept; without it they start at 0 every time (logged).
     platform::SaveDataStore* saveData = nullptr;
+    // The player's volumes; without them every clip plays at full volume.
+    std::optional<SoundSettings> soundSettings;
 
     // The audio source on the component's own object (added when missing), taken at creation.
     engine::AudioSource* source = nullptr;
@@ -74,8 +85,10 @@ public:
     // The next line of each list, in Persian (and any language but English); silent in English.
     void playRandomCrashVoice();
     void playRandomExitVoice();
-    // Plays `clip` once, at once.
+    // Plays `clip` once, at once, at the volume of its kind.
     void Play(const engine::AudioClipPtr& clip);
+    // The music follows its volume now: turned down, up, or started when it was off at the start.
+    void ApplyMusicVolume();
     // Waits `Secound` seconds of game time (at least to the next frame), then plays `clip` once.
     void playAudioWithDelay(engine::AudioClipPtr clip, double Secound);
 
@@ -88,6 +101,7 @@ private:
     // Plays the saved entry of `list` and moves the saved position on, wrapping to 0.
     void PlayNextLine(const std::vector<engine::AudioClipPtr>& list, const SaveKey<std::int32_t>& key);
     bool IsEnglish() const;
+    float VolumeOf(const engine::AudioClipPtr& clip) const;
     int LoadIndex(const SaveKey<std::int32_t>& key) const;
     void SaveIndex(const SaveKey<std::int32_t>& key, int value);
 

@@ -10,6 +10,7 @@
 #include "render/art/FigureArt.h"
 #include "render/art/IconShapes.h"
 #include "render/art/LanguageBadgeArt.h"
+#include "render/art/SoundIconArt.h"
 
 namespace render {
 namespace {
@@ -109,6 +110,13 @@ std::vector<Layer> LayersOf(Icon icon) {
         case Icon::LanguageEn:
         case Icon::LanguageFa:
             return LanguageBadgeLayers(icon == Icon::LanguageFa);
+        case Icon::Music:
+        case Icon::Effects:
+        case Icon::Voices:
+        case Icon::Vibration:
+        case Icon::Off:
+            return SoundIconLayers(
+                static_cast<SoundIcon>(static_cast<int>(icon) - static_cast<int>(Icon::Music)));
     }
     return {};
 }

@@ -2,8 +2,9 @@
 // Small flat icons painted by code for the interface: the coin of the balance, the clock of a
 // time limit, the arrows of a move limit, the star of a win, the play sign of a rewarded
 // video, the padlock of a locked skin, the pointing hand of the swipe tutorial, the character
-// who welcomes a new player and the rating popup's five faces (render/art/FaceArt.h) and the language badges
-// (render/art/LanguageBadgeArt.h). Anti-aliased, transparent outside the shape.
+// who welcomes a new player and the rating popup's five faces (render/art/FaceArt.h), the language badges
+// (render/art/LanguageBadgeArt.h) and the sound switches with their "off" slash (render/art/SoundIconArt.h).
+// Anti-aliased, transparent outside the shape.
 
 #include "render/Image.h"
 
@@ -24,7 +25,12 @@ enum class Icon {
     Face4,
     Face5,
     LanguageEn,
-    LanguageFa
+    LanguageFa,
+    Music,
+    Effects,
+    Voices,
+    Vibration,
+    Off
 };
 
 // A square picture of `size` pixels (at least 8).

@@ -79,7 +79,8 @@ Image SpriteLibrary::PaintBuiltIn(const std::string& name) {
         {"icon:lock", Icon::Lock},         {"icon:hand", Icon::Hand},   {"icon:character", Icon::Character},
         {"icon:face1", Icon::Face1},       {"icon:face2", Icon::Face2}, {"icon:face3", Icon::Face3},
         {"icon:face4", Icon::Face4},       {"icon:face5", Icon::Face5}, {"icon:langEn", Icon::LanguageEn},
-        {"icon:langFa", Icon::LanguageFa},
+        {"icon:langFa", Icon::LanguageFa}, {"icon:music", Icon::Music}, {"icon:effects", Icon::Effects},
+        {"icon:voices", Icon::Voices},     {"icon:off", Icon::Off},     {"icon:vibration", Icon::Vibration},
     };
     if (auto icon = kIcons.find(name); icon != kIcons.end()) {
         const bool figure = icon->second == Icon::Hand || icon->second == Icon::Character;

@@ -96,12 +96,26 @@ sqlite3* Open(const std::filesystem::path& file) {
     return db;
 }
 
+// Switching a new file to the write-ahead log takes its exclusive lock without waiting in the busy
+// handler, so servers opening one new file together retry for as long as any other wait would last.
+void SwitchToWriteAheadLog(sqlite3* db) {
+    const auto deadline = std::chrono::steady_clock::now() + kBusyTimeout;
+    int result = SQLITE_BUSY;
+    while ((result = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) == SQLITE_BUSY &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (result != SQLITE_OK) {
+        throw StoreError(std::string("PRAGMA journal_mode=WAL failed: ") + sqlite3_errmsg(db));
+    }
+}
+
 }  // namespace
 
 SqliteBackendStore::SqliteBackendStore(const std::filesystem::path& file) {
     db_ = Open(file);
     try {
-        Execute("PRAGMA journal_mode=WAL");
+        SwitchToWriteAheadLog(db_);
         Execute("PRAGMA synchronous=FULL");
         Execute("PRAGMA foreign_keys=ON");
         Migrate();

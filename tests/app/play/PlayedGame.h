@@ -55,6 +55,8 @@ inline int Plays(const nlohmann::json& state, std::string_view clip) {
 class PlayedGame {
 public:
     explicit PlayedGame(unsigned seed = 7u) : game_(seed) {}
+    // A launch on the data folder `dataDir`: a second PlayedGame on it is the next launch.
+    explicit PlayedGame(const std::string& dataDir) : game_(7u, "", "", dataDir) {}
 
     // Plays `script` and returns the last state line (the script should end with `state`). A
     // command the game cannot carry out ends the test with a failure naming the line.

@@ -98,6 +98,16 @@ TEST_F(AudioSourceTest, VolumeAndMuteReachWhatIsSounding) {
     EXPECT_TRUE(backend.IsPlaying(own));  // muted, not stopped
     source.SetMute(false);
     EXPECT_FLOAT_EQ(backend.VolumeOf(shot), 0.4f);
+
+    // The own clip's share turns the loop down under the one-shots without touching them.
+    source.SetClipVolume(0.0f);
+    EXPECT_FLOAT_EQ(backend.VolumeOf(own), 0.0f);
+    EXPECT_TRUE(backend.IsPlaying(own));
+    EXPECT_FLOAT_EQ(backend.VolumeOf(shot), 0.4f);
+    source.SetClipVolume(0.5f);
+    EXPECT_FLOAT_EQ(backend.VolumeOf(own), 0.4f);
+    source.Play();
+    EXPECT_FLOAT_EQ(backend.plays().back().volume, 0.4f) << "a restart keeps the share";
 }
 
 TEST_F(AudioSourceTest, StopAndDeactivationSilenceEverything) {

@@ -82,8 +82,11 @@ TEST_F(SaveKeysTable, KeepTheirNamesTypesAndFirstLaunchValues) {
     Expect<bool>(SaveKeys::kInsta, "Insta", false);
     EXPECT_EQ(SaveKeys::kWheelPrize, "WheelPrize");
     listed_.push_back({"WheelPrize", StoreKind::SaveData});
+    Expect<std::string_view>(SaveKeys::kLevelStars, "LevelStars", "");
     Expect<int>(SaveKeys::kRemoveAds, "remove_ads", 0, StoreKind::Preferences);
     Expect<std::string_view>(SaveKeys::kDeviceId, "device_id", "", StoreKind::Preferences);
+    Expect<float>(SaveKeys::kMusicVolume, "music_volume", 1.0f, StoreKind::Preferences);
+    Expect<float>(SaveKeys::kVoicesVolume, "voices_volume", 1.0f, StoreKind::Preferences);
 
     std::vector<std::pair<std::string_view, StoreKind>> table;
     for (const StoredKeyName& key : SaveKeys::kAll) {

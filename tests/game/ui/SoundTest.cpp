@@ -17,6 +17,7 @@
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "game/core/GameController.h"
 #include "game/core/SaveKeys.h"
+#include "game/ui/SoundSettings.h"
 #include "kit/PrefsSettings.h"
 
 namespace game {
@@ -49,14 +50,19 @@ protected:
         controller_->SetEnabled(false);  // its language only: no start-up of the whole game
         sound_ = &runtime_.scene().CreateGameObject("Sound").AddComponent<Sound>();
         sound_->saveData = &saveData_;
+        sound_->soundSettings.emplace(preferences_, settings_);
         sound_->WelcomVoice = Clip("welcome");
         sound_->LoseVoice = Clip("lose");
         sound_->PayVoice = Clip("pay");
         sound_->Music = Clip("music");
         sound_->CrashList = Lines("crash.", 3);
         sound_->ExitList = Lines("exit.", 3);
+        sound_->SpinStart = Clip("spin");
+        sound_->SpinReward = Clip("spin_reward");
         runtime_.advance(runtime_.frameTime());
     }
+
+    void Switch(SoundSwitch which, bool on) { sound_->soundSettings->Set(which, on); }
 
     // Names of the one-shot clips played so far, in order.
     std::vector<std::string> Voices() const {
@@ -116,6 +122,82 @@ TEST_F(SoundTest, ASavedPositionPastAShortenedListStartsItOver) {
         EXPECT_EQ(Voices(), std::vector<std::string>{"crash.0"}) << saved;
         EXPECT_EQ(sound_->onCrash(), 1) << saved;
     }
+}
+
+// A silenced line still takes its turn, so turning the voices back on goes on where a player who
+// heard them all along would be.
+TEST_F(SoundTest, LinesKeepTheirTurnWithTheVoicesOff) {
+    std::vector<std::vector<int>> positions;
+    for (const bool voices : {true, false}) {
+        SCOPED_TRACE(voices ? "voices on" : "voices off");
+        backend_.ClearPlays();
+        saveData_.SaveInt("onExt", 0);
+        saveData_.SaveInt("onCrash", 2);
+        Switch(SoundSwitch::Voices, voices);
+        std::vector<int>& saved = positions.emplace_back();
+        for (int i = 0; i < 4; ++i) {
+            sound_->playRandomExitVoice();
+            sound_->playRandomCrashVoice();
+            saved.push_back(sound_->onExt());
+            saved.push_back(sound_->onCrash());
+        }
+        EXPECT_EQ(Voices().size(), voices ? 8u : 0u);
+    }
+    EXPECT_EQ(positions[0], (std::vector<int>{1, 0, 2, 1, 0, 2, 1, 0}));
+    EXPECT_EQ(positions[1], positions[0]);
+}
+
+// Each clip goes by the switch of its kind: the wheel's clips are effects, the rest voices.
+TEST_F(SoundTest, ClipsFollowTheSwitchOfTheirKind) {
+    struct Case {
+        SoundSwitch off;
+        std::vector<std::string> heard;
+    };
+    for (const Case& c :
+         {Case{SoundSwitch::Voices, {"spin", "spin_reward"}}, Case{SoundSwitch::Effects, {"pay", "welcome"}},
+          Case{SoundSwitch::Music, {"spin", "spin_reward", "pay", "welcome"}}}) {
+        SCOPED_TRACE(std::string(SoundSettings::Name(c.off)));
+        for (SoundSwitch which : SoundSettings::kSwitches) {
+            Switch(which, which != c.off);
+        }
+        backend_.ClearPlays();
+        sound_->Play(sound_->SpinStart);
+        sound_->Play(sound_->SpinReward);
+        sound_->PlayPayVoice();
+        sound_->PlayWelcomVoice();
+        runtime_.advance(1.0);
+        EXPECT_EQ(Voices(), c.heard);
+    }
+}
+
+// The music turned off is turned down where it loops and comes back up there; off when the
+// scene starts, it does not start until it is turned on.
+TEST_F(SoundTest, TheMusicFollowsItsSwitch) {
+    const engine::VoiceId music = backend_.PlaysOf("music").at(0).voice;
+    Switch(SoundSwitch::Music, false);
+    sound_->ApplyMusicVolume();
+    EXPECT_TRUE(backend_.IsPlaying(music));
+    EXPECT_FLOAT_EQ(backend_.VolumeOf(music), 0.0f);
+    sound_->PlayLoseVoice();
+    runtime_.advance(0.1);
+    EXPECT_EQ(Voices(), std::vector<std::string>{"lose"}) << "the voices are not the music";
+    Switch(SoundSwitch::Music, true);
+    sound_->ApplyMusicVolume();
+    EXPECT_FLOAT_EQ(backend_.VolumeOf(music), 1.0f);
+    EXPECT_EQ(backend_.PlaysOf("music").size(), 1u) << "not started over";
+
+    Switch(SoundSwitch::Music, false);
+    runtime_.scene().Destroy(sound_->gameObject());
+    backend_.ClearPlays();
+    Sound& again = runtime_.scene().CreateGameObject("Sound").AddComponent<Sound>();
+    again.soundSettings.emplace(preferences_, settings_);
+    again.Music = Clip("music");
+    runtime_.advance(runtime_.frameTime());
+    EXPECT_TRUE(backend_.PlaysOf("music").empty());
+    Switch(SoundSwitch::Music, true);
+    again.ApplyMusicVolume();
+    ASSERT_EQ(backend_.PlaysOf("music").size(), 1u);
+    EXPECT_TRUE(backend_.PlaysOf("music")[0].loop);
 }
 
 TEST_F(SoundTest, EnglishHearsNoCrashOrExitLineButEveryOtherVoice) {

@@ -16,17 +16,16 @@
 namespace engine {
 class Transform;
 }
+
 namespace kit {
+
 class Level;
 class MovableController;
-}  // namespace kit
 
-namespace app {
-
-struct AutoplayBoard {
+struct LiveBoard {
     solver::Board board;
     // One entry per car of the level; nullptr where the car is no longer on the lot.
-    std::vector<kit::MovableController*> cars;
+    std::vector<MovableController*> cars;
     // Why the cars could not be read (a car the level does not place, a car off the grid), or "".
     std::string error;
 };
@@ -37,10 +36,9 @@ bool FullSize(const engine::Transform& piece);
 // True when the board can be read: every car of `live` (the spawner's list) stands still on the
 // lot or, on its way out, has cleared the lot. A car counts as heading out as soon as its nose
 // reaches the road, and one that waits there for the road to clear still covers cells behind it.
-bool CarsAtRest(const kit::Level& level, const std::vector<engine::Ref<kit::MovableController>>& live);
+bool CarsAtRest(const Level& level, const std::vector<engine::Ref<MovableController>>& live);
 
 // `live` is the spawner's list of cars, at rest (CarsAtRest).
-AutoplayBoard ReadLiveBoard(const kit::Level& level,
-                            const std::vector<engine::Ref<kit::MovableController>>& live);
+LiveBoard ReadLiveBoard(const Level& level, const std::vector<engine::Ref<MovableController>>& live);
 
-}  // namespace app
+}  // namespace kit

@@ -1,17 +1,17 @@
-#include "app/AutoplayBoard.h"
+#include "kit/LiveBoard.h"
 
-#include "app/levels/LevelBoard.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Collider.h"
 #include "kit/Level.h"
+#include "kit/LevelBoard.h"
 #include "kit/MovableController.h"
 #include "kit/MovableObjectData.h"
 
 #include <cmath>
 
-namespace app {
+namespace kit {
 
 namespace {
 
@@ -33,13 +33,13 @@ bool FullSize(const engine::Transform& piece) {
     return glm::all(glm::epsilonEqual(piece.LocalScale(), engine::Vector3(1.0f), 1e-3f));
 }
 
-bool CarsAtRest(const kit::Level& level, const std::vector<engine::Ref<kit::MovableController>>& live) {
+bool CarsAtRest(const Level& level, const std::vector<engine::Ref<MovableController>>& live) {
     // The lot in the world: cell (x, y) spans x .. x+1 and z = rows-y-1 .. rows-y.
-    const kit::Vector2Int size = level.Size();
+    const Vector2Int size = level.Size();
     const engine::Bounds lot{{0.0f, -1.0f, 0.0f},
                              {static_cast<float>(size.x), 1.0f, static_cast<float>(size.y)}};
-    for (const engine::Ref<kit::MovableController>& ref : live) {
-        const kit::MovableController* car = ref.Get();
+    for (const engine::Ref<MovableController>& ref : live) {
+        const MovableController* car = ref.Get();
         if (car == nullptr) {
             continue;
         }
@@ -58,21 +58,20 @@ bool CarsAtRest(const kit::Level& level, const std::vector<engine::Ref<kit::Mova
     return true;
 }
 
-AutoplayBoard ReadLiveBoard(const kit::Level& level,
-                            const std::vector<engine::Ref<kit::MovableController>>& live) {
-    AutoplayBoard result;
-    result.board = levels::BoardOf(level);
-    const std::vector<kit::MovableObjectData>& placements = level.MovableObjects();
+LiveBoard ReadLiveBoard(const Level& level, const std::vector<engine::Ref<MovableController>>& live) {
+    LiveBoard result;
+    result.board = BoardOf(level);
+    const std::vector<MovableObjectData>& placements = level.MovableObjects();
     result.cars.assign(placements.size(), nullptr);
     for (solver::BoardCar& car : result.board.cars) {
         car.onLot = false;
     }
-    for (const engine::Ref<kit::MovableController>& ref : live) {
-        kit::MovableController* car = ref.Get();
+    for (const engine::Ref<MovableController>& ref : live) {
+        MovableController* car = ref.Get();
         if (car == nullptr || car->isGoToFinish() || car->Data() == nullptr) {
             continue;
         }
-        const kit::MovableObjectData& data = *car->Data();
+        const MovableObjectData& data = *car->Data();
         size_t index = 0;
         while (index < placements.size() && !(placements[index] == data)) {
             ++index;
@@ -81,7 +80,7 @@ AutoplayBoard ReadLiveBoard(const kit::Level& level,
             result.error = "a car on the lot that the level does not place";
             return result;
         }
-        const engine::Vector3 placed = kit::MovableController::GridToWorld(
+        const engine::Vector3 placed = MovableController::GridToWorld(
             data.MovableObject().Size(), data.Position(), data.Angle(), level.Size());
         const engine::Vector3 driven = car->transform().Position() - placed;
         bool onGrid = true;
@@ -106,4 +105,4 @@ AutoplayBoard ReadLiveBoard(const kit::Level& level,
     return result;
 }
 
-}  // namespace app
+}  // namespace kit
