@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -51,6 +52,14 @@ using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTitleId = "L0AD5";
+
+// Ctrl-C or SIGTERM ends the phase under way and skips the rest, so that the servers and the
+// PostgreSQL cluster are still stopped and their folders removed.
+std::atomic<bool> interrupted{false};
+
+void Interrupt(int) {
+    interrupted = true;
+}
 
 // [SECTION] Options
 
@@ -331,7 +340,7 @@ PhaseResult RunPhase(Operation operation, std::vector<std::unique_ptr<LoadClient
             raw->latencies.clear();
             raw->errors = 0;
             raw->firstError.clear();
-            while (issued.fetch_add(1) < options.requests && Clock::now() < deadline) {
+            while (issued.fetch_add(1) < options.requests && Clock::now() < deadline && !interrupted) {
                 const Clock::time_point sent = Clock::now();
                 const std::string failure = Request(*raw, operation);
                 const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
@@ -467,6 +476,10 @@ bool RunStore(const std::string& store, const LoadOptions& options, Json& report
                 options.requests);
     std::vector<std::vector<PhaseResult>> groups;
     for (const int count : {1, 2}) {
+        if (interrupted) {
+            std::cerr << "bench_server_load: interrupted\n";
+            return false;
+        }
         ScratchDirectory scratch;
         const std::string database = cluster ? cluster->NewDatabase("load" + std::to_string(count))
                                              : (scratch.Path() / "backend.sqlite").string();
@@ -515,6 +528,8 @@ int main(int argc, char** argv) {
             std::printf("PostgreSQL 15 is not installed: SQLite only\n");
         }
     }
+    std::signal(SIGINT, Interrupt);
+    std::signal(SIGTERM, Interrupt);
     const std::string machine = MachineLine();
     std::printf("zelbar-server load on loopback; machine: %s\n", machine.c_str());
     Json report{{"clients", options.clients}, {"machine", machine}, {"results", Json::array()}};
