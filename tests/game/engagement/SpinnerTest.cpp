@@ -252,6 +252,19 @@ TEST_F(Spinner, AListLongerThanTheWheelIsCutToItsSegments) {
     EXPECT_EQ(GameController::SpinnerCount(), 1) << "the only winner was past the wheel";
 }
 
+TEST_F(Spinner, EverySegmentShowsAllOfItsLabel) {
+    ServeItems(ItemsWinning(kCash));
+    SetSpins(1, 0, 5);
+    Open();
+    for (std::size_t i = 0; i < wheel->SpinnerItems.size(); ++i) {
+        const auto* label = wheel->ItemsList[i]->GetComponentInChildren<MirelText>(true);
+        ASSERT_NE(label, nullptr);
+        const engine::TextLayout layout = label->Layout();
+        EXPECT_EQ(layout.characters.size(), layout.text.size())
+            << label->storedText() << " at " << label->fontSize() << " is cut off";
+    }
+}
+
 TEST_F(Spinner, TheClaimCarriesEveryValueQuotedAndPercentEncodedOverHttpsOnly) {
     ServeItems(ItemsWinning(kCash));
     SetSpins(1, 0, 5);
