@@ -24,7 +24,8 @@ bool ReadJson(std::string_view json, JsonRoot root, const RecordOptions& options
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(json.begin(), json.end());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // A parse error, or a number no type holds (1e400), which the library reports apart.
         engine::Log::Error(kLogSource, std::string("cannot read JSON: ") + error.what());
         return false;
     }
@@ -43,6 +44,11 @@ bool ReadJson(std::string_view json, JsonRoot root, const RecordOptions& options
     }
     services::JsonRecordReader reader(document, options);
     visit(reader);
+    if (options.rejectWrongTypes && reader.WrongTypes() > 0) {
+        engine::Log::Error(kLogSource, "cannot read JSON: " + std::to_string(reader.WrongTypes()) +
+                                           " member(s) of the wrong type");
+        return false;
+    }
     return true;
 }
 
