@@ -12,11 +12,11 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -62,10 +62,14 @@ struct FaultCase {
 };
 
 const FaultCase kFaults[] = {
-    {"Refused", Fault::Refuses}, {"Reset", Fault::Resets},
-    {"Stalled", Fault::NeverAnswers, true}, {"Trickled", Fault::Trickles, true},
-    {"Status500", Fault::ServerError}, {"Truncated", Fault::Truncated},
-    {"Oversized", Fault::Oversized}, {"WrongTypes", Fault::WrongBody},
+    {"Refused", Fault::Refuses},
+    {"Reset", Fault::Resets},
+    {"Stalled", Fault::NeverAnswers, true},
+    {"Trickled", Fault::Trickles, true},
+    {"Status500", Fault::ServerError},
+    {"Truncated", Fault::Truncated},
+    {"Oversized", Fault::Oversized},
+    {"WrongTypes", Fault::WrongBody},
     {"RedirectLoop", Fault::RedirectLoop},
 };
 
@@ -86,7 +90,8 @@ constexpr const char* kLoginPath = "/backend/client/login-custom-id";
 constexpr const char* kInventoryPath = "/backend/client/inventory";
 constexpr const char* kAddPath = "/backend/client/add-currency";
 
-constexpr const char* kServedConfig = R"({"giftcode": {"NEW75": 75}, "spinnercycle": 12, "followreward": 250})";
+constexpr const char* kServedConfig =
+    R"({"giftcode": {"NEW75": 75}, "spinnercycle": 12, "followreward": 250})";
 constexpr const char* kServedItems =
     R"([{"name": "سکه", "chance": 1, "val": 100, "type": "coin", "font": 24, "wintext": "بردی!"}])";
 constexpr const char* kLogin = R"({"playerId": "P1", "sessionTicket": "T1", "newlyCreated": false})";
@@ -125,7 +130,7 @@ struct RequestCase {
     const char* name;
     const char* path;  // on the failing server
     std::string goodBody;
-    std::string wrongTypes;  // JSON that reads, of the wrong shape or member types
+    std::string wrongTypes;                       // JSON that reads, of the wrong shape or member types
     std::vector<const char*> answeredFirst = {};  // paths the failing server answers well
     bool https = false;
     // Points the request at the failing server's base address.
@@ -148,13 +153,13 @@ public:
     World(const RequestCase& request, const FaultCase& fault)
         : certificate_(folder_.Path() / "authority.pem"),
           good_(Fault::ServerError, GoodAnswers()),
-          failing_(fault.fault, AnsweredFirst(request),
-                   request.https ? certificate_.Certificate() : nullptr,
+          failing_(fault.fault, AnsweredFirst(request), request.https ? certificate_.Certificate() : nullptr,
                    request.https ? certificate_.Key() : nullptr) {
         failing_.SetFaultBody(fault.fault == Fault::WrongBody ? request.wrongTypes : request.goodBody);
         // The catalogue names its picture on the server of the picture's case.
-        good_.SetAnswer(kCataloguePath, Catalogue((std::string(request.path) == kPicturePath ? failing_ : good_)
-                                                      .Address(kPicturePath)));
+        good_.SetAnswer(
+            kCataloguePath,
+            Catalogue((std::string(request.path) == kPicturePath ? failing_ : good_).Address(kPicturePath)));
 
         nlohmann::json settings = {
             {"servers",
@@ -163,7 +168,8 @@ public:
               {"web", good_.Address("")},
               {"prize", ""}}},
             {"paths", {{"countryCheck", "ipcheck.php?p=country"}}},
-            {"addresses", {{"wheelItems", good_.Address(kItemsPath)}, {"probePage", good_.Address(kProbePath)}}},
+            {"addresses",
+             {{"wheelItems", good_.Address(kItemsPath)}, {"probePage", good_.Address(kProbePath)}}},
             {"backend", {{"address", good_.Address("/backend")}}},
             {"network",
              {{"connectTimeoutSeconds", 1.0},
@@ -174,8 +180,9 @@ public:
         const std::filesystem::path file = folder_.Path() / "settings.json";
         std::ofstream(file) << settings.dump();
 
-        session_ = std::make_unique<GameSession>(SessionOptions{(folder_.Path() / "data").string(), "", 7u, "",
-                                                                file.string(), (folder_.Path() / "cache").string()});
+        session_ =
+            std::make_unique<GameSession>(SessionOptions{(folder_.Path() / "data").string(), "", 7u, "",
+                                                         file.string(), (folder_.Path() / "cache").string()});
         // A returning player: past the first launch, with what the last good launch kept.
         game::GameServices stores = session_->services();
         platform::SaveRecord(stores.saveData, game::SaveKeys::kConfSetting, SavedConfig());
@@ -232,10 +239,14 @@ public:
 
 private:
     static std::map<std::string, std::string> GoodAnswers() {
-        return {{kConfigPath, kServedConfig},   {kPicturePath, support::TinyPng()},
-                {kCountryPath, "Iran"},         {kProbePath, "<html>ok</html>"},
-                {kItemsPath, kServedItems},     {kPrizePath, "received"},
-                {kLoginPath, kLogin},           {kInventoryPath, kInventory},
+        return {{kConfigPath, kServedConfig},
+                {kPicturePath, support::TinyPng()},
+                {kCountryPath, "Iran"},
+                {kProbePath, "<html>ok</html>"},
+                {kItemsPath, kServedItems},
+                {kPrizePath, "received"},
+                {kLoginPath, kLogin},
+                {kInventoryPath, kInventory},
                 {kAddPath, kAdded}};
     }
     static std::map<std::string, std::string> AnsweredFirst(const RequestCase& request) {
@@ -305,17 +316,26 @@ bool Logged(World& world, const std::string& text) {
 
 std::vector<RequestCase> Requests() {
     return {
-        {"Configuration", kConfigPath, kServedConfig,
+        {"Configuration",
+         kConfigPath,
+         kServedConfig,
          R"({"giftcode": {"NEW75": "75"}, "spinnercycle": "twelve", "followreward": 2.5})",
-         {}, false,
+         {},
+         false,
          [](auto& s, const std::string& at) { s["servers"]["configuration"] = at; },
-         nullptr, nullptr,
+         nullptr,
+         nullptr,
          [](World& w, const FaultCase&) { ExpectSavedConfiguration(w); }},
 
-        {"Catalogue", kCataloguePath, Catalogue("http://127.0.0.1:9/x.png"),
-         R"([{"Id": "2", "Name": "Drift", "Count": "5", "ImageAddress": 7}])", {}, false,
+        {"Catalogue",
+         kCataloguePath,
+         Catalogue("http://127.0.0.1:9/x.png"),
+         R"([{"Id": "2", "Name": "Drift", "Count": "5", "ImageAddress": 7}])",
+         {},
+         false,
          [](auto& s, const std::string& at) { s["servers"]["catalogue"] = at; },
-         nullptr, nullptr,
+         nullptr,
+         nullptr,
          [](World& w, const FaultCase&) {
              const auto& ads = game::GameController::instance->IAds;
              ASSERT_EQ(ads.size(), 1u) << "the saved catalogue was not kept";
@@ -323,7 +343,12 @@ std::vector<RequestCase> Requests() {
              EXPECT_EQ(w.stores().saveData.Load(game::SaveKeys::kIAds), kSavedCatalogue);
          }},
 
-        {"HouseAdPicture", kPicturePath, support::TinyPng(), R"({"picture": [1, 2]})", {}, false,
+        {"HouseAdPicture",
+         kPicturePath,
+         support::TinyPng(),
+         R"({"picture": [1, 2]})",
+         {},
+         false,
          [](auto&, const std::string&) {},  // the catalogue names the failing server's picture
          [](World&) {
              // The win of level 11, with a house ad after every win.
@@ -331,12 +356,25 @@ std::vector<RequestCase> Requests() {
              game::AppodealIntrestitialManager::instance->PrepareIntrestitial();
          },
          nullptr,
-         [](World&, const FaultCase&) {
-             EXPECT_FALSE(game::AppodealIntrestitialManager::instance->MirelAdsPopUp->activeSelf())
-                 << "the house ad opened without its picture";
+         [](World& w, const FaultCase& fault) {
+             game::AppodealIntrestitialManager& ads = *game::AppodealIntrestitialManager::instance;
+             EXPECT_FALSE(ads.MirelAdsPopUp->activeSelf()) << "the house ad opened without its picture";
+             // Nothing unusable stays in the cache: the next draw asks the server again.
+             const int asked = w.failing().Faulted();
+             ads.PrepareIntrestitial();
+             w.StepUntilSettled(nullptr);
+             EXPECT_FALSE(ads.MirelAdsPopUp->activeSelf());
+             if (!IsRefused(fault)) {
+                 EXPECT_GT(w.failing().Faulted(), asked) << "the picture came from the cache again";
+             }
          }},
 
-        {"WheelItems", kItemsPath, kServedItems, R"([{"name": 5, "chance": "half", "type": 1}])", {}, false,
+        {"WheelItems",
+         kItemsPath,
+         kServedItems,
+         R"([{"name": 5, "chance": "half", "type": 1}])",
+         {},
+         false,
          [](auto& s, const std::string& at) { s["addresses"]["wheelItems"] = at + kItemsPath; },
          [](World& w) { w.Find<game::spinner>().gameObject().SetActive(true); },
          [](World& w) { return !w.Find<game::spinner>().BusyIndicator->activeSelf(); },
@@ -348,7 +386,12 @@ std::vector<RequestCase> Requests() {
                          w.log().Contains(engine::LogLevel::Error, "the wheel's items are not"));
          }},
 
-        {"PrizeRequest", kPrizePath, "received", R"({"ok": "yes"})", {}, true,
+        {"PrizeRequest",
+         kPrizePath,
+         "received",
+         R"({"ok": "yes"})",
+         {},
+         true,
          [](auto& s, const std::string& at) { s["servers"]["prize"] = at; },
          &ClaimPrize,
          [](World& w) { return !w.Find<game::spinner>().Waiting->activeSelf(); },
@@ -360,16 +403,27 @@ std::vector<RequestCase> Requests() {
                  << "the form must stay open for another try";
          }},
 
-        {"CountryCheck", kCountryPath, "Iran", R"({"country": "Iran"})", {}, false,
+        {"CountryCheck",
+         kCountryPath,
+         "Iran",
+         R"({"country": "Iran"})",
+         {},
+         false,
          [](auto& s, const std::string& at) { s["servers"]["web"] = at; },
-         nullptr, nullptr,
+         nullptr,
+         nullptr,
          [](World& w, const FaultCase& fault) {
              EXPECT_FALSE(game::GameController::instance->IsInIran);
              EXPECT_FALSE(game::IPAddressRange::isInIran);
              EXPECT_EQ(w.log().Contains(engine::LogLevel::Error, "Request Error: "), FailsInTransfer(fault));
          }},
 
-        {"Probe", kProbePath, "<html>ok</html>", R"({"html": false})", {}, false,
+        {"Probe",
+         kProbePath,
+         "<html>ok</html>",
+         R"({"html": false})",
+         {},
+         false,
          [](auto& s, const std::string& at) { s["addresses"]["probePage"] = at + kProbePath; },
          [](World&) {
              game::CheckNetUtil::CheckNet(
@@ -383,9 +437,15 @@ std::vector<RequestCase> Requests() {
              EXPECT_EQ(Logged(w, "probe: reached"), !FailsInTransfer(fault));
          }},
 
-        {"GiftCodes", kConfigPath, kServedConfig, R"({"giftcode": {"NEW75": 1e400}})", {}, false,
+        {"GiftCodes",
+         kConfigPath,
+         kServedConfig,
+         R"({"giftcode": {"NEW75": 1e400}})",
+         {},
+         false,
          [](auto& s, const std::string& at) { s["servers"]["configuration"] = at; },
-         nullptr, nullptr,
+         nullptr,
+         nullptr,
          [](World& w, const FaultCase&) {
              game::GiftCodeHandler& panel = w.Find<game::GiftCodeHandler>();
              auto& field = w.scene().CreateGameObject("TypedCode").AddComponent<engine::InputField>();
@@ -398,18 +458,30 @@ std::vector<RequestCase> Requests() {
              EXPECT_EQ(w.Coins(), before + 50) << "the saved configuration's code does not redeem";
          }},
 
-        {"BackendLogin", kLoginPath, kLogin, R"({"playerId": 7, "sessionTicket": true})", {}, false,
+        {"BackendLogin",
+         kLoginPath,
+         kLogin,
+         R"({"playerId": 7, "sessionTicket": true})",
+         {},
+         false,
          [](auto& s, const std::string& at) { s["backend"]["address"] = at + "/backend"; },
-         nullptr, nullptr,
+         nullptr,
+         nullptr,
          [](World& w, const FaultCase&) {
              EXPECT_TRUE(w.log().Contains(engine::LogLevel::Warning,
                                           "Something went wrong with your first API call.  :("));
              EXPECT_FALSE(Logged(w, "Congratulations, you made your first successful API call!"));
          }},
 
-        {"BackendInventory", kInventoryPath, kInventory, R"({"virtualCurrency": ["CN", 3]})", {kLoginPath},
-         false, [](auto& s, const std::string& at) { s["backend"]["address"] = at + "/backend"; },
-         &Mirror, [](World& w) { return !game::BackendMirror::Of(w.runtime()).InFlight(); },
+        {"BackendInventory",
+         kInventoryPath,
+         kInventory,
+         R"({"virtualCurrency": ["CN", 3]})",
+         {kLoginPath},
+         false,
+         [](auto& s, const std::string& at) { s["backend"]["address"] = at + "/backend"; },
+         &Mirror,
+         [](World& w) { return !game::BackendMirror::Of(w.runtime()).InFlight(); },
          [](World& w, const FaultCase&) {
              // An inventory that is not read mirrors nothing; the next win tries again.
              EXPECT_FALSE(Logged(w, "Currency And Level Added"));
@@ -417,13 +489,19 @@ std::vector<RequestCase> Requests() {
              EXPECT_LE(w.failing().Faulted(), 1) << "additions followed an unread inventory";
          }},
 
-        {"BackendAddCurrency", kAddPath, kAdded, R"({"currency": 5, "balance": "lots"})",
-         {kLoginPath, kInventoryPath}, false,
+        {"BackendAddCurrency",
+         kAddPath,
+         kAdded,
+         R"({"currency": 5, "balance": "lots"})",
+         {kLoginPath, kInventoryPath},
+         false,
          [](auto& s, const std::string& at) { s["backend"]["address"] = at + "/backend"; },
-         &Mirror, [](World& w) { return !game::BackendMirror::Of(w.runtime()).InFlight(); },
+         &Mirror,
+         [](World& w) { return !game::BackendMirror::Of(w.runtime()).InFlight(); },
          [](World& w, const FaultCase& fault) {
              // The answer's body is optional: a 200 is the addition made.
-             EXPECT_EQ(w.log().Contains(engine::LogLevel::Error, "ProfileSaver => HTTP:"), FailsInTransfer(fault));
+             EXPECT_EQ(w.log().Contains(engine::LogLevel::Error, "ProfileSaver => HTTP:"),
+                       FailsInTransfer(fault));
              EXPECT_EQ(Logged(w, "Currency And Level Added"), !FailsInTransfer(fault));
          }},
     };
@@ -456,8 +534,8 @@ TEST_P(NetworkFault, EndsInItsFallbackWhileTheGameStepsOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRequest, NetworkFault, ::testing::Combine(::testing::ValuesIn(Requests()),
-                                                                        ::testing::ValuesIn(kFaults)),
+INSTANTIATE_TEST_SUITE_P(EveryRequest, NetworkFault,
+                         ::testing::Combine(::testing::ValuesIn(Requests()), ::testing::ValuesIn(kFaults)),
                          [](const ::testing::TestParamInfo<NetworkFault::ParamType>& cell) {
                              return std::string(std::get<0>(cell.param).name) + "_" +
                                     std::get<1>(cell.param).name;
