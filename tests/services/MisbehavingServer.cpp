@@ -185,8 +185,9 @@ std::string MisbehavingServer::FaultBody() const {
 
 void MisbehavingServer::StopListening() {
     listening_ = false;
-    // The serving thread closes the listener; the port refuses once it has.
-    while (thread_.joinable() && !closed_) {
+    // The serving thread closes the listener; the port refuses once it has. (A server that never
+    // listened, or one going away, has nothing to wait for.)
+    while (port_ != 0 && !closed_ && !stopping_) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
