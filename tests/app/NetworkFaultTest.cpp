@@ -161,13 +161,12 @@ public:
             kCataloguePath,
             Catalogue((std::string(request.path) == kPicturePath ? failing_ : good_).Address(kPicturePath)));
 
+        // Every server the game knows, at the paths it asks for by default.
         nlohmann::json settings = {
             {"servers",
              {{"configuration", good_.Address("")},
               {"catalogue", good_.Address("")},
-              {"web", good_.Address("")},
-              {"prize", ""}}},
-            {"paths", {{"countryCheck", "ipcheck.php?p=country"}}},
+              {"web", good_.Address("")}}},
             {"addresses",
              {{"wheelItems", good_.Address(kItemsPath)}, {"probePage", good_.Address(kProbePath)}}},
             {"backend", {{"address", good_.Address("/backend")}}},
@@ -203,7 +202,6 @@ public:
         for (int frame = 0; std::chrono::steady_clock::now() < deadline; ++frame) {
             const bool failing = failing_.Faulting() > 0;
             finger.StepFrame();
-            ++frames_;
             framesWhileHeld_ += failing ? 1 : 0;
             quiet = Client().InFlight() == 0 && (!settled || settled(*this)) ? quiet + 1 : 0;
             // A few frames more: an answer's handler may send the next call (the backend's).
@@ -218,7 +216,6 @@ public:
     engine::Scene& scene() { return runtime().scene(); }
     game::GameServices stores() { return session_->services(); }
     services::MisbehavingServer& failing() { return failing_; }
-    int frames() const { return frames_; }
     int framesWhileHeld() const { return framesWhileHeld_; }
     const engine::CaptureLog& log() const { return log_; }
     int Coins() { return session_->settings().GetInt(Key::CoinsCountID); }
@@ -264,7 +261,6 @@ private:
     services::MisbehavingServer good_;
     services::MisbehavingServer failing_;
     std::unique_ptr<GameSession> session_;
-    int frames_ = 0;
     int framesWhileHeld_ = 0;
 };
 
