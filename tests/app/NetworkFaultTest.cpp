@@ -68,6 +68,7 @@ const FaultCase kFaults[] = {
     {"Trickled", Fault::Trickles, true},
     {"Status500", Fault::ServerError},
     {"Truncated", Fault::Truncated},
+    {"CutShort", Fault::CutShort},
     {"Oversized", Fault::Oversized},
     {"WrongTypes", Fault::WrongBody},
     {"RedirectLoop", Fault::RedirectLoop},
@@ -266,10 +267,10 @@ private:
 
 // [SECTION] Every request the game makes, with its fallback
 
-// Whether the request reached the server as an HTTP failure (a body the game never reads
-// makes a 200 a success).
+// Whether the request fails as a transfer; otherwise a whole 200 came, and what the game does not
+// read of it (the prize claim's, the probe's, an addition's body) cannot fail it.
 bool FailsInTransfer(const FaultCase& fault) {
-    return fault.fault != Fault::WrongBody || IsRefused(fault);
+    return fault.fault != Fault::WrongBody && fault.fault != Fault::CutShort;
 }
 
 void ExpectSavedConfiguration(World& world) {

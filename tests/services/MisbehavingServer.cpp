@@ -295,6 +295,11 @@ void MisbehavingServer::Misbehave(Connection& connection, const std::string& tar
                             body.substr(0, body.size() / 2));
             break;
         }
+        case Fault::CutShort: {
+            const std::string body = FaultBody();
+            connection.Send(Head(200, "OK", "") + body.substr(0, body.size() / 2));
+            break;
+        }
         case Fault::Oversized: {
             const std::string block(64 * 1024, ' ');
             connection.Send(Head(200, "OK", "") + "[");

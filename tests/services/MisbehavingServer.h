@@ -33,6 +33,7 @@ public:
         Trickles,      // answers 200 with a 1000-byte body, one byte every 20 ms
         ServerError,   // answers 500 with a short text
         Truncated,     // announces the fault body's length, sends half of it and closes
+        CutShort,      // sends half the fault body with no length and closes: a whole, shorter answer
         Oversized,     // answers 200 with no length and sends bytes until the client gives up
         WrongBody,     // answers 200 with the fault body (JSON of the wrong shape, say)
         RedirectLoop,  // answers 302 to the address asked for, every time
@@ -48,7 +49,7 @@ public:
     std::string Address(const std::string& path) const;
     // Answers `path` well from now on.
     void SetAnswer(const std::string& path, std::string body);
-    // What Truncated and WrongBody are made of.
+    // What Truncated, CutShort and WrongBody are made of.
     void SetFaultBody(std::string body);
     // Ends listening now; the port then refuses connections (Refuses from the start).
     void StopListening();
