@@ -359,7 +359,7 @@ engine::Routine spinner::LoadItems() {
     if (request == nullptr || !request->Succeeded()) {
         engine::Log::Error(kLogSource, kReadFailed);
         SetActive(NoNetPopUp, true);
-    } else if (!platform::ReadRecordArray(request->Body(), loaded)) {
+    } else if (!platform::ReadRecordArray(request->Body(), loaded, {.rejectWrongTypes = true})) {
         engine::Log::Error(kLogSource,
                            "the wheel's items are not a JSON array of segments: the last list stays");
         SetActive(NoNetPopUp, true);

@@ -205,7 +205,9 @@ TEST_F(Spinner, AListThatCannotBeUsedIsLoggedAndRefusesSpins) {
         {"not json", "the wheel's items are not a JSON array of segments"},
         {R"({"name": "one"})", "the wheel's items are not a JSON array of segments"},
         {"[]", "a spin is refused: no items list has loaded"},
-        {R"([{"name": "x", "type": "coin", "chance": -1}, {"name": "y", "type": "empty", "chance": "a"}])",
+        {R"([{"name": "x", "type": "coin", "chance": 1}, {"name": "y", "type": "empty", "chance": "a"}])",
+         "the wheel's items are not a JSON array of segments"},
+        {R"([{"name": "x", "type": "coin", "chance": -1}, {"name": "y", "type": "empty", "chance": 0}])",
          "a spin is refused: no segment has a chance above 0"},
     };
     for (const Case& c : cases) {
