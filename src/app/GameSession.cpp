@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/CommandLine.h"
+#include "app/assets/AssetsFolder.h"
 #include "engine/Log.h"
 #include "kit/GameConfigurationsLoader.h"
 #include "kit/LevelDatabaseLoader.h"
@@ -18,16 +19,8 @@
 
 namespace app {
 
-namespace {
-
-std::string AssetsDirOrDefault(const std::string& assetsDir) {
-    return assetsDir.empty() ? std::string(ZELBAR_DEFAULT_ASSETS_DIR) : assetsDir;
-}
-
-}  // namespace
-
 GameSession::GameSession(const SessionOptions& options)
-    : assetsDir_(AssetsDirOrDefault(options.assetsDir)),
+    : assetsDir_(AssetsDirOrFound(options.assetsDir)),
       buildSettings_(services::LoadBuildSettings(assetsDir_ + "/config/settings.json", options.settingsFile)),
       market_(options.market.empty() ? buildSettings_.market : options.market),
       cacheDir_(ResolveCacheDir(options.cacheDir, buildSettings_.network.cacheDir)),

@@ -65,7 +65,7 @@ constexpr const char* kSevenMoveLevel = R"({"size": [6, 6],
 class FixtureAssets {
 public:
     explicit FixtureAssets(const std::string& levelFile) {
-        const fs::path shipped = ZELBAR_DEFAULT_ASSETS_DIR;
+        const fs::path shipped = ZELBAR_ASSETS_DIR;
         for (const char* folder : {"audio", "config", "fonts", "skins"}) {
             fs::create_directory_symlink(shipped / folder, directory_.Path() / folder);
         }
