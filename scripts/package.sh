@@ -13,8 +13,9 @@
 # sources name (read from /etc/apt/sources.list* now, never written down here), installs the
 # package into it with apt, and there, as a fresh user in their home folder, far from any source
 # tree, runs `zelbar --headless --autoplay 3` and takes a screenshot of the window under Xvfb
-# (copied out to build/package/check-screenshot.png). It needs root and a few minutes, so it is
-# not part of .ci/run.
+# (copied out to build/package/check-screenshot.png); then it removes the font package and
+# expects the game to refuse to start. It needs root and a minute or more (the archive's
+# downloads), so it is not part of .ci/run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -78,7 +79,11 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 # The Debian 12 suites of this machine's sources, as one-line entries (deb822 and one-line files).
-sources=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+apt_files=()
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+  [ -f "$file" ] && apt_files+=("$file")
+done
+sources=$(cat "${apt_files[@]}" </dev/null |
   awk '
     function flush() { if (uris != "" && suites != "") for (u in U) for (s in S) print "deb " U[u] " " S[s] " main"
                        uris = ""; suites = ""; delete U; delete S }
@@ -100,7 +105,11 @@ shot="$build/check-screenshot.png"
 rm -f "$shot" "$build/check.log"
 # Every step runs as a hook while mmdebstrap has the root set up (its apt lists, /proc, /dev);
 # the player's commands run in their home folder, where no source tree is.
-play='cd ~ && zelbar --headless --autoplay 3 --seed 7 && xvfb-run -a -s "-screen 0 1366x768x24" zelbar --seed 7 --screenshot ~/shot.png'
+play='cd /tmp && zelbar --headless --autoplay 3 --seed 7 && cd ~ && xvfb-run -a -s "-screen 0 1366x768x24" zelbar --seed 7 --screenshot ~/shot.png'
+# With its fonts taken away the game must refuse to start, saying why, instead of opening with no text.
+unfonted='dpkg --remove --force-depends fonts-dejavu-core >/dev/null 2>&1
+  if runuser -l player -c "zelbar --headless --autoplay 1"; then echo "package: zelbar started without its fonts" >&2; exit 1; fi'
+
 mapfile -t mirrors <<<"$sources"
 mmdebstrap --variant=apt --include=passwd,xvfb,xauth --quiet \
   --customize-hook="copy-in '$root/$deb' /tmp" \
@@ -109,6 +118,8 @@ mmdebstrap --variant=apt --include=passwd,xvfb,xauth --quiet \
   --customize-hook='chroot "$1" useradd --create-home player' \
   --customize-hook='chroot "$1" runuser -l player -c '"'$play'" \
   --customize-hook="copy-out /home/player/shot.png '$root/$build'" \
+  --customize-hook='chroot "$1" sh -c '"'$unfonted'" \
   bookworm "$chroot_dir" "${mirrors[@]}" 2>&1 | tee "$build/check.log"
 mv "$build/shot.png" "$shot"
-echo "package: installed with apt on a clean Debian 12, played 3 levels headless and took $shot"
+echo "package: installed with apt on a clean Debian 12, played 3 levels headless, took $shot"
+echo "package: and without fonts-dejavu-core it stopped with an error"
