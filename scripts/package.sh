@@ -14,8 +14,8 @@
 # package into it with apt, and there, as a fresh user in their home folder, far from any source
 # tree, runs `zelbar --headless --autoplay 3` and takes a screenshot of the window under Xvfb
 # (copied out to build/package/check-screenshot.png); then it removes the font package and
-# expects the game to refuse to start. It needs root and a minute or more (the archive's
-# downloads), so it is not part of .ci/run.
+# expects the game to refuse to start. It needs root, and from a clean tree several minutes
+# (its own Release build, then about a minute for the root), so it is not part of .ci/run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
