@@ -45,8 +45,11 @@ if(ZELBAR_SYSTEM_FONTS_DIR)
       message(FATAL_ERROR "ZELBAR_SYSTEM_FONTS_DIR: ${system} is not the font the game ships "
                           "(another version would lay labels out differently); leave the option empty")
     endif()
+    # Relative, as distributions keep links inside /usr, so the tree also works unpacked elsewhere.
+    file(RELATIVE_PATH link "${CMAKE_INSTALL_FULL_DATADIR}/zelbar/fonts" "${system}")
     file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/system-fonts")
-    file(CREATE_LINK "${system}" "${CMAKE_BINARY_DIR}/system-fonts/${font}" SYMBOLIC)
+    file(REMOVE "${CMAKE_BINARY_DIR}/system-fonts/${font}")
+    file(CREATE_LINK "${link}" "${CMAKE_BINARY_DIR}/system-fonts/${font}" SYMBOLIC)
     install(FILES "${CMAKE_BINARY_DIR}/system-fonts/${font}" DESTINATION "${zelbar_data}/fonts")
   endforeach()
 else()

@@ -9,9 +9,10 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3D parking puzzle: clear the jammed lot, car by car")
 # One string: dpkg takes each of its lines as a line of the long description.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A parking lot is jammed with cars and obstacles. Swipe a car and it drives along its own
-axis until it hits something or reaches the road; clear the lot to win the level. Over two
-hundred levels, each solvable, some with move or time limits; English and Persian.")
+    "A parking lot is jammed with cars and obstacles. Swipe a car and it drives
+along its own axis until it hits something or reaches the road; clear the lot
+to win the level. Over two hundred levels, each solvable, some with move or
+time limits; English and Persian.")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT "Zelbar maintainers" CACHE STRING "The package's Maintainer field")

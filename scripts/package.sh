@@ -5,9 +5,10 @@
 #   scripts/package.sh --no-check build it only
 #
 # The package is a Release build installed under /usr by CPack (cmake/ZelbarPackage.cmake): the
-# three programs, the assets in /usr/share/zelbar, the menu entry, icons, metainfo and manual
-# pages. Its fonts are links to Debian's fonts-dejavu-core, which it depends on, after the build
-# has checked that those are byte for byte the fonts the game ships.
+# three programs in /usr/games (Debian's place for games), the assets in /usr/share/zelbar, the
+# menu entry, icons, metainfo and manual pages. Its fonts are links to Debian's fonts-dejavu-core,
+# which it depends on, after the build has checked that those are byte for byte the fonts the
+# game ships.
 #
 # The check builds a clean Debian 12 root with mmdebstrap from the archive this machine's apt
 # sources name (read from /etc/apt/sources.list* now, never written down here), installs the
@@ -49,7 +50,8 @@ bash scripts/install-deps.sh
 # [SECTION] build
 build=build/package
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELBAR_BUILD_TESTS=OFF -DZELBAR_BUILD_BENCH=OFF \
-  -DCMAKE_INSTALL_PREFIX=/usr -DZELBAR_SYSTEM_FONTS_DIR=/usr/share/fonts/truetype/dejavu >/dev/null
+  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DZELBAR_SYSTEM_FONTS_DIR=/usr/share/fonts/truetype/dejavu \
+  >/dev/null
 cmake --build "$build" -j "${JOBS:-4}"
 rm -f "$build"/zelbar_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
@@ -64,8 +66,8 @@ dpkg-deb -x "$deb" "$unpacked"
 desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
 appstreamcli validate --no-net --pedantic "$unpacked"/usr/share/metainfo/*.metainfo.xml >/dev/null
 for program in zelbar zelbar-levels zelbar-server; do
-  if grep -q -a -F "$root" "$unpacked/usr/bin/$program"; then
-    echo "package: /usr/bin/$program holds a path of the source tree ($root)" >&2
+  if grep -q -a -F "$root" "$unpacked/usr/games/$program"; then
+    echo "package: /usr/games/$program holds a path of the source tree ($root)" >&2
     exit 1
   fi
 done
