@@ -10,7 +10,7 @@ namespace app {
 struct CommandLine {
     bool headless = false;
     std::string dataDir;       // empty: $XDG_DATA_HOME/zelbar (or ~/.local/share/zelbar)
-    std::string assetsDir;     // empty: the build's default asset folder
+    std::string assetsDir;     // empty: beside the program or under its prefix (app/assets/AssetsFolder.h)
     std::string settingsFile;  // --settings FILE: laid over assets/config/settings.json
     std::string cacheDir;      // --cache-dir DIR; empty: the settings' cacheDir, else $XDG_CACHE_HOME/zelbar
     std::string lang;          // "fa" or "en"; empty: the saved choice
