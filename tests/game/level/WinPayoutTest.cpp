@@ -7,10 +7,17 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "doubles/KillPointRecorder.h"
 #include "game/ads/RewardedFixture.h"
 #include "game/core/SaveKeys.h"
 #include "game/level/WinPayout.h"
+#include "services/SqliteDatabase.h"
+#include "services/SqlitePreferencesStore.h"
+#include "services/SqliteSaveDataStore.h"
+#include "services/SqliteStoreTransaction.h"
+#include "services/TempDirectory.h"
 
 namespace game::testing {
 namespace {
@@ -18,14 +25,15 @@ namespace {
 struct Relaunched {
     int level = 0;  // CurrentLevelID
     int coins = 0;
-    int owed = 0;   // what the start-up left owed
+    int owed = 0;  // what the start-up left owed
 };
 
 class WinPayoutKills : public RewardedFixture {
 protected:
     WinPayoutKills()
-        : recorder_(static_cast<doubles::KillPointRecorder&>(runtime_->services().Add<platform::StoreTransaction>(
-              std::make_unique<doubles::KillPointRecorder>(preferences_, saveData_)))) {}
+        : recorder_(
+              static_cast<doubles::KillPointRecorder&>(runtime_->services().Add<platform::StoreTransaction>(
+                  std::make_unique<doubles::KillPointRecorder>(preferences_, saveData_)))) {}
 
     // Ends the run (the scene's teardown writes too) and answers every state it left the stores
     // in, launched again.
@@ -130,13 +138,66 @@ TEST(WinPayoutAtLaunch, PaysWhatIsOwedOnceAndNothingForADamagedRecord) {
             support::TestGameSession session(preferences, saveData);
             session.UseLevels(Database(OneCarLevels(2)));
             session.Start();
-            EXPECT_EQ(session.settings().GetInt(Key::CoinsCountID), c.coinsAfter) << c.owed << ", launch " << launch;
+            EXPECT_EQ(session.settings().GetInt(Key::CoinsCountID), c.coinsAfter)
+                << c.owed << ", launch " << launch;
             session.Close();
             preferences = session.preferences();
             saveData = session.saveData();
         }
-        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "the saved coins owed are negative"), c.warned) << c.owed;
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "the saved coins owed are negative"), c.warned)
+            << c.owed;
     }
+}
+
+// The real store refusing every write of what is owed (a failing disk): memory is left as the
+// store holds it, so no later write saves a credit or an advance the store never kept.
+TEST(WinPayoutOnDisk, ARefusedChangeLeavesMemoryAsTheStoreHoldsIt) {
+    services::TempDirectory folder;
+    services::SqliteDatabase database(folder.Path());
+    services::SqlitePreferencesStore preferences(database);
+    services::SqliteSaveDataStore saveData(database);
+    kit::PrefsSettings settings(preferences, kit::PrefsSettings::BuiltInInitialValues());
+    engine::Runtime runtime;
+    runtime.services().Add<platform::StoreTransaction>(
+        std::make_unique<services::SqliteStoreTransaction>(database));
+    GameController::UseServices({preferences, saveData, settings});
+    const auto advanceTo = [&settings](int level) {
+        return [&settings, level] {
+            settings.SetInt(Key::CurrentLevelID, level);
+            settings.SetInt(Key::ActualLevelID, level);
+        };
+    };
+    WinPayout::RecordWin(runtime, 6, advanceTo(1));
+    ASSERT_EQ(WinPayout::Owed(), 6);
+
+    for (const char* when : {"INSERT", "UPDATE"}) {
+        const std::string trigger =
+            std::string("CREATE TEMP TRIGGER owed_fails_on_") + when + " BEFORE " + when +
+            " ON main.save_data WHEN NEW.key = 'WinCoinsOwed' BEGIN SELECT RAISE(ABORT, "
+            "'disk trouble'); END";
+        ASSERT_EQ(sqlite3_exec(database.Handle(), trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    {
+        engine::CaptureLog log;
+        WinPayout::Credit(runtime, 6);
+        WinPayout::RecordWin(runtime, 9, advanceTo(2));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the next start pays them"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "counts as not won"));
+    }
+    EXPECT_EQ(GameController::CoinsCount(), 100);
+    EXPECT_EQ(GameController::CurrentLevelId(), 1);
+    EXPECT_EQ(GameController::ActualLevelId(), 1);
+    EXPECT_EQ(preferences.GetInt("settings_CoinsCountID", -1), 100);
+    EXPECT_EQ(preferences.GetInt("settings_CurrentLevelID", -1), 1);
+    EXPECT_EQ(WinPayout::Owed(), 6);
+
+    ASSERT_EQ(sqlite3_exec(database.Handle(),
+                           "DROP TRIGGER owed_fails_on_INSERT; DROP TRIGGER owed_fails_on_UPDATE", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    WinPayout::PayLeftover(runtime);
+    EXPECT_EQ(GameController::CoinsCount(), 106);
+    EXPECT_EQ(WinPayout::Owed(), 0);
 }
 
 }  // namespace
