@@ -25,7 +25,8 @@ void SaveOwed(long long owed) {
 bool KeepTogether(engine::Runtime& runtime, const std::function<void()>& writes) {
     auto* transaction = runtime.services().Get<platform::StoreTransaction>();
     if (transaction == nullptr) {
-        engine::Log::Warning(kLogSource, "this run cannot keep a win's writes together; they are made one by one");
+        engine::Log::Warning(kLogSource,
+                             "this run cannot keep a win's writes together; they are made one by one");
         writes();
         return true;
     }
@@ -37,8 +38,8 @@ bool KeepTogether(engine::Runtime& runtime, const std::function<void()>& writes)
 int WinPayout::Owed() {
     const int owed = GameController::Services().saveData.Load(SaveKeys::kWinCoinsOwed);
     if (owed < 0) {
-        engine::Log::Warning(kLogSource, "the saved coins owed are negative (" + std::to_string(owed) +
-                                             "): nothing is owed");
+        engine::Log::Warning(
+            kLogSource, "the saved coins owed are negative (" + std::to_string(owed) + "): nothing is owed");
         return 0;
     }
     return owed;
@@ -85,7 +86,8 @@ void WinPayout::PayLeftover(engine::Runtime& runtime) {
     if (owed <= 0) {
         return;
     }
-    engine::Log::Info(kLogSource, std::to_string(owed) + " coins of a win the last run did not credit are credited now");
+    engine::Log::Info(kLogSource,
+                      std::to_string(owed) + " coins of a win the last run did not credit are credited now");
     Credit(runtime, owed);
 }
 
