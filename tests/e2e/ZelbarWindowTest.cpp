@@ -67,11 +67,11 @@ protected:
     // and leaves its allocations without names, impossible to tell from ours (the render tests
     // check the renderer's own for leaks in-process, with the driver kept loaded).
     int Run(const std::string& environment, const std::string& arguments, bool xvfb) {
-        const std::string command = "cd '" + dir_.string() + "' && env ASAN_OPTIONS=detect_leaks=0 " +
-                                    (xvfb ? "" : "SDL_VIDEODRIVER=offscreen ") + environment + " " +
-                                    (xvfb ? "xvfb-run -a " : "") + "'" ZELBAR_BINARY "' " + arguments +
-                                    " --data-dir '" + dir_.string() + "/data' >'" + dir_.string() +
-                                    "/out.txt' 2>&1";
+        const std::string command =
+            "cd '" + dir_.string() + "' && env ASAN_OPTIONS=detect_leaks=0 XDG_STATE_HOME='" + dir_.string() +
+            "/state' " + (xvfb ? "" : "SDL_VIDEODRIVER=offscreen ") + environment + " " +
+            (xvfb ? "xvfb-run -a " : "") + "'" ZELBAR_BINARY "' " + arguments + " --data-dir '" +
+            dir_.string() + "/data' >'" + dir_.string() + "/out.txt' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -217,11 +217,19 @@ TEST_F(ZelbarWindowTest, HeadlessRunRefusesAScreenshot) {
 }
 
 TEST_F(ZelbarWindowTest, WithoutAnyDisplayItSaysHowToGetAWindow) {
-    const int code =
-        Run("SDL_VIDEODRIVER=no-such-driver DISPLAY= WAYLAND_DISPLAY=", "--screenshot x.png", false);
-    EXPECT_EQ(code, 1);
-    EXPECT_NE(Output().find("xvfb-run"), std::string::npos) << Output();
-    EXPECT_NE(Output().find("--headless"), std::string::npos);
+    // No driver that works, and no driver asked for at all: SDL would then fall back to its
+    // offscreen one, a window nobody sees, which the game takes only when it is asked for.
+    for (const char* environment : {"SDL_VIDEODRIVER=no-such-driver DISPLAY= WAYLAND_DISPLAY=",
+                                    "SDL_VIDEODRIVER= DISPLAY= WAYLAND_DISPLAY="}) {
+        SCOPED_TRACE(environment);
+        const int code = Run(environment, "--screenshot x.png", false);
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(Output().find("no display: set DISPLAY, run under xvfb-run"), std::string::npos)
+            << Output();
+        EXPECT_NE(Output().find("--headless"), std::string::npos);
+        EXPECT_FALSE(fs::exists(dir_ / "x.png"));
+        EXPECT_FALSE(fs::exists(dir_ / "data")) << "the stores are not opened for a run that cannot show";
+    }
 }
 
 TEST_F(ZelbarWindowTest, GameSoundReachesTheMixer) {

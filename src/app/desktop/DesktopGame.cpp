@@ -18,6 +18,7 @@
 #include "app/ScriptRunner.h"
 #include "app/desktop/DesktopUrlOpener.h"
 #include "app/desktop/FramePacer.h"
+#include "app/desktop/VideoDisplay.h"
 #include "engine/AdOverlay.h"
 #include "engine/AssetPath.h"
 #include "engine/FrameRate.h"
@@ -308,6 +309,10 @@ int RunDesktopGame(const CommandLine& line) {
         if (!script) {
             return ScriptRunner::kBadScript;
         }
+    }
+    const std::unique_ptr<VideoDisplay> video = VideoDisplay::Open();
+    if (!video) {
+        return 1;
     }
     const bool screenshot = !line.screenshotFile.empty();
     render::WindowConfig config;

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayTextCommand.h"
 #include "app/HeadlessGame.h"
+#include "app/ProgramLog.h"
 #include "app/assets/AssetsFolder.h"
 #include "app/desktop/DesktopGame.h"
 
@@ -18,10 +19,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     app::CommandLine line = parsed.line;
-    if (line.help) {
-        std::fputs(app::CommandLineUsage(), stdout);
+    if (line.help || line.version) {
+        std::fputs((line.help ? app::CommandLineHelp() : app::CommandLineVersion()).c_str(), stdout);
         return 0;
     }
+    const app::ProgramLog log(app::ResolveLogFile(line.logFile), app::ChosenLogLevel(line.logLevel));
     const app::AssetsFolder assets = app::FindAssetsFolder(line.assetsDir, app::RunningProgramDir());
     if (assets.path.empty()) {
         std::fprintf(stderr, "zelbar: %s\n", assets.error.c_str());
