@@ -17,6 +17,7 @@
 
 #include "XSession.h"
 #include "services/LoopbackHttpServer.h"
+#include "support/RequiredInCi.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class GiftCodeWindow : public ::testing::TestWithParam<LanguageCase> {
 protected:
     void SetUp() override {
         if (const std::string missing = e2e::MissingXTools(); !missing.empty()) {
-            GTEST_SKIP() << missing;
+            SKIP_OR_FAIL_IN_CI(missing);
         }
         dir_ =
             fs::temp_directory_path() / ("zelbar-gift-" + std::to_string(getpid()) + "-" + GetParam().name);
@@ -48,7 +49,7 @@ protected:
         std::string why;
         display_ = e2e::VirtualDisplay::Start(1366, 768, why);
         if (!display_) {
-            GTEST_SKIP() << why;
+            SKIP_OR_FAIL_IN_CI(why);
         }
     }
     void TearDown() override {

@@ -1,5 +1,5 @@
 // The renderer on a real GL context (Mesa's software one in CI, SDL_VIDEODRIVER=offscreen).
-// Skipped, not failed, where no context can be made.
+// Skipped where no context can be made (failed under CI=true).
 
 #include <cstdlib>
 #include <memory>
@@ -20,6 +20,7 @@
 #include "render/Renderer.h"
 #include "render/SampleLot.h"
 #include "render/SceneRenderer.h"
+#include "support/RequiredInCi.h"
 
 // What the GL driver keeps for the life of the process is not ours to free.
 extern "C" const char* __lsan_default_suppressions() {
@@ -36,7 +37,7 @@ class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (testing::SharedGlWindow() == nullptr) {
-            GTEST_SKIP() << "no OpenGL context on this machine";
+            SKIP_OR_FAIL_IN_CI("no OpenGL context on this machine");
         }
         renderer_ = Renderer::Create();
         target_ = OffscreenTarget::Create(kFrame, 0);
