@@ -43,7 +43,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawList.h"
 #include "game/level/LevelObjectsSpawner.h"
-#include "kit/Level.h"
+#include "kit/LargestLevel.h"
 #include "kit/PrefsSettings.h"
 #include "render/Gl.h"
 #include "render/MeshLibrary.h"
@@ -171,24 +171,6 @@ void BM_SampleLotFrameWithHud(benchmark::State& state) {
 }
 BENCHMARK(BM_SampleLotFrameWithHud)->Unit(benchmark::kMillisecond);
 
-// The level of the database with the most cells (the most pieces among equals).
-int LargestLevel(const kit::LevelDatabase& levels) {
-    int best = 0;
-    long bestCells = -1;
-    std::size_t bestPieces = 0;
-    for (int i = 0; i < levels.LevelsCount(); ++i) {
-        const kit::Level& level = *levels.GetLevel(i);
-        const long cells = static_cast<long>(level.Size().x) * level.Size().y;
-        const std::size_t pieces = level.MovableObjects().size() + level.Obstacles().size();
-        if (cells > bestCells || (cells == bestCells && pieces > bestPieces)) {
-            best = i;
-            bestCells = cells;
-            bestPieces = pieces;
-        }
-    }
-    return best;
-}
-
 void BM_LargestLevelFrameCpu(benchmark::State& state) {
     if (GlWindow() == nullptr) {
         state.SkipWithError("no OpenGL context");
@@ -204,7 +186,7 @@ void BM_LargestLevelFrameCpu(benchmark::State& state) {
         options.dataDir = data.string();
         options.seed = 1;
         app::GameSession session(options);
-        const int level = LargestLevel(session.levelDatabase());
+        const int level = kit::LargestLevelIndex(session.levelDatabase());
         session.settings().SetInt(kit::PrefsSettings::Key::CurrentLevelID, level);
         session.settings().SetInt(kit::PrefsSettings::Key::ActualLevelID, level);
         engine::ScreenMetrics* screen = session.runtime().services().Get<engine::ScreenMetrics>();
@@ -251,6 +233,7 @@ void BM_LargestLevelFrameCpu(benchmark::State& state) {
         }
         state.counters["level"] = level + 1;
         state.counters["draw_calls"] = renderer->Stats().drawCalls;
+        state.counters["triangles"] = renderer->Stats().triangles;
         state.counters["ui_draw_calls"] = ui->Stats().drawCalls;
     }
     std::filesystem::remove_all(data);
