@@ -25,9 +25,7 @@
 
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
-#include "app/SceneState.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
+#include "app/LargestLevelInPlay.h"
 #include "app/desktop/DesktopGame.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -42,9 +40,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawList.h"
-#include "game/level/LevelObjectsSpawner.h"
-#include "kit/LargestLevel.h"
-#include "kit/PrefsSettings.h"
 #include "render/Gl.h"
 #include "render/MeshLibrary.h"
 #include "render/OffscreenTarget.h"
@@ -186,27 +181,10 @@ void BM_LargestLevelFrameCpu(benchmark::State& state) {
         options.dataDir = data.string();
         options.seed = 1;
         app::GameSession session(options);
-        const int level = kit::LargestLevelIndex(session.levelDatabase());
-        session.settings().SetInt(kit::PrefsSettings::Key::CurrentLevelID, level);
-        session.settings().SetInt(kit::PrefsSettings::Key::ActualLevelID, level);
-        engine::ScreenMetrics* screen = session.runtime().services().Get<engine::ScreenMetrics>();
-        if (screen == nullptr) {
-            screen = &session.runtime().services().Emplace<engine::ScreenMetrics>();
-        }
-        screen->SetSize(kPhone.x, kPhone.y);
-        app::InstallHeadlessHost(session);
-        app::StartGameScene(session, "en");
-        // Past the first launch's popups, then the first tap; the pieces bounce in.
-        app::StateReporter reporter(session);
-        std::FILE* sink = std::fopen("/dev/null", "w");
-        app::ScriptRunner runner(session, reporter, sink);
-        const int code = runner.Run(app::ParseScript("advance 0.5\nclick onEnClick\nadvance 1\n"
-                                                     "click onClickCloseTutorial\nadvance 1\n"
-                                                     "down 540 1000\nup 540 1000\nadvance 3\n")
-                                        .commands);
-        std::fclose(sink);
-        if (code != app::ScriptRunner::kDone || game::LevelObjectsSpawner::InMapCars() == 0) {
-            state.SkipWithError(("the level did not start: " + runner.error()).c_str());
+        std::string error;
+        const int level = app::StartLargestLevelInPlay(session, kPhone, error);
+        if (level < 0) {
+            state.SkipWithError(error.c_str());
             return;
         }
         render::MeshLibrary meshes(render::SkinCatalog::LoadFolder(session.assetsDir() + "/skins"));
