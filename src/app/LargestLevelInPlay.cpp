@@ -32,7 +32,8 @@ int StartLargestLevelInPlay(GameSession& session, glm::ivec2 screen, std::string
     const std::string tap = std::to_string(screen.x / 2) + " " + std::to_string(screen.y / 2);
     const int code = runner.Run(ParseScript("advance 0.5\nclick onEnClick\nadvance 1\n"
                                             "click onClickCloseTutorial\nadvance 1\n"
-                                            "down " + tap + "\nup " + tap + "\nadvance 3\n")
+                                            "down " +
+                                            tap + "\nup " + tap + "\nadvance 3\n")
                                     .commands);
     if (sink != nullptr) {
         std::fclose(sink);
