@@ -10,8 +10,8 @@
 
 #include "app/GameSession.h"
 #include "app/LargestLevelInPlay.h"
-#include "engine/Runtime.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "render/MeshLibrary.h"
 #include "render/SceneMeshes.h"
 #include "services/TempDirectory.h"
@@ -46,15 +46,16 @@ TEST(LargestLevelTriangles, LevelInPlayOnAPhoneStaysWithinTheBudget) {
             at->second.triangles = static_cast<int>(meshes.BuildMesh(*piece.meshId).indices.size() / 3);
         }
         ++at->second.pieces;
-        total += at->second.triangles + (piece.castShadow && at->second.triangles > 0 ? 2 : 0);  // a blob: a quad
+        total +=
+            at->second.triangles + (piece.castShadow && at->second.triangles > 0 ? 2 : 0);  // a blob: a quad
     }
     std::string perKind;
     for (const auto& [id, kind] : kinds) {
         perKind += "\n  " + id + ": " + std::to_string(kind.pieces) + " x " + std::to_string(kind.triangles);
     }
     EXPECT_GT(shown.size(), 100u) << "the largest level should fill the lot";
-    EXPECT_LE(total, kTriangleBudget) << "level " << level + 1 << ", " << shown.size() << " pieces, "
-                                      << total << " triangles:" << perKind;
+    EXPECT_LE(total, kTriangleBudget)
+        << "level " << level + 1 << ", " << shown.size() << " pieces, " << total << " triangles:" << perKind;
 }
 
 }  // namespace
