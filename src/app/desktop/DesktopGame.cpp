@@ -229,6 +229,10 @@ int RunScreenshot(GameSession& session, Display& display, Host& host, const Comm
         runtime.Frame(runtime.frameTime());
         target->Bind();
         display.Draw(runtime, size);
+        // Nothing is shown, so nothing would make a software renderer finish a frame before the
+        // picture is read: every frame's work would pile up in memory (gigabytes for a few
+        // hundred frames of a large level).
+        glFinish();
         if (host.application->quitRequested()) {
             break;
         }
