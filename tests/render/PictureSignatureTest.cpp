@@ -65,9 +65,18 @@ TEST_F(PictureSignatureTest, EveryVisibleChangeMovesTheSignature) {
         std::function<void()> make;
     };
     const std::vector<Case> cases = {
-        {"moved", [this] { panelRect_->SetAnchoredPosition({3.0f, 0.0f}); }},
-        {"resized", [this] { panelRect_->SetSizeDelta({51.0f, 40.0f}); }},
-        {"recoloured", [this] { panel_->SetColor({1.0f, 0.0f, 0.0f, 1.0f}); }},
+        {"moved",
+         [this] {
+             panelRect_->SetAnchoredPosition({3.0f, 0.0f});
+         }},
+        {"resized",
+         [this] {
+             panelRect_->SetSizeDelta({51.0f, 40.0f});
+         }},
+        {"recoloured",
+         [this] {
+             panel_->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+         }},
         {"another sprite", [this] { panel_->SetSprite("button"); }},
         {"filled less", [this] { panel_->SetFillAmount(0.5f); }},
         {"hidden", [this] { panel_->gameObject().SetActive(false); }},

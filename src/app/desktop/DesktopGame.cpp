@@ -139,11 +139,14 @@ struct Host {
     GameSession& session;
     engine::ScreenMetrics* screen = nullptr;
     HeadlessApplication* application = nullptr;
+    render::MixerAudioBackend* sound = nullptr;
     std::unique_ptr<render::SdlInput> input;
 
     Host(GameSession& owner, const render::Window& window, bool followFocus) : session(owner) {
         engine::Runtime& runtime = session.runtime();
-        runtime.services().Add<engine::AudioBackend>(std::make_unique<render::MixerAudioBackend>());
+        auto mixer = std::make_unique<render::MixerAudioBackend>();
+        sound = mixer.get();
+        runtime.services().Add<engine::AudioBackend>(std::move(mixer));
         screen = runtime.services().Get<engine::ScreenMetrics>();
         if (screen == nullptr) {
             screen = &runtime.services().Emplace<engine::ScreenMetrics>();
@@ -337,6 +340,7 @@ int RunInteractive(GameSession& session, Display& display, Host& host, StartupPh
         if (!presented) {
             presented = true;
             phases.Mark("first frame");
+            host.sound->StartOpening();
             engine::Log::Info(kSource, std::string(kFirstFrameLine) + " " +
                                            std::to_string(std::lround(phases.TotalMilliseconds())) + " ms (" +
                                            phases.Summary() + ")");

@@ -26,8 +26,13 @@ void MixerAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-MixerAudioBackend::MixerAudioBackend() {
-    opener_ = std::thread([this] { OpenDevice(); });
+MixerAudioBackend::MixerAudioBackend() = default;
+
+void MixerAudioBackend::StartOpening() {
+    if (device_ == Device::NotStarted) {
+        device_ = Device::Opening;
+        opener_ = std::thread([this] { OpenDevice(); });
+    }
 }
 
 void MixerAudioBackend::OpenDevice() {
@@ -56,11 +61,16 @@ void MixerAudioBackend::OpenDevice() {
                                   std::to_string(frequency_) + " Hz");
 }
 
-void MixerAudioBackend::WaitForDevice() const {
-    if (!opener_.joinable()) {
+void MixerAudioBackend::WaitForDevice() {
+    if (device_ == Device::Ready) {
         return;
     }
-    opener_.join();
+    if (device_ == Device::NotStarted) {
+        OpenDevice();
+    } else {
+        opener_.join();
+    }
+    device_ = Device::Ready;
     for (const auto& [warning, text] : said_) {
         warning ? engine::Log::Warning(kSource, text) : engine::Log::Info(kSource, text);
     }
@@ -69,13 +79,15 @@ void MixerAudioBackend::WaitForDevice() const {
     }
 }
 
-bool MixerAudioBackend::HasDevice() const {
+bool MixerAudioBackend::HasDevice() {
     WaitForDevice();
     return open_;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    WaitForDevice();
+    if (opener_.joinable()) {
+        opener_.join();
+    }
     if (!open_) {
         return;
     }
@@ -112,7 +124,7 @@ engine::VoiceId MixerAudioBackend::Play(const engine::AudioClip& clip, const eng
 }
 
 void MixerAudioBackend::Stop(engine::VoiceId voice) {
-    if (Opening()) {
+    if (!Ready()) {
         return;
     }
     if (const int channel = FindChannel(voice); channel >= 0) {
@@ -122,11 +134,11 @@ void MixerAudioBackend::Stop(engine::VoiceId voice) {
 }
 
 bool MixerAudioBackend::IsPlaying(engine::VoiceId voice) const {
-    return !Opening() && FindChannel(voice) >= 0;
+    return Ready() && FindChannel(voice) >= 0;
 }
 
 void MixerAudioBackend::SetVolume(engine::VoiceId voice, float volume) {
-    if (Opening()) {
+    if (!Ready()) {
         return;
     }
     if (const int channel = FindChannel(voice); channel >= 0) {
@@ -137,7 +149,7 @@ void MixerAudioBackend::SetVolume(engine::VoiceId voice, float volume) {
 
 void MixerAudioBackend::SetMasterVolume(float volume) {
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (Opening()) {
+    if (!Ready()) {
         return;  // applied when the device opens
     }
     for (int channel = 0; channel < static_cast<int>(channels_.size()); ++channel) {
