@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -341,8 +342,11 @@ int RunInteractive(GameSession& session, Display& display, Host& host, StartupPh
             presented = true;
             phases.Mark("first frame");
             host.sound->StartOpening();
+            // The CPU time (all threads) beside the wall time: on a loaded machine it is the steadier figure.
+            const double cpuMs = 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
             engine::Log::Info(kSource, std::string(kFirstFrameLine) + " " +
-                                           std::to_string(std::lround(phases.TotalMilliseconds())) + " ms (" +
+                                           std::to_string(std::lround(phases.TotalMilliseconds())) + " ms, " +
+                                           std::to_string(std::lround(cpuMs)) + " ms of CPU (" +
                                            phases.Summary() + ")");
         }
 

@@ -17,7 +17,8 @@
 namespace app {
 
 // Logged (info) once the first frame is on the screen, followed by the milliseconds since the
-// program was loaded and where they went: "first frame on screen after 640 ms (before main 20, ...)".
+// program was loaded, the CPU time spent and where the time went:
+// "first frame on screen after 640 ms, 410 ms of CPU (before main 20, ...)".
 inline constexpr const char* kFirstFrameLine = "first frame on screen after";
 // Logged (info) when the window closes, followed by how many frames ran and how many of them were
 // drawn: "the window closed after 1200 frames, 95 drawn".
