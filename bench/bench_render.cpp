@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,7 +59,10 @@ constexpr glm::ivec2 kSize{540, 960};
 
 render::Window* GlWindow() {
     static render::Window* window = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // The display it is given (run it under xvfb-run to count the X server's part), else none.
+        if (getenv("DISPLAY") == nullptr) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        }
         render::WindowConfig config;
         config.hidden = true;
         config.multisample = false;
@@ -261,18 +265,23 @@ void BM_LargestLevelGameCpu(benchmark::State& state) {
 BENCHMARK(BM_LargestLevelGameCpu)->Unit(benchmark::kMicrosecond);
 
 // Starts zelbar in its window and waits for its "first frame on screen" line, then closes it.
-// The milliseconds it reports, or a negative number when it never showed a frame.
+// The milliseconds from the fork to that line (the program's own figure leaves out loading its
+// shared libraries), or a negative number when it never showed a frame.
 double StartToFirstFrame(const std::string& dataDir) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         return -1.0;
     }
+    const auto forked = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
         dup2(pipeEnds[1], STDERR_FILENO);
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // The display it is given (run it under xvfb-run to count the X server's part), else none.
+        if (getenv("DISPLAY") == nullptr) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        }
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         execl(ZELBAR_BINARY, ZELBAR_BINARY, "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -285,7 +294,7 @@ double StartToFirstFrame(const std::string& dataDir) {
     while (output != nullptr && std::fgets(line, sizeof line, output) != nullptr) {
         const std::string text = line;
         if (const auto at = text.find(marker); at != std::string::npos) {
-            ms = std::atof(text.c_str() + at + marker.size());
+            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - forked).count();
             break;
         }
     }

@@ -32,6 +32,7 @@ public:
     const std::vector<DrawItem>& Items() const { return items_; }
     bool HasCamera() const { return hasCamera_; }
     const RenderCamera& Camera() const { return camera_; }
+    glm::vec3 Background() const { return background_; }
 
     Lighting lighting;
 

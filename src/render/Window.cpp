@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include <glm/common.hpp>
@@ -50,13 +51,39 @@ glm::ivec2 FittedSize(const WindowConfig& config) {
     return size;
 }
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
+    // EGL first, unless the environment chose; GLX when EGL cannot give this display a context.
+    const bool chosenOutside = SDL_getenv(SDL_HINT_VIDEO_X11_FORCE_EGL) != nullptr;
+    for (const bool egl : {true, false}) {
+        if (!chosenOutside) {
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl ? "1" : "0");
+        }
+        if (std::unique_ptr<Window> window = Open(config)) {
+            return window;
+        }
+        if (chosenOutside) {
+            break;
+        }
+        engine::Log::Info(kSource, egl ? "trying GLX" : "no GLX either");
+    }
+    engine::Log::Error(kSource, "cannot open the game window");
+    return nullptr;
+}
+
+std::unique_ptr<Window> Window::Open(const WindowConfig& config) {
+    WindowOpeningTimes times;
+    auto start = std::chrono::steady_clock::now();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         engine::Log::Error(kSource, std::string("cannot start SDL video: ") + SDL_GetError());
         return nullptr;
     }
+    times.video = MillisecondsSince(start);
     const glm::ivec2 size = FittedSize(config);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
@@ -66,6 +93,7 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
     const bool scaled = config.renderScale != 1.0f;
     for (int samples : {config.multisample && !scaled ? 4 : 0, 0}) {
         SetContextAttributes(samples);
+        start = std::chrono::steady_clock::now();
         SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                               SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
         if (window == nullptr) {
@@ -73,6 +101,8 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
                                               "x multisampling: " + SDL_GetError());
             continue;
         }
+        times.window = MillisecondsSince(start);
+        start = std::chrono::steady_clock::now();
         SDL_GLContext context = SDL_GL_CreateContext(window);
         if (context == nullptr) {
             engine::Log::Warning(kSource, std::string("no OpenGL 3.3 context: ") + SDL_GetError());
@@ -91,6 +121,7 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
         }
         int granted = 0;
         SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &granted);
+        times.context = MillisecondsSince(start);
         engine::Log::Info(kSource, std::string("OpenGL ") +
                                        reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                                        reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -100,9 +131,10 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
             std::snprintf(scale, sizeof scale, "%g", static_cast<double>(renderScale));
             engine::Log::Info(kSource, std::string("drawing ") + scale + " pixels for each of the window's");
         }
-        return std::unique_ptr<Window>(new Window(window, context, granted, vsync, renderScale));
+        auto made = std::unique_ptr<Window>(new Window(window, context, granted, vsync, renderScale));
+        made->openingTimes_ = times;
+        return made;
     }
-    engine::Log::Error(kSource, "cannot open the game window");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
 }

@@ -7,6 +7,10 @@
 // drawn offscreen at that size and shown scaled to the window, and pointer positions are scaled
 // the same way, so everything the game sees is as on such a screen.
 //
+// On X11 the context comes through EGL: SDL's GLX path makes a throwaway context of its own
+// inside window creation, and on a software rasteriser each context set-up costs tens of
+// milliseconds of the start. GLX stays the fallback where EGL has no display.
+//
 // SDL_VIDEODRIVER=offscreen gives a context with no display (screenshots, tests); the window
 // is then never shown. Only one window exists at a time.
 
@@ -29,6 +33,13 @@ struct WindowConfig {
     bool vsync = true;
     bool hidden = false;
     float renderScale = 1.0f;  // drawable pixels per framebuffer pixel
+};
+
+// How long each step of opening took, in milliseconds, for the start-up log.
+struct WindowOpeningTimes {
+    double video = 0.0;    // SDL's video subsystem: the connection to the display
+    double window = 0.0;   // the window itself
+    double context = 0.0;  // the GL context and its functions
 };
 
 class Window {
@@ -58,8 +69,11 @@ public:
     glm::vec2 ToScreenPoint(float sdlX, float sdlY) const;
 
     SDL_Window* Handle() const { return window_; }
+    const WindowOpeningTimes& OpeningTimes() const { return openingTimes_; }
 
 private:
+    // One attempt on the video driver as the hints now stand.
+    static std::unique_ptr<Window> Open(const WindowConfig& config);
     Window(SDL_Window* window, void* context, int samples, bool vsync, float renderScale)
         : window_(window), context_(context), samples_(samples), vsync_(vsync), renderScale_(renderScale) {}
 
@@ -68,6 +82,7 @@ private:
     int samples_;
     bool vsync_;
     float renderScale_;
+    WindowOpeningTimes openingTimes_;
 };
 
 }  // namespace render

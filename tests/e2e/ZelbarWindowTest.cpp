@@ -267,3 +267,28 @@ TEST_F(ZelbarWindowTest, GameSoundReachesTheMixer) {
 }
 
 }  // namespace
+
+TEST_F(ZelbarWindowTest, ASettledLevelIsNotDrawnAgainWhileTheGameRunsOn) {
+    // Level 11 laid out and settled (its first level's pointer would keep moving), then the window
+    // is left alone until a terminate signal closes it, as a window manager's close would.
+    {
+        std::ofstream script(dir_ / "settled.txt");
+        script << "advance 0.5\nclick onEnClick\nadvance 1\nclick onClickCloseTutorial\nadvance 1\n"
+                  "click Next10Level\nadvance 1\ndown 270 300\nup 270 300\nadvance 2.5\n";
+    }
+    const int code = Run("SDL_AUDIODRIVER=dummy timeout -s TERM 5",
+                         "--developer --script '" + (dir_ / "settled.txt").string() + "'", false);
+    if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
+        GTEST_SKIP() << "no OpenGL window here: " << Output();
+    }
+    const std::string output = Output();
+    const std::string closed = "the window closed after ";
+    const auto at = output.find(closed);
+    ASSERT_NE(at, std::string::npos) << output;
+    long run = 0;
+    long drawn = 0;
+    ASSERT_EQ(std::sscanf(output.c_str() + at + closed.size(), "%ld frames, %ld drawn", &run, &drawn), 2)
+        << output;
+    EXPECT_GE(run, 8) << "game time keeps going at the still rate";
+    EXPECT_LE(drawn, 4) << "the first picture, and no more while nothing changes";
+}

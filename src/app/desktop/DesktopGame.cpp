@@ -4,9 +4,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/DeveloperPanel.h"
@@ -18,6 +21,8 @@
 #include "app/ScriptRunner.h"
 #include "app/desktop/DesktopUrlOpener.h"
 #include "app/desktop/FramePacer.h"
+#include "app/desktop/StartupPhases.h"
+#include "app/desktop/StillFrames.h"
 #include "app/desktop/VideoDisplay.h"
 #include "engine/AdOverlay.h"
 #include "engine/AssetPath.h"
@@ -30,6 +35,7 @@
 #include "render/Gl.h"
 #include "render/MeshLibrary.h"
 #include "render/OffscreenTarget.h"
+#include "render/PictureSignature.h"
 #include "render/PngFile.h"
 #include "render/Renderer.h"
 #include "render/SceneRenderer.h"
@@ -89,20 +95,45 @@ struct Display {
         return display;
     }
 
-    void Draw(engine::Runtime& runtime, glm::ivec2 size) {
+    // Reads the frame's draw lists from the scene (after its update); the signature of the
+    // picture they make at `size`.
+    std::uint64_t Collect(engine::Runtime& runtime, glm::ivec2 size) {
         const engine::Scene& current = runtime.scene();
         scene->Collect(current);
-        scene->Draw(size);
-        ui->Draw(engine::CollectUIDrawList(current), size, scene->HasCamera() ? &scene->Camera() : nullptr);
+        uiItems = engine::CollectUIDrawList(current);
+        adItems.clear();
         // What the phone shows over the game: an ad and the banners.
         const auto* ads = runtime.services().Get<engine::AdOverlay>();
         if (ads != nullptr && (ads->FullScreen() || !ads->banners.empty())) {
             if (!adOverlay) {
                 adOverlay = std::make_unique<render::AdOverlayView>(runtime);
             }
-            ui->Draw(adOverlay->DrawList(*ads), size, nullptr);
+            adItems = adOverlay->DrawList(*ads);
+        }
+        render::PictureSignature signature;
+        signature.AddSize(size);
+        signature.AddScene(*scene);
+        signature.AddUi(uiItems);
+        signature.AddUi(adItems);
+        return signature.Value();
+    }
+
+    // Draws what the last Collect read.
+    void DrawCollected(glm::ivec2 size) {
+        scene->Draw(size);
+        ui->Draw(uiItems, size, scene->HasCamera() ? &scene->Camera() : nullptr);
+        if (!adItems.empty()) {
+            ui->Draw(adItems, size, nullptr);
         }
     }
+
+    void Draw(engine::Runtime& runtime, glm::ivec2 size) {
+        Collect(runtime, size);
+        DrawCollected(size);
+    }
+
+    std::vector<engine::UIDrawItem> uiItems;
+    std::vector<engine::UIDrawItem> adItems;
 };
 
 // What the window gives the game: sound, the screen size, input, the quit request and a browser.
@@ -110,11 +141,14 @@ struct Host {
     GameSession& session;
     engine::ScreenMetrics* screen = nullptr;
     HeadlessApplication* application = nullptr;
+    render::MixerAudioBackend* sound = nullptr;
     std::unique_ptr<render::SdlInput> input;
 
     Host(GameSession& owner, const render::Window& window, bool followFocus) : session(owner) {
         engine::Runtime& runtime = session.runtime();
-        runtime.services().Add<engine::AudioBackend>(std::make_unique<render::MixerAudioBackend>());
+        auto mixer = std::make_unique<render::MixerAudioBackend>();
+        sound = mixer.get();
+        runtime.services().Add<engine::AudioBackend>(std::move(mixer));
         screen = runtime.services().Get<engine::ScreenMetrics>();
         if (screen == nullptr) {
             screen = &runtime.services().Emplace<engine::ScreenMetrics>();
@@ -144,6 +178,7 @@ struct Host {
         bool open = true;
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
+            ++eventsSinceTaken;
             switch (input->Handle(event)) {
                 case render::SdlEventOutcome::Quit:
                     open = false;
@@ -175,6 +210,10 @@ struct Host {
         std::fflush(stdout);
     }
     std::optional<StateReporter> reporter;
+
+    // The events PollEvents handed over since the last call.
+    int TakeEventCount() { return std::exchange(eventsSinceTaken, 0); }
+    int eventsSinceTaken = 0;
 };
 
 // Where a frame is drawn: the window itself, or, at a render scale, an offscreen target of the
@@ -261,45 +300,78 @@ int RunAutoplay(GameSession& session, Display& display, Host& host, const Comman
     return host.application->quitRequested() ? 0 : code;
 }
 
-// The game on the real clock until the window closes or the game quits.
-int RunInteractive(GameSession& session, Display& display, Host& host) {
+// Waits for the next event, or until the end of this frame's slot at `framesPerSecond`.
+void WaitForEventOrSlot(FramePacer& pacer, int framesPerSecond) {
+    const auto now = FramePacer::Clock::now();
+    const auto end = pacer.NextSlotEnd(framesPerSecond, now);
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(end - now).count();
+    if (ms > 0) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+    }
+}
+
+// The game on the real clock until the window closes or the game quits. A frame whose picture
+// is the one on the screen is not drawn again, and a still game runs at a low rate (StillFrames).
+int RunInteractive(GameSession& session, Display& display, Host& host, StartupPhases& phases) {
     engine::Runtime& runtime = session.runtime();
     FramePacer pacer;
+    StillFrames stillness;
     bool wantedVsync = true;  // as the window was opened
     bool presented = false;
-    auto last = std::chrono::steady_clock::now();
+    long framesRun = 0;
+    long framesDrawn = 0;
+    const auto begin = std::chrono::steady_clock::now();
+    auto last = begin;
     FrameTarget target(*display.window);
     while (host.PollEvents(*display.window)) {
+        const bool eventsArrived = host.TakeEventCount() > 0;
         const auto now = std::chrono::steady_clock::now();
         runtime.Frame(std::chrono::duration<double>(now - last).count());
         last = now;
         if (host.application->quitRequested()) {
             break;
         }
-        if (target.Begin()) {
-            display.Draw(runtime, display.window->DrawableSize());
-            target.End();
+        ++framesRun;
+        const glm::ivec2 size = display.window->DrawableSize();
+        const bool draw = stillness.ShouldDraw(display.Collect(runtime, size), eventsArrived || !presented,
+                                               std::chrono::duration<double>(now - begin).count());
+        if (draw) {
+            if (target.Begin()) {
+                display.DrawCollected(size);
+                target.End();
+            }
+            display.window->Swap();
+            ++framesDrawn;
         }
-        display.window->Swap();
         if (!presented) {
             presented = true;
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart)
-                    .count();
-            engine::Log::Info(kSource,
-                              std::string(kFirstFrameLine) + " " + std::to_string(std::lround(ms)) + " ms");
+            phases.Mark("first frame");
+            host.sound->StartOpening();
+            // The CPU time (all threads) beside the wall time: on a loaded machine it is the steadier figure.
+            const double cpuMs = 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+            engine::Log::Info(kSource, std::string(kFirstFrameLine) + " " +
+                                           std::to_string(std::lround(phases.TotalMilliseconds())) + " ms, " +
+                                           std::to_string(std::lround(cpuMs)) + " ms of CPU (" +
+                                           phases.Summary() + ")");
         }
 
         // The game's frame-rate setting (SetFPS) turns vsync off and holds its own rate; until
         // it runs, the display's refresh does, or the default rate where the driver has no vsync.
+        // A frame not drawn has no swap to wait on.
         const engine::FrameRate& rate = engine::FrameRate::Of(runtime);
         if (const bool wantsVsync = FramePacer::WantsVsync(rate); wantsVsync != wantedVsync) {
             display.window->SetVsync(wantsVsync);
             wantedVsync = wantsVsync;
         }
-        pacer.Wait(FramePacer::FramesPerSecond(rate, runtime.applicationPaused(), display.window->Vsync()));
+        if (stillness.Still()) {
+            WaitForEventOrSlot(pacer, StillFrames::kStillFrameRate);
+        } else {
+            pacer.Wait(FramePacer::FramesPerSecond(rate, runtime.applicationPaused(),
+                                                   display.window->Vsync() && draw));
+        }
     }
-    engine::Log::Info(kSource, "the window closed");
+    engine::Log::Info(kSource, std::string(kWindowClosedLine) + " " + std::to_string(framesRun) +
+                                   " frames, " + std::to_string(framesDrawn) + " drawn");
     return 0;
 }
 
@@ -327,12 +399,21 @@ int RunDesktopGame(const CommandLine& line) {
         config.height = line.windowHeight;
     }
     config.renderScale = line.renderScale;
+    StartupPhases phases(kProcessStart);
+    phases.Mark("before main");
     GameSession session(SessionOptionsOf(line));
+    phases.Mark("game data");
     const std::unique_ptr<Display> display = Display::Open(config, session.assetsDir(), session.skinFiles());
     if (!display) {
         return 1;
     }
+    const render::WindowOpeningTimes& opening = display->window->OpeningTimes();
+    phases.Within("SDL video", opening.video);
+    phases.Within("window", opening.window);
+    phases.Within("GL context", opening.context);
+    phases.Mark("renderers and assets");
     Host host(session, *display->window, !screenshot);
+    phases.Mark("sound and input");
 
     if (line.autoplayLevels && !script) {
         if (const int code = RunAutoplay(session, *display, host, line); code != 0 || !screenshot) {
@@ -349,6 +430,7 @@ int RunDesktopGame(const CommandLine& line) {
             OpenDeveloperPanelOnEveryLoad(session.runtime());
         }
         StartGameScene(session, line.lang);
+        phases.Mark("scene");
     } else {
         // The script plays first, on its own frames of game time, undrawn; the window (or the
         // screenshot) then shows where it left the game.
@@ -358,9 +440,10 @@ int RunDesktopGame(const CommandLine& line) {
         if (host.application->quitRequested()) {
             return 0;
         }
+        phases.Mark("script");
     }
     return screenshot ? RunScreenshot(session, *display, host, line)
-                      : RunInteractive(session, *display, host);
+                      : RunInteractive(session, *display, host, phases);
 }
 
 }  // namespace app

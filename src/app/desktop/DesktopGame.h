@@ -17,8 +17,12 @@
 namespace app {
 
 // Logged (info) once the first frame is on the screen, followed by the milliseconds since the
-// program was loaded: "first frame on screen after 640 ms".
+// program was loaded, the CPU time spent and where the time went:
+// "first frame on screen after 640 ms, 410 ms of CPU (before main 20, ...)".
 inline constexpr const char* kFirstFrameLine = "first frame on screen after";
+// Logged (info) when the window closes, followed by how many frames ran and how many of them were
+// drawn: "the window closed after 1200 frames, 95 drawn".
+inline constexpr const char* kWindowClosedLine = "the window closed after";
 
 // 0 on success; 1 when there is no display a player can see, or no window or GL context can be
 // had (the message says how to get one), or the screenshot cannot be written.

@@ -31,15 +31,24 @@ void MixerAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-MixerAudioBackend::MixerAudioBackend() {
+MixerAudioBackend::MixerAudioBackend() = default;
+
+void MixerAudioBackend::StartOpening() {
+    if (device_ == Device::NotStarted) {
+        device_ = Device::Opening;
+        opener_ = std::thread([this] { OpenDevice(); });
+    }
+}
+
+void MixerAudioBackend::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::Log::Warning(kSource, std::string("no audio: ") + SDL_GetError() + "; the game plays silent");
+        said_.emplace_back(true, std::string("no audio: ") + SDL_GetError() + "; the game plays silent");
         return;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        engine::Log::Warning(kSource,
-                             std::string("no audio device: ") + Mix_GetError() + "; the game plays silent");
+        said_.emplace_back(true,
+                           std::string("no audio device: ") + Mix_GetError() + "; the game plays silent");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -49,15 +58,41 @@ MixerAudioBackend::MixerAudioBackend() {
     sixteenBit_ = format == AUDIO_S16SYS;
     if (!sixteenBit_) {
         // Resampling reads 16-bit frames; other formats play at their own pitch.
-        engine::Log::Warning(kSource, "the device mixes in a format other than 16-bit: pitch is not applied");
+        said_.emplace_back(true, "the device mixes in a format other than 16-bit: pitch is not applied");
     }
     channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)));
     open_ = true;
-    engine::Log::Info(kSource, std::string("audio on ") + SDL_GetCurrentAudioDriver() + " at " +
-                                   std::to_string(frequency_) + " Hz");
+    said_.emplace_back(false, std::string("audio on ") + SDL_GetCurrentAudioDriver() + " at " +
+                                  std::to_string(frequency_) + " Hz");
+}
+
+void MixerAudioBackend::WaitForDevice() {
+    if (device_ == Device::Ready) {
+        return;
+    }
+    if (device_ == Device::NotStarted) {
+        OpenDevice();
+    } else {
+        opener_.join();
+    }
+    device_ = Device::Ready;
+    for (const auto& [warning, text] : said_) {
+        warning ? engine::Log::Warning(kSource, text) : engine::Log::Info(kSource, text);
+    }
+    for (int channel = 0; channel < static_cast<int>(channels_.size()); ++channel) {
+        ApplyVolume(channel);
+    }
+}
+
+bool MixerAudioBackend::HasDevice() {
+    WaitForDevice();
+    return open_;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+    if (opener_.joinable()) {
+        opener_.join();
+    }
     if (!open_) {
         return;
     }
@@ -69,6 +104,7 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 engine::VoiceId MixerAudioBackend::Play(const engine::AudioClip& clip, const engine::PlaySettings& settings) {
+    WaitForDevice();
     if (!open_) {
         return 0;
     }
@@ -93,6 +129,9 @@ engine::VoiceId MixerAudioBackend::Play(const engine::AudioClip& clip, const eng
 }
 
 void MixerAudioBackend::Stop(engine::VoiceId voice) {
+    if (!Ready()) {
+        return;
+    }
     if (const int channel = FindChannel(voice); channel >= 0) {
         Mix_HaltChannel(channel);
         channels_[static_cast<std::size_t>(channel)].voice = 0;
@@ -100,10 +139,13 @@ void MixerAudioBackend::Stop(engine::VoiceId voice) {
 }
 
 bool MixerAudioBackend::IsPlaying(engine::VoiceId voice) const {
-    return FindChannel(voice) >= 0;
+    return Ready() && FindChannel(voice) >= 0;
 }
 
 void MixerAudioBackend::SetVolume(engine::VoiceId voice, float volume) {
+    if (!Ready()) {
+        return;
+    }
     if (const int channel = FindChannel(voice); channel >= 0) {
         channels_[static_cast<std::size_t>(channel)].volume = volume;
         ApplyVolume(channel);
@@ -112,6 +154,9 @@ void MixerAudioBackend::SetVolume(engine::VoiceId voice, float volume) {
 
 void MixerAudioBackend::SetMasterVolume(float volume) {
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (!Ready()) {
+        return;  // applied when the device opens
+    }
     for (int channel = 0; channel < static_cast<int>(channels_.size()); ++channel) {
         ApplyVolume(channel);
     }

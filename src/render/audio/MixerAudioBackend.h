@@ -9,11 +9,18 @@
 // counts as playing, so the game goes on unchanged. With SDL_AUDIODRIVER=disk the mixed sound is
 // written to the file SDL_DISKAUDIOFILE names, which is how tests hear it.
 //
+// Opening the device (loading the sound server's libraries and connecting to it, tens of
+// milliseconds) is kept off the path to the first frame: the window calls StartOpening once its
+// first frame is on the screen, which opens it on a thread of its own (a thread from the start
+// would still slow the frame, its library loading queued with the GL driver's). The first play
+// waits for it, or opens it then where nothing started it. A volume set before is applied then.
+//
 // Main thread only, like the rest of the game.
 
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -32,8 +39,10 @@ public:
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
-    // False when no device could be opened (the backend is then silent).
-    bool HasDevice() const { return open_; }
+    // Begins opening the device on a thread (once; later calls do nothing).
+    void StartOpening();
+    // False when no device could be opened (the backend is then silent). Waits for the opening.
+    bool HasDevice();
 
     engine::VoiceId Play(const engine::AudioClip& clip, const engine::PlaySettings& settings) override;
     void Stop(engine::VoiceId voice) override;
@@ -53,11 +62,21 @@ private:
     };
 
     // nullptr (logged once) when the file cannot be decoded.
+    enum class Device { NotStarted, Opening, Ready };
+
+    // Sets the device's fields and leaves its log lines in `said_` (on the opening thread).
+    void OpenDevice();
+    // Opens the device or joins the opening thread, then logs what it said; every use of the
+    // mixer comes after it.
+    void WaitForDevice();
+    // Until the device is ready nothing plays, and while it opens the mixer is the thread's.
+    bool Ready() const { return device_ == Device::Ready; }
     Mix_Chunk* Chunk(const std::string& path, float pitch);
     ChunkPtr Resample(const Mix_Chunk& source, float pitch) const;
     int FindChannel(engine::VoiceId voice) const;
     void ApplyVolume(int channel) const;
 
+    std::vector<std::pair<bool, std::string>> said_;  // (a warning?, text), logged on the main thread
     bool open_ = false;
     bool sixteenBit_ = false;
     int frequency_ = 0;
@@ -66,6 +85,8 @@ private:
     std::map<std::string, ChunkPtr> chunks_;  // by path and pitch step; nullptr: cannot be decoded
     std::vector<Channel> channels_;
     engine::VoiceId nextVoice_ = 1;
+    Device device_ = Device::NotStarted;
+    std::thread opener_;
 };
 
 }  // namespace render
