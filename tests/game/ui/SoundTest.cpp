@@ -189,7 +189,9 @@ TEST_F(SoundTest, TheMusicFollowsItsSwitch) {
     Switch(SoundSwitch::Music, false);
     runtime_.scene().Destroy(sound_->gameObject());
     backend_.ClearPlays();
-    Sound& again = runtime_.scene().CreateGameObject("Sound").AddComponent<Sound>();
+    // The next scene's sound: the switches below must reach it, not the one destroyed.
+    sound_ = &runtime_.scene().CreateGameObject("Sound").AddComponent<Sound>();
+    Sound& again = *sound_;
     again.soundSettings.emplace(preferences_, settings_);
     again.Music = Clip("music");
     runtime_.advance(runtime_.frameTime());
