@@ -5,14 +5,16 @@
 # it inside the standard library's own containers, where no null pointer exists. For the same
 # reason gcc's -Wrestrict stays a warning: at -O3 gcc 12 reports overlapping copies inside
 # std::string's own concatenation (char_traits.h), which would stop the Release build. Its
-# -Warray-bounds twin (a memcpy "out of the bounds" of a std::string in the same concatenation)
-# is hidden as a system header's only without precompiled headers: gcc 12 loses that state for the
-# standard headers it reads from a precompiled one, so it stays a warning too.
+# -Warray-bounds and -Wstringop-overflow twins (a memcpy "out of the bounds" of a std::string, or
+# past the largest object, in the same concatenation) are hidden as a system header's only without
+# precompiled headers: gcc 12 loses that state for the standard headers it reads from a precompiled
+# one, so they stay warnings too.
 function(zelbar_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual
                                            -Wimplicit-fallthrough -Werror
-                                           $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict -Wno-error=array-bounds>)
+                                           $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict -Wno-error=array-bounds
+                                             -Wno-error=stringop-overflow>)
 endfunction()
 
 # The standard headers most of our files include, precompiled once per target (with GoogleTest
