@@ -24,7 +24,9 @@ bool JsonFieldReader::Parse(std::string_view text, nlohmann::json& out) {
     try {
         out = nlohmann::json::parse(text.begin(), text.end());
         return true;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Every error of the library, not only syntax: a number too large for a double is an
+        // out_of_range error, and must not end the game either.
         Fail("", std::string("malformed JSON: ") + e.what());
         return false;
     }

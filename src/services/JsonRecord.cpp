@@ -24,7 +24,8 @@ bool ReadJson(std::string_view json, JsonRoot root, const RecordOptions& options
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(json.begin(), json.end());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Syntax errors and numbers no double holds (out_of_range) alike.
         engine::Log::Error(kLogSource, std::string("cannot read JSON: ") + error.what());
         return false;
     }

@@ -202,6 +202,8 @@ TEST(LevelDatabaseLoader, BadDatabaseShapesAreNamedByFileAndField) {
          "obstacles[0].size"},
         {R"({ "obstacles": {}, "movableObjects": [], "levels": [] })", "obstacles: must be an array"},
         {R"([1, 2])", "must be an object"},
+        {R"({ "obstacles": [], "movableObjects": [ { "index": 0, "size": [1, -1e400] } ], "levels": [] })",
+         "1e400"},
     };
     for (const auto& [json, fragment] : cases) {
         const LevelDatabaseLoadResult result = LevelDatabaseLoader::LoadText(json, "db.json");
