@@ -4,7 +4,7 @@
 // breadth-first search can finish. The breadth-first search gets a budget of states; a level it
 // cannot finish within it reports solved = 0.
 
-#include "app/levels/LevelBoard.h"
+#include "kit/LevelBoard.h"
 #include "kit/LevelDatabaseLoader.h"
 #include "solver/ReferenceSolver.h"
 #include "solver/Solver.h"
@@ -43,7 +43,7 @@ int Hardest() {
     int best = 0;
     int64_t bestStates = -1;
     for (int id = 0; id < Shipped().LevelsCount(); ++id) {
-        const int64_t states = solver::Solve(levels::BoardOf(*Shipped().GetLevel(id))).statesExplored;
+        const int64_t states = solver::Solve(kit::BoardOf(*Shipped().GetLevel(id))).statesExplored;
         if (states > bestStates) {
             best = id;
             bestStates = states;
@@ -60,7 +60,7 @@ solver::Board BoardFor(Pick pick) {
                    : pick == Pick::Hardest         ? Hardest()
                    : pick == Pick::Middle          ? Shipped().LevelsCount() / 2
                                                    : 20;
-    return levels::BoardOf(*Shipped().GetLevel(id));
+    return kit::BoardOf(*Shipped().GetLevel(id));
 }
 
 void Report(benchmark::State& state, const solver::Board& board, const solver::SolveResult& result) {

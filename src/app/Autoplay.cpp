@@ -2,7 +2,6 @@
 
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
-#include "app/levels/LevelBoard.h"
 #include "engine/AdOverlay.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -16,6 +15,7 @@
 #include "kit/CameraController.h"
 #include "kit/EnvironmentController.h"
 #include "kit/Level.h"
+#include "kit/LevelBoard.h"
 #include "kit/LiveBoard.h"
 #include "kit/MovableController.h"
 #include "kit/ObstacleController.h"
@@ -274,8 +274,8 @@ std::string Autoplayer::NextSwipe(Swipe& swipe) const {
                (solved.error.empty() ? "" : ": " + solved.error) + ")";
     }
     const solver::Move& move = solved.moves.front();
-    swipe = {live.cars[static_cast<size_t>(move.carIndex)],
-             ScreenDirectionOf(levels::SwipeOf(live.board, move)), "car " + solver::ToString(move)};
+    swipe = {live.cars[static_cast<size_t>(move.carIndex)], ScreenDirectionOf(kit::SwipeOf(live.board, move)),
+             "car " + solver::ToString(move)};
     return {};
 }
 

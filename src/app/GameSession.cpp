@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/CommandLine.h"
+#include "engine/AssetPath.h"
 #include "engine/Log.h"
 #include "kit/GameConfigurationsLoader.h"
 #include "kit/LevelDatabaseLoader.h"
@@ -24,25 +25,31 @@ std::string AssetsDirOrDefault(const std::string& assetsDir) {
     return assetsDir.empty() ? std::string(ZELBAR_DEFAULT_ASSETS_DIR) : assetsDir;
 }
 
+std::string Asset(const std::string& assetsDir, const char* relative) {
+    return engine::AssetPathInside(assetsDir, relative, "GameSession");
+}
+
 }  // namespace
 
 GameSession::GameSession(const SessionOptions& options)
     : assetsDir_(AssetsDirOrDefault(options.assetsDir)),
-      buildSettings_(services::LoadBuildSettings(assetsDir_ + "/config/settings.json", options.settingsFile)),
+      buildSettings_(
+          services::LoadBuildSettings(Asset(assetsDir_, "config/settings.json"), options.settingsFile)),
       market_(options.market.empty() ? buildSettings_.market : options.market),
       cacheDir_(ResolveCacheDir(options.cacheDir, buildSettings_.network.cacheDir)),
       database_(options.dataDir),
       preferences_(database_),
       saveData_(database_),
       settings_(std::make_unique<kit::PrefsSettings>(
-          preferences_, kit::PrefsSettings::LoadInitialValues(assetsDir_ + "/config/kit_settings.json"))),
-      levelDatabase_(kit::LevelDatabaseLoader::LoadFileOrBuiltIn(assetsDir_ + "/levels/levels.json")),
-      gameConfigurations_(
-          kit::GameConfigurationsLoader::LoadFileOrBuiltIn(assetsDir_ + "/config/game_configurations.json")),
-      tutorialDatabase_(kit::TutorialDatabaseLoader::LoadFileOrEmpty(assetsDir_ + "/levels/tutorials.json",
-                                                                     levelDatabase_)),
-      skinFiles_(kit::SkinFiles::LoadFolder(assetsDir_ + "/skins")),
-      clips_(engine::ClipLibrary::Load(assetsDir_ + "/audio/clips.json")),
+          preferences_,
+          kit::PrefsSettings::LoadInitialValues(Asset(assetsDir_, "config/kit_settings.json")))),
+      levelDatabase_(kit::LevelDatabaseLoader::LoadFileOrBuiltIn(Asset(assetsDir_, "levels/levels.json"))),
+      gameConfigurations_(kit::GameConfigurationsLoader::LoadFileOrBuiltIn(
+          Asset(assetsDir_, "config/game_configurations.json"))),
+      tutorialDatabase_(kit::TutorialDatabaseLoader::LoadFileOrEmpty(
+          Asset(assetsDir_, "levels/tutorials.json"), levelDatabase_)),
+      skinFiles_(kit::SkinFiles::LoadFolder(Asset(assetsDir_, "skins"))),
+      clips_(engine::ClipLibrary::Load(Asset(assetsDir_, "audio/clips.json"))),
       runtime_(std::make_unique<engine::Runtime>()) {
     if (options.seed) {
         runtime_->random().Seed(*options.seed);

@@ -45,14 +45,7 @@ int RunScript(const CommandLine& line) {
 int RunAutoplay(const CommandLine& line) {
     GameSession session(SessionOptionsOf(line));
     InstallHeadlessHost(session);
-    StartGameScene(session, line.lang);
-    Autoplayer player(session, stdout);
-    player.WaitForLastLevelEndAd(true);
-    const int code = player.Play(*line.autoplayLevels);
-    if (code != Autoplayer::kAllWon) {
-        std::fprintf(stderr, "zelbar: autoplay stopped: %s\n", player.error().c_str());
-    }
-    return code;
+    return PlayAutoplay(session, line);
 }
 
 int RunUnscripted(const CommandLine& line) {
@@ -130,6 +123,17 @@ int PlayScript(GameSession& session, const CommandLine& line, const std::vector<
     const int code = runner.Run(commands);
     if (code != ScriptRunner::kDone) {
         std::fprintf(stderr, "zelbar: %s: %s\n", line.scriptFile.c_str(), runner.error().c_str());
+    }
+    return code;
+}
+
+int PlayAutoplay(GameSession& session, const CommandLine& line) {
+    StartGameScene(session, line.lang);
+    Autoplayer player(session, stdout);
+    player.WaitForLastLevelEndAd(true);
+    const int code = player.Play(line.autoplayLevels.value_or(0));
+    if (code != Autoplayer::kAllWon) {
+        std::fprintf(stderr, "zelbar: autoplay stopped: %s\n", player.error().c_str());
     }
     return code;
 }

@@ -42,6 +42,10 @@ std::optional<std::vector<ScriptCommand>> ReadCommandLineScript(const CommandLin
 // A command the game cannot carry out is reported naming the file. ScriptRunner's exit code.
 int PlayScript(GameSession& session, const CommandLine& line, const std::vector<ScriptCommand>& commands);
 
+// Starts "Game" and lets the bot play `levels` levels on it (app/Autoplay.h), its lines on
+// standard output and why it stopped on standard error. Autoplayer's exit code.
+int PlayAutoplay(GameSession& session, const CommandLine& line);
+
 // 0 on success; 2 when the script cannot be read, has a bad line, or asks for something the
 // game does not have (the message on standard error names the line); 1 when autoplay is stuck.
 int RunHeadlessGame(const CommandLine& line);

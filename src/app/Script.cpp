@@ -3,12 +3,15 @@
 #include "game/ui/SoundSettings.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
+#include <system_error>
 
 namespace app {
 
@@ -23,14 +26,49 @@ std::vector<std::string> SplitWords(std::string_view line) {
     return words;
 }
 
-bool ParseNumber(const std::string& text, double& out) {
-    if (text.empty()) {
+// Decimal numbers only ("12", "-3.5", "1e2"): strtod alone would also take "0x10", "inf" and
+// "nan", none of which a person writing a script means.
+bool IsDecimal(const std::string& text) {
+    size_t i = 0;
+    const auto sign = [&text, &i] {
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+            ++i;
+        }
+    };
+    const auto digits = [&text, &i] {
+        const size_t first = i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0) {
+            ++i;
+        }
+        return i > first;
+    };
+    sign();
+    if (!digits()) {
         return false;
     }
-    errno = 0;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || errno == ERANGE || !std::isfinite(value)) {
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (!digits()) {
+            return false;
+        }
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        sign();
+        if (!digits()) {
+            return false;
+        }
+    }
+    return i == text.size();
+}
+
+// A decimal that stays finite as the float a position is kept in ("1e40" does not).
+bool ParseNumber(const std::string& text, double& out) {
+    if (!IsDecimal(text)) {
+        return false;
+    }
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()))) {
         return false;
     }
     out = value;
@@ -249,15 +287,33 @@ ScriptParse ParseScript(std::string_view text) {
 }
 
 ScriptParse ReadScriptFile(const std::string& path) {
+    ScriptParse result;
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        result.error = "the script " + path + " is a folder, not a file";
+        return result;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        ScriptParse result;
         result.error = "cannot read the script " + path;
         return result;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseScript(text.str());
+    // Read in pieces up to the limit, so an endless source (a device, a pipe) stops there.
+    std::string text;
+    char buffer[65536];
+    while (text.size() <= kMaxScriptBytes && file.read(buffer, sizeof buffer).gcount() > 0) {
+        text.append(buffer, static_cast<size_t>(file.gcount()));
+    }
+    if (text.size() > kMaxScriptBytes) {
+        result.error = "the script " + path + " is larger than " +
+                       std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MiB";
+        return result;
+    }
+    if (file.bad()) {
+        result.error = "cannot read the script " + path;
+        return result;
+    }
+    return ParseScript(text);
 }
 
 }  // namespace app

@@ -21,6 +21,7 @@
 //
 // A '#' starts a comment to the end of its line; blank lines are skipped. docs/scripting.md has the details.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,10 +71,14 @@ struct ScriptParse {
 // The longest single `advance`: a typo such as "advance 6000" should not run for hours.
 inline constexpr double kMaxAdvanceSeconds = 3600.0;
 
+// The longest script file: thousands of times the longest replay, and a stop for a file that
+// never ends (`--script /dev/urandom`).
+inline constexpr size_t kMaxScriptBytes = 4 * 1024 * 1024;
+
 ScriptParse ParseScript(std::string_view text);
 
-// Reads and parses the script at `path`; error "cannot read the script PATH" when it cannot be
-// read.
+// Reads and parses the script at `path`; an error when it cannot be read, is a folder or is
+// larger than kMaxScriptBytes.
 ScriptParse ReadScriptFile(const std::string& path);
 
 }  // namespace app

@@ -161,9 +161,12 @@ engine::TweenHandle CurrencyCloudController::Count(engine::Text& text, int from,
     const engine::Tracked& owner = shown != nullptr ? static_cast<const engine::Tracked&>(*this) : text;
     return runtime()
         .tweens()
-        .Value(static_cast<float>(from), static_cast<float>(to), seconds,
-               [label, shown](float value) {
-                   // The default rounding mode rounds halves to the even neighbour.
+        .Value(0.0f, 1.0f, seconds,
+               [label, shown, from, to](float progress) {
+                   // Counted in double from the progress: a float holds no balance past 2^24
+                   // exactly, and rounds the largest ones past what an int can take. The
+                   // default rounding mode rounds halves to the even neighbour.
+                   const double value = from + (static_cast<double>(to) - from) * progress;
                    const int step = static_cast<int>(std::nearbyint(value));
                    if (shown != nullptr) {
                        *shown = step;

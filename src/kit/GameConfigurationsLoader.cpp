@@ -2,8 +2,11 @@
 
 #include "engine/Log.h"
 #include "kit/JsonFieldReader.h"
+#include "kit/LevelBounds.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 namespace kit {
 
@@ -11,20 +14,31 @@ namespace {
 
 constexpr std::string_view kLogSource = "GameConfigurationsLoader";
 
+// A positive `value` of at most `bound`.
+void CheckRange(JsonFieldReader& fields, const char* field, float value, float bound, const char* unit) {
+    if (!(value > 0.0f && value <= bound)) {
+        fields.Fail(field,
+                    "must be above 0 and at most " + std::to_string(static_cast<int>(bound)) + " " + unit);
+    }
+}
+
 GameConfigurationsLoadResult Read(JsonFieldReader& fields, const nlohmann::json& root) {
     GameConfigurations config;
-    if (fields.Ok() && fields.Number(root, "", "maxSpeed", Presence::Required, config.maxSpeed) &&
-        config.maxSpeed <= 0.0f) {
-        fields.Fail("maxSpeed", "must be positive");
+    if (fields.Ok() && fields.Number(root, "", "maxSpeed", Presence::Required, config.maxSpeed)) {
+        CheckRange(fields, "maxSpeed", config.maxSpeed, bounds::kMaxSpeed, "cells a second");
     }
-    if (fields.Ok() && fields.Number(root, "", "acceleration", Presence::Required, config.acceleration) &&
-        config.acceleration <= 0.0f) {
-        fields.Fail("acceleration", "must be positive");
+    if (fields.Ok() && fields.Number(root, "", "acceleration", Presence::Required, config.acceleration)) {
+        CheckRange(fields, "acceleration", config.acceleration, bounds::kMaxAcceleration,
+                   "cells a second per second");
     }
     const nlohmann::json* stages =
         fields.Ok() ? fields.Array(root, "", "collisionData", Presence::Required) : nullptr;
     if (stages != nullptr && stages->empty()) {
         fields.Fail("collisionData", "needs at least one stage");
+    }
+    if (stages != nullptr && stages->size() > static_cast<std::size_t>(bounds::kMaxCollisionStages)) {
+        fields.Fail("collisionData", "holds " + std::to_string(stages->size()) + " stages, at most " +
+                                         std::to_string(bounds::kMaxCollisionStages) + " are allowed");
     }
     for (std::size_t i = 0; stages != nullptr && i < stages->size() && fields.Ok(); ++i) {
         const std::string base = JsonFieldReader::Index("collisionData", i);
@@ -38,10 +52,17 @@ GameConfigurationsLoadResult Read(JsonFieldReader& fields, const nlohmann::json&
             }
         }
         if (fields.Number((*stages)[i], base, "duration", Presence::Required, stage.duration) &&
-            stage.duration < 0.0f) {
-            fields.Fail(JsonFieldReader::Join(base, "duration"), "must not be negative");
+            (stage.duration < 0.0f || stage.duration > bounds::kMaxStageSeconds)) {
+            fields.Fail(JsonFieldReader::Join(base, "duration"),
+                        "must be from 0 to " + std::to_string(static_cast<int>(bounds::kMaxStageSeconds)) +
+                            " seconds");
         }
-        fields.Number((*stages)[i], base, "offset", Presence::Required, stage.offset);
+        if (fields.Number((*stages)[i], base, "offset", Presence::Required, stage.offset) &&
+            std::fabs(stage.offset) > bounds::kMaxTiltDegrees) {
+            fields.Fail(JsonFieldReader::Join(base, "offset"),
+                        "must be from -" + std::to_string(static_cast<int>(bounds::kMaxTiltDegrees)) +
+                            " to " + std::to_string(static_cast<int>(bounds::kMaxTiltDegrees)) + " degrees");
+        }
         config.collisionData.push_back(stage);
     }
     if (!fields.Ok()) {

@@ -1,8 +1,12 @@
 #include "kit/JsonFieldReader.h"
 
+#include "engine/JsonText.h"
+
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 namespace kit {
 
@@ -21,15 +25,14 @@ void JsonFieldReader::Fail(std::string_view field, std::string_view problem) {
 }
 
 bool JsonFieldReader::Parse(std::string_view text, nlohmann::json& out) {
-    try {
-        out = nlohmann::json::parse(text.begin(), text.end());
-        return true;
-    } catch (const nlohmann::json::exception& e) {
-        // Every error of the library, not only syntax: a number too large for a double is an
-        // out_of_range error, and must not end the game either.
-        Fail("", std::string("malformed JSON: ") + e.what());
+    std::string error;
+    std::optional<nlohmann::json> parsed = engine::ParseJsonText(text, error);
+    if (!parsed) {
+        Fail("", "malformed JSON: " + error);
         return false;
     }
+    out = std::move(*parsed);
+    return true;
 }
 
 bool JsonFieldReader::ParseFile(nlohmann::json& out) {
@@ -84,7 +87,12 @@ bool JsonFieldReader::Number(const nlohmann::json& value, std::string_view field
         Fail(field, "must be a number, found " + std::string(value.type_name()));
         return false;
     }
-    out = value.get<float>();
+    const std::optional<float> number = engine::JsonFloat(value);
+    if (!number) {
+        Fail(field, "number out of range");
+        return false;
+    }
+    out = *number;
     return true;
 }
 

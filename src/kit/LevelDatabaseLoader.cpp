@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "kit/JsonFieldReader.h"
+#include "kit/LevelBounds.h"
 #include "solver/Footprint.h"
 
 #include <nlohmann/json.hpp>
@@ -63,6 +64,11 @@ public:
                                        std::to_string(kMinimumLevels) + " are needed");
             return;
         }
+        if (levelArray->size() > static_cast<std::size_t>(bounds::kMaxLevels)) {
+            fields_.Fail("levels", "holds " + std::to_string(levelArray->size()) + " levels, at most " +
+                                       std::to_string(bounds::kMaxLevels) + " are allowed");
+            return;
+        }
         for (std::size_t i = 0; i < levelArray->size() && fields_.Ok(); ++i) {
             fields_.SetScope("level " + std::to_string(i));
             database.levels.push_back(ReadLevel((*levelArray)[i], database));
@@ -72,7 +78,8 @@ public:
 
 private:
     void ReadModels(const json& root, Contents& database) {
-        if (const json* models = fields_.Array(root, "", "obstacles", Presence::Required)) {
+        if (const json* models = fields_.Array(root, "", "obstacles", Presence::Required);
+            models != nullptr && WithinModelBound(*models, "obstacles")) {
             for (std::size_t i = 0; i < models->size() && fields_.Ok(); ++i) {
                 const std::string base = JsonFieldReader::Index("obstacles", i);
                 Obstacle model;
@@ -81,7 +88,8 @@ private:
                 database.obstacles.push_back(model);
             }
         }
-        if (const json* models = fields_.Array(root, "", "movableObjects", Presence::Required)) {
+        if (const json* models = fields_.Array(root, "", "movableObjects", Presence::Required);
+            models != nullptr && WithinModelBound(*models, "movableObjects")) {
             for (std::size_t i = 0; i < models->size() && fields_.Ok(); ++i) {
                 const std::string base = JsonFieldReader::Index("movableObjects", i);
                 MovableObject model;
@@ -99,10 +107,20 @@ private:
         }
     }
 
+    bool WithinModelBound(const json& models, const char* field) {
+        if (models.size() > static_cast<std::size_t>(bounds::kMaxModels)) {
+            fields_.Fail(field, "holds " + std::to_string(models.size()) + " models, at most " +
+                                    std::to_string(bounds::kMaxModels) + " are allowed");
+            return false;
+        }
+        return true;
+    }
+
     void ReadModelSize(const json& model, const std::string& base, Vector2Int& size) {
         if (fields_.IntPair(model, base, "size", Presence::Required, size.x, size.y) &&
-            (size.x < 1 || size.y < 1)) {
-            fields_.Fail(JsonFieldReader::Join(base, "size"), "both sides must be at least one cell");
+            (size.x < 1 || size.y < 1 || size.x > bounds::kMaxGridSide || size.y > bounds::kMaxGridSide)) {
+            fields_.Fail(JsonFieldReader::Join(base, "size"),
+                         "both sides must be from 1 to " + std::to_string(bounds::kMaxGridSide) + " cells");
         }
     }
 
@@ -120,8 +138,10 @@ private:
     Level ReadLevel(const json& entry, const Contents& database) {
         Vector2Int size;
         if (fields_.IntPair(entry, "", "size", Presence::Required, size.x, size.y) &&
-            (size.x < 1 || size.y < 1)) {
-            fields_.Fail("size", "the grid needs at least one column and one row");
+            (size.x < 1 || size.y < 1 || size.x > bounds::kMaxGridSide || size.y > bounds::kMaxGridSide)) {
+            fields_.Fail("size", std::to_string(size.x) + " x " + std::to_string(size.y) +
+                                     ": the grid must have from 1 to " +
+                                     std::to_string(bounds::kMaxGridSide) + " columns and rows");
         }
 
         std::vector<PlacedPiece> placed;
@@ -220,6 +240,14 @@ private:
 
     void Place(const std::string& field, Vector2Int modelSize, const Placement& p, Vector2Int grid,
                std::vector<PlacedPiece>& placed) {
+        // A reference cell on the lot keeps the footprint's sums far from overflowing, and lies
+        // inside the footprint whatever the angle, so no piece that fits is refused here.
+        if (p.cell.x < 0 || p.cell.y < 0 || p.cell.x >= grid.x || p.cell.y >= grid.y) {
+            fields_.Fail(field, "stands at (" + std::to_string(p.cell.x) + ", " + std::to_string(p.cell.y) +
+                                    "), outside the " + std::to_string(grid.x) + " x " +
+                                    std::to_string(grid.y) + " grid");
+            return;
+        }
         // The angle has been checked, so the footprint exists.
         const solver::CellRect cells =
             *solver::Footprint(modelSize.x, modelSize.y, solver::Cell{p.cell.x, p.cell.y}, p.angle);
@@ -256,16 +284,29 @@ private:
             fields_.Fail("LimitTimeSecound", "a time-limited level needs a positive number of seconds");
         } else if (level.MoveLimit && level.CountMoveLimit <= 0) {
             fields_.Fail("CountMoveLimit", "a move-limited level needs a positive number of moves");
+        } else if (level.LimitTimeSecound > bounds::kMaxTimeLimitSeconds) {
+            fields_.Fail("LimitTimeSecound",
+                         "must be at most " + std::to_string(bounds::kMaxTimeLimitSeconds) + " seconds");
+        } else if (level.CountMoveLimit > bounds::kMaxMoveLimit) {
+            fields_.Fail("CountMoveLimit",
+                         "must be at most " + std::to_string(bounds::kMaxMoveLimit) + " moves");
         }
     }
 
     void ReadToolData(const json& entry, Level& level) {
         if (fields_.Int(entry, "", "optimalMoves", Presence::Optional, level.optimalMoves) &&
-            level.optimalMoves < -1) {
-            fields_.Fail("optimalMoves", "must be a move count, or -1 when unknown");
+            (level.optimalMoves < -1 || level.optimalMoves > bounds::kMaxSolutionMoves)) {
+            fields_.Fail("optimalMoves", "must be a move count up to " +
+                                             std::to_string(bounds::kMaxSolutionMoves) +
+                                             ", or -1 when unknown");
         }
         const json* moves = fields_.Array(entry, "", "solution", Presence::Optional);
         if (moves == nullptr) {
+            return;
+        }
+        if (moves->size() > static_cast<std::size_t>(bounds::kMaxSolutionMoves)) {
+            fields_.Fail("solution", "holds " + std::to_string(moves->size()) + " moves, at most " +
+                                         std::to_string(bounds::kMaxSolutionMoves) + " are allowed");
             return;
         }
         const std::size_t carCount = level.MovableObjects().size();

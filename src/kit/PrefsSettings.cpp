@@ -1,5 +1,6 @@
 #include "kit/PrefsSettings.h"
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "kit/JsonFieldReader.h"
 
@@ -27,16 +28,14 @@ PrefsSettings::Key KeyAt(std::size_t slot) {
     return static_cast<PrefsSettings::Key>(slot);
 }
 
-// A value fit for `key`: a finite number, and for an integer key a whole one in range.
+// A value fit for `key`: a number in float's range, and for an integer key a whole one from 0 to
+// kMaxInitialInt.
 bool Fits(PrefsSettings::Key key, const nlohmann::json& value) {
-    if (!value.is_number()) {
-        return false;
-    }
-    const double number = value.get<double>();
     if (PrefsSettings::IsFloat(key)) {
-        return std::isfinite(number);
+        return engine::JsonFloat(value).has_value();
     }
-    return value.is_number_integer() && number >= -2147483648.0 && number <= 2147483647.0;
+    return value.is_number_integer() && value.get<double>() >= 0.0 &&
+           value.get<double>() <= PrefsSettings::kMaxInitialInt;
 }
 
 // A float written to an integer key: truncated toward zero, kept in range, 0 for not-a-number.
@@ -73,9 +72,11 @@ PrefsSettings::Values PrefsSettings::LoadInitialValues(const std::string& assetP
             engine::Log::Warning(kLogSource, assetPath + ": " + std::string(Name(key)) +
                                                  ": missing; using the built-in initial value");
         } else if (!Fits(key, *member)) {
-            engine::Log::Error(kLogSource, assetPath + ": " + std::string(Name(key)) + ": must be " +
-                                               (IsFloat(key) ? "a number" : "an integer") +
-                                               "; using the built-in initial value");
+            engine::Log::Error(
+                kLogSource,
+                assetPath + ": " + std::string(Name(key)) + ": must be " +
+                    (IsFloat(key) ? "a number" : "an integer from 0 to " + std::to_string(kMaxInitialInt)) +
+                    "; using the built-in initial value");
         } else {
             values[slot] = member->get<double>();
         }

@@ -31,6 +31,9 @@ public:
     };
     static constexpr int kKeyCount = 9;
     static constexpr std::string_view kStorePrefix = "settings_";
+    // The largest initial value of an integer key the asset may set (a starting balance, a level
+    // number); none may be negative.
+    static constexpr int kMaxInitialInt = 1'000'000;
 
     // One value per key, in key order. A double holds every 32-bit integer and float exactly.
     using Values = std::array<double, kKeyCount>;
@@ -38,8 +41,8 @@ public:
     // The values used when the asset cannot be read: level numbers and skins 0, 100 coins,
     // sound and vibration on.
     static Values BuiltInInitialValues();
-    // The asset's values; a missing or corrupt asset, or a member of the wrong type, is logged and
-    // answered with the built-in value.
+    // The asset's values; a missing or corrupt asset, or a member of the wrong type or out of
+    // range, is logged and answered with the built-in value.
     static Values LoadInitialValues(const std::string& assetPath);
 
     static std::string_view Name(Key key);

@@ -1,5 +1,6 @@
 #include "kit/SkinFiles.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <system_error>
@@ -7,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetPath.h"
 #include "kit/JsonFieldReader.h"
 
 namespace kit {
@@ -47,6 +49,9 @@ std::string ReadableName(const std::string& name, const std::string& origin) {
     return std::string(kept);
 }
 
+// Far above any balance a player earns, and far from the ends of an int.
+constexpr std::int32_t kMaxPrice = 1'000'000;
+
 // The id, name and price every skin file has.
 template <class Skin>
 void ReadProductFields(JsonFieldReader& fields, const Json& root, Skin& skin) {
@@ -61,6 +66,8 @@ void ReadProductFields(JsonFieldReader& fields, const Json& root, Skin& skin) {
     }
     if (fields.Int(root, "", "price", Presence::Optional, skin.price) && skin.price < 0) {
         fields.Fail("price", "must not be negative");
+    } else if (skin.price > kMaxPrice) {
+        fields.Fail("price", "must be at most " + std::to_string(kMaxPrice) + " coins");
     }
 }
 
@@ -258,7 +265,8 @@ SkinFiles SkinFiles::LoadFolder(const std::string& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+        if (entry.is_regular_file() && entry.path().extension() == ".json" &&
+            engine::StaysInsideOrLog(entry.path(), folder, kLogSource)) {
             files.push_back(entry.path());
         }
     }

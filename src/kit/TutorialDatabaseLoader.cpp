@@ -2,10 +2,15 @@
 
 #include "engine/Log.h"
 #include "kit/JsonFieldReader.h"
+#include "kit/LevelBoard.h"
+#include "kit/LevelBounds.h"
+#include "solver/Move.h"
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -76,6 +81,14 @@ private:
             fields_.Fail("steps", "a tutorial needs at least one step");
             return steps;
         }
+        if (list->size() > static_cast<std::size_t>(bounds::kMaxTutorialSteps)) {
+            fields_.Fail("steps", "holds " + std::to_string(list->size()) + " steps, at most " +
+                                      std::to_string(bounds::kMaxTutorialSteps) + " are allowed");
+            return steps;
+        }
+        // The steps are played on the level's board as they are read: the tutorial waits for
+        // each one's swipe, so a step that cannot move its car would hold the player for good.
+        solver::Board board = BoardOf(level);
         const int cars = static_cast<int>(level.MovableObjects().size());
         for (std::size_t i = 0; i < list->size() && fields_.Ok(); ++i) {
             const std::string base = JsonFieldReader::Index("steps", i);
@@ -97,9 +110,28 @@ private:
                              "\"" + direction + "\" is none of \"Left\", \"Top\", \"Right\", \"Down\"");
                 break;
             }
+            if (!PlayStep(board, step, base)) {
+                break;
+            }
             steps.push_back(step);
         }
         return steps;
+    }
+
+    bool PlayStep(solver::Board& board, const TutorialInfo::TutorialStep& step, const std::string& base) {
+        const std::string what =
+            "car " + std::to_string(step.carId) + " " + std::string(ToString(step.direction));
+        const std::optional<solver::Move> move = MoveOfSwipe(board, step);
+        if (!move) {
+            fields_.Fail(base, what + ": the car has left the lot or does not drive that way");
+            return false;
+        }
+        const solver::MoveOutcome outcome = solver::ApplyMove(board, *move);
+        if (outcome != solver::MoveOutcome::Slid && outcome != solver::MoveOutcome::Left) {
+            fields_.Fail(base, what + ": the car is blocked and cannot move");
+            return false;
+        }
+        return true;
     }
 
     JsonFieldReader& fields_;

@@ -1,5 +1,6 @@
 #include "scene/GameScene.h"
 
+#include "engine/AssetPath.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioBackend.h"
@@ -21,6 +22,8 @@
 namespace scene {
 
 namespace {
+
+constexpr const char* kLogSource = "GameScene";
 
 template <class T, class... Args>
 void AddIfMissing(engine::Runtime& runtime, Args&&... args) {
@@ -48,14 +51,15 @@ void AddMissingServices(const GameSceneContext& context) {
                                                                     kHeadlessScreenHeight);
     }
     // Fonts before the cache: services go in reverse order, and cached layouts point at fonts.
-    AddIfMissing<engine::FontLibrary>(runtime, context.assetsDir + "/fonts");
+    AddIfMissing<engine::FontLibrary>(runtime,
+                                      engine::AssetPathInside(context.assetsDir, "fonts", kLogSource));
     AddIfMissing<game::DisplayTextCache>(runtime, context.shaper);
     if (runtime.services().Get<engine::AudioBackend>() == nullptr) {
         runtime.services().Add<engine::AudioBackend>(
             std::make_unique<engine::HeadlessAudioBackend>(runtime.clock()));
     }
     AddIfMissing<kit::Vibration>(runtime, &context.settings);
-    AddIfMissing<UiLibrary>(runtime, context.assetsDir + "/ui");
+    AddIfMissing<UiLibrary>(runtime, engine::AssetPathInside(context.assetsDir, "ui", kLogSource));
 
     AddHooksIfMissing<kit::LevelHooks, game::LevelControllerHooks>(runtime);
     AddHooksIfMissing<kit::EnvironmentHooks, game::EnvironmentHooksImpl>(runtime);

@@ -1,6 +1,12 @@
 #include "scene/JsonMembers.h"
 
+#include "engine/JsonText.h"
+
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <type_traits>
 
 namespace scene::json {
 
@@ -26,7 +32,15 @@ T Optional(const Json& object, const char* member, T fallback, bool (Json::*isTy
     if (!(value->*isType)()) {
         Fail(member, problem);
     }
-    return value->get<T>();
+    if constexpr (std::is_same_v<T, float>) {
+        const std::optional<float> number = engine::JsonFloat(*value);
+        if (!number) {
+            Fail(member, "is out of range");
+        }
+        return *number;
+    } else {
+        return value->get<T>();
+    }
 }
 
 }  // namespace
@@ -47,7 +61,12 @@ std::string OptionalString(const Json& object, const char* member) {
 }
 
 int OptionalInt(const Json& object, const char* member, int fallback) {
-    return Optional<int>(object, member, fallback, &Json::is_number_integer, "must be a whole number");
+    const std::int64_t value =
+        Optional<std::int64_t>(object, member, fallback, &Json::is_number_integer, "must be a whole number");
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        Fail(member, "is out of range");
+    }
+    return static_cast<int>(value);
 }
 
 float OptionalFloat(const Json& object, const char* member, float fallback) {
@@ -66,7 +85,12 @@ engine::Vector2 RequiredVector(const Json& object, const char* member) {
     if (!value->is_array() || value->size() != 2 || !(*value)[0].is_number() || !(*value)[1].is_number()) {
         Fail(member, "must be two numbers [x, y]");
     }
-    return {(*value)[0].get<float>(), (*value)[1].get<float>()};
+    const std::optional<float> x = engine::JsonFloat((*value)[0]);
+    const std::optional<float> y = engine::JsonFloat((*value)[1]);
+    if (!x || !y) {
+        Fail(member, "is out of range");
+    }
+    return {*x, *y};
 }
 
 engine::Vector2 OptionalVector(const Json& object, const char* member, engine::Vector2 fallback) {

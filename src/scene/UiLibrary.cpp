@@ -4,8 +4,18 @@
 
 namespace scene {
 
+namespace {
+
+// "" for no folder: the built-in copies then stand in.
+std::string FileIn(const std::string& folder, const char* name) {
+    return folder.empty() ? std::string() : folder + "/" + name;
+}
+
+}  // namespace
+
 UiLibrary::UiLibrary(const std::string& folder)
-    : UiLibrary(ReadUiDescriptions(folder + "/game.json"), UiTexts::Read(folder + "/texts.json")) {}
+    : UiLibrary(ReadUiDescriptions(FileIn(folder, "game.json")),
+                UiTexts::Read(FileIn(folder, "texts.json"))) {}
 
 UiLibrary::UiLibrary(UiDescriptions descriptions, UiTexts texts)
     : descriptions_(std::move(descriptions)), texts_(std::move(texts)) {}

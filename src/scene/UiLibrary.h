@@ -11,7 +11,8 @@ namespace scene {
 
 class UiLibrary {
 public:
-    // Reads `folder`/game.json and `folder`/texts.json (each falls back to its built-in copy).
+    // Reads `folder`/game.json and `folder`/texts.json (each falls back to its built-in copy, as
+    // both do for the folder "").
     explicit UiLibrary(const std::string& folder);
     UiLibrary(UiDescriptions descriptions, UiTexts texts);
 

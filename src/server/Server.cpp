@@ -1,5 +1,8 @@
 #include "server/Server.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -14,6 +17,8 @@ namespace {
 
 constexpr const char* kCountryRangesFile = "country-ranges.txt";
 constexpr int kKeepAliveSeconds = 2;
+// Requests a busy client may send on one connection before it must open another.
+constexpr std::size_t kKeepAliveRequests = 1000;
 
 using Clock = std::chrono::steady_clock;
 // A worker thread handles one request from the pre-routing handler to the logger.
@@ -24,6 +29,39 @@ std::unique_ptr<httplib::Server> MakeHttpServer(const ServerOptions& options) {
         return std::make_unique<httplib::SSLServer>(options.tlsCertificate.c_str(), options.tlsKey.c_str());
     }
     return std::make_unique<httplib::Server>();
+}
+
+// The listening socket on `port`: the one descriptor that accepts connections on it.
+int ListeningSocket(int port) {
+    for (int fd = 0; fd < 1024; ++fd) {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        int accepting = 0;
+        socklen_t flagLength = sizeof accepting;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+            getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &flagLength) != 0 || accepting == 0) {
+            continue;
+        }
+        const int bound =
+            address.ss_family == AF_INET    ? ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port)
+            : address.ss_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port)
+                                            : -1;
+        if (bound == port) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+// httplib listens with a queue of 5 connections not yet accepted; past it the system drops new
+// ones, which reach the client as a stall of a second or a reset. Listening again on the same
+// socket only lengthens the queue.
+void LengthenAcceptQueue(int port) {
+    const int fd = ListeningSocket(port);
+    if (fd < 0 || listen(fd, SOMAXCONN) != 0) {
+        engine::Log::Warning("Server", "cannot lengthen the queue of new connections on port " +
+                                           std::to_string(port) + ": bursts of connections may wait");
+    }
 }
 
 }  // namespace
@@ -67,6 +105,7 @@ void Server::InstallLimits() {
     // An answer goes out as headers and body in two writes: with Nagle's algorithm the body waits
     // for the client's delayed ACK, some 40 ms on every kept-alive request.
     http_->set_tcp_nodelay(true);
+    http_->set_keep_alive_max_count(kKeepAliveRequests);
     const std::size_t threads = static_cast<std::size_t>(options_.threads);
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     // A browser page served from elsewhere (the browser build) may read every answer; nothing here
@@ -108,10 +147,16 @@ void Server::InstallStaticContent() {
 
 int Server::Bind() {
     InstallStaticContent();
-    if (options_.port == 0) {
-        return http_->bind_to_any_port(options_.host);
+    int port = options_.port;
+    if (port == 0) {
+        port = http_->bind_to_any_port(options_.host);
+    } else if (!http_->bind_to_port(options_.host, port)) {
+        port = -1;
     }
-    return http_->bind_to_port(options_.host, options_.port) ? options_.port : -1;
+    if (port > 0) {
+        LengthenAcceptQueue(port);
+    }
+    return port;
 }
 
 bool Server::Listen() {

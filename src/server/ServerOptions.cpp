@@ -73,7 +73,7 @@ std::string ServerHelpText() {
            "  --max-body BYTES       largest request body accepted (default 65536)\n"
            "  --timeout SECONDS      read and write time-out of a request (default 10)\n"
            "  --rate-limit N         requests a second per client, 0 for none (default 50)\n"
-           "  --threads N            requests handled at once (default 8)\n"
+           "  --threads N            connections served at once (default 64)\n"
            "  --trust-forwarded-for  take the client's address from the last X-Forwarded-For entry\n"
            "                         (only behind a load balancer that sets it)\n"
            "  --loopback-country C   country answered to loopback clients the table does not\n"

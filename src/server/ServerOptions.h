@@ -20,7 +20,7 @@ struct ServerOptions {
     std::size_t maxBodyBytes = 64 * 1024;           // --max-body: a larger request body is a 413
     int timeoutSeconds = 10;                        // --timeout: read and write time-outs per request
     int rateLimit = 50;                             // --rate-limit: requests a second per client; 0: off
-    int threads = 8;                                // --threads: requests handled at once
+    int threads = 64;                               // --threads: connections served at once
     bool trustForwardedFor = false;                 // --trust-forwarded-for: behind a load balancer
     std::string loopbackCountry = "Iran";           // --loopback-country: loopback clients not in the table
     int phoneRetentionDays = 30;                    // --phone-retention-days: a prize request's phone number

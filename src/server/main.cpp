@@ -1,6 +1,8 @@
 // zelbar-server: the studio's side of every remote service the game calls.
 
 #include <pthread.h>
+
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -22,6 +24,9 @@
 #include "server/backend/PrizeRoutes.h"
 
 namespace {
+
+// Connections to a PostgreSQL database a process uses at most for its requests.
+constexpr int kDatabaseConnections = 32;
 
 // Blocks SIGTERM and SIGINT in every thread (the workers inherit the mask), so that only the
 // waiting thread below receives them, and outside any handler: it may then stop the server.
@@ -59,10 +64,13 @@ int main(int argc, char** argv) {
     }
 
     // The backend's accounts and the prize requests, on their store (which outlives the server).
-    // One database connection for each request thread and one for the hourly clean-up below.
+    // A request holds a database connection only for its store call, so a few serve many request
+    // threads (most of which wait on kept-alive clients), and one more is for the hourly
+    // clean-up below; several processes then stay within the database's default connection limit.
     std::unique_ptr<server::backend::BackendStore> store;
     try {
-        store = server::backend::OpenBackendStore(options.database, options.threads + 1);
+        store = server::backend::OpenBackendStore(options.database,
+                                                  std::min(options.threads, kDatabaseConnections) + 1);
     } catch (const server::backend::StoreError& error) {
         std::cerr << "zelbar-server: " << error.what() << "\n";
         return 1;

@@ -68,6 +68,12 @@ std::string StringMember(const Json& object, const char* name) {
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// A login answer whose flag is not a boolean counts as an existing account.
+bool NewlyCreated(const Json& answer) {
+    const auto found = answer.is_object() ? answer.find("newlyCreated") : answer.end();
+    return found != answer.end() && found->is_boolean() && found->get<bool>();
+}
+
 bool FitsAnInt(const Json& value) {
     if (value.is_number_unsigned()) {
         return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
@@ -123,8 +129,7 @@ void HttpGameBackend::LoginWithCustomId(const std::string& customId, bool create
          [this, onResult = std::move(onResult),
           onError = std::move(onError)](const platform::HttpRequest& request) {
              const Json answer = request.Succeeded() ? ParsedObject(request.Body()) : Json();
-             platform::BackendLogin login{StringMember(answer, "playerId"),
-                                          answer.is_object() && answer.value("newlyCreated", false)};
+             platform::BackendLogin login{StringMember(answer, "playerId"), NewlyCreated(answer)};
              std::string ticket = StringMember(answer, "sessionTicket");
              if (!request.Succeeded() || login.playerId.empty() || ticket.empty()) {
                  const platform::BackendError error = Failure("login", request);

@@ -2,11 +2,13 @@
 
 #include "platform/JsonRecord.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "services/JsonRecordReader.h"
 #include "services/JsonRecordWriter.h"
@@ -21,14 +23,13 @@ constexpr const char* kLogSource = "JsonRecord";
 
 bool ReadJson(std::string_view json, JsonRoot root, const RecordOptions& options,
               const std::function<void(RecordVisitor&)>& visit) {
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(json.begin(), json.end());
-    } catch (const nlohmann::json::exception& error) {
-        // Syntax errors and numbers no double holds (out_of_range) alike.
-        engine::Log::Error(kLogSource, std::string("cannot read JSON: ") + error.what());
+    std::string error;
+    std::optional<nlohmann::json> parsed = engine::ParseJsonText(json, error);
+    if (!parsed) {
+        engine::Log::Error(kLogSource, "cannot read JSON: " + error);
         return false;
     }
+    nlohmann::json document = std::move(*parsed);
     const bool wantArray = root == JsonRoot::RecordArray;
     if (wantArray ? !document.is_array() : !document.is_object()) {
         engine::Log::Error(kLogSource, std::string("cannot read JSON: expected ") +

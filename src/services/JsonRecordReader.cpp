@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace services {
@@ -34,15 +36,11 @@ bool Convert(const nlohmann::json& node, int& out) {
 }
 
 bool Convert(const nlohmann::json& node, float& out) {
-    if (!node.is_number()) {
+    const std::optional<float> value = engine::JsonFloat(node);
+    if (!value) {
         return false;
     }
-    const auto value = node.get<double>();
-    // Narrowing a double beyond float's range is undefined behaviour, not infinity.
-    if (value > std::numeric_limits<float>::max() || value < -std::numeric_limits<float>::max()) {
-        return false;
-    }
-    out = static_cast<float>(value);
+    out = *value;
     return true;
 }
 

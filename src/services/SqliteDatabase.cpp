@@ -176,6 +176,44 @@ Attempt OpenFile(const std::filesystem::path& path) {
     return Attempt{db, Failure::None, {}};
 }
 
+// A "file:" address for `path`, with the characters an address gives a meaning to escaped.
+std::string FileUri(const std::filesystem::path& path, const char* query) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(path).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+            c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        }
+    }
+    return uri + "?" + query;
+}
+
+// Copies the checked file opened at `uri` into `memory`, never writing the file.
+std::string CopyReadOnly(const std::string& uri, sqlite3* memory) {
+    sqlite3* file = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    Attempt attempt =
+        rc == SQLITE_OK ? QuickCheck(file) : Fail(file, Failure::Unavailable, Describe(file, rc));
+    if (attempt.failure == Failure::None) {
+        attempt = PrepareSchema(file);
+    }
+    if (attempt.failure != Failure::None) {
+        return attempt.reason;
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(memory, "main", file, "main");
+    rc = backup != nullptr ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(memory);
+    sqlite3_backup_finish(backup);
+    std::string error = rc == SQLITE_DONE ? std::string() : "copying it: " + Describe(memory, rc);
+    sqlite3_close_v2(file);
+    return error;
+}
+
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -238,6 +276,9 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& dataDirectory)
                                            " and started a new one");
         attempt = OpenFile(filePath_);
     }
+    if (attempt.failure != Failure::None && OpenReadOnlyCopy(attempt.reason)) {
+        return;
+    }
     if (attempt.failure != Failure::None) {
         OpenInMemory("cannot open the database " + filePath_.string() + " (" + attempt.reason + ")");
         return;
@@ -247,6 +288,36 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& dataDirectory)
 
 SqliteDatabase::~SqliteDatabase() {
     sqlite3_close_v2(db_);
+}
+
+bool SqliteDatabase::OpenReadOnlyCopy(const std::string& whyNotWritable) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(filePath_, ec)) {
+        return false;
+    }
+    sqlite3* memory = nullptr;
+    if (sqlite3_open(":memory:", &memory) != SQLITE_OK) {
+        sqlite3_close(memory);
+        return false;
+    }
+    // A reader of a file in the write-ahead log needs its -shm file; where that cannot be made
+    // (a read-only folder) and there is no log, the file alone holds everything committed.
+    std::string error = CopyReadOnly(FileUri(filePath_, "mode=ro"), memory);
+    if (!error.empty() && !std::filesystem::exists(filePath_.string() + "-wal", ec)) {
+        error = CopyReadOnly(FileUri(filePath_, "immutable=1"), memory);
+    }
+    if (!error.empty()) {
+        sqlite3_close(memory);
+        engine::Log::Error(kLogSource,
+                           "the database " + filePath_.string() + " cannot be read either (" + error + ")");
+        return false;
+    }
+    engine::Log::Error(kLogSource, "the database " + filePath_.string() + " cannot be written (" +
+                                       whyNotWritable +
+                                       "); playing from its saved progress, but nothing will be saved");
+    db_ = memory;
+    inMemory_ = true;
+    return true;
 }
 
 void SqliteDatabase::OpenInMemory(const std::string& reason) {

@@ -13,9 +13,12 @@
 // - a file that is not a database, fails `PRAGMA quick_check` or holds another schema is moved
 //   aside (renamed with a timestamp, with its -wal and -shm files; never deleted, never written)
 //   and a fresh database is started, with an error line naming both paths;
-// - when no database file can be used at all (the directory cannot be created or written, the
-//   file is read-only, an I/O error), the game runs on a database in memory with an error line:
-//   nothing is kept after it closes, and a file that exists is left as it is for the next launch.
+// - a file that can be read but not written (a read-only file or folder) is copied into a
+//   database in memory, never written: the game plays from the saved progress, and one error
+//   line says that nothing will be saved;
+// - when no database file can be used at all (the directory cannot be created, an I/O error),
+//   the game runs on an empty database in memory with an error line: nothing is kept after it
+//   closes, and a file that exists is left as it is for the next launch.
 //
 // Single-threaded, like the rest of the game: all calls come from the main thread.
 
@@ -41,7 +44,8 @@ public:
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
     sqlite3* Handle() const { return db_; }
-    // True when no file could be used and the stores keep their values for this run only.
+    // True when the stores keep their values for this run only: no file could be used, or the
+    // file could only be read (its saved values are then a copy in memory).
     bool InMemory() const { return inMemory_; }
     // The database file (the intended one when InMemory()).
     const std::filesystem::path& FilePath() const { return filePath_; }
@@ -52,6 +56,8 @@ public:
     long long FailedWrites() const { return failedWrites_; }
 
 private:
+    // A copy in memory of the file that cannot be written; false when it cannot be read either.
+    bool OpenReadOnlyCopy(const std::string& whyNotWritable);
     // Logs `reason` at error level and falls back to a database that lives as long as this object.
     void OpenInMemory(const std::string& reason);
 

@@ -37,6 +37,8 @@ public:
     // Ready for the next use: rewound, with every parameter unbound.
     void Reset();
 
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL: what the row holds.
+    int ColumnType(int column) const;
     std::int64_t ColumnInt64(int column) const;
     double ColumnDouble(int column) const;
     std::string ColumnText(int column) const;

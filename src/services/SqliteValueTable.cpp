@@ -1,5 +1,8 @@
 #include "services/SqliteValueTable.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include <sqlite3.h>
@@ -27,6 +30,21 @@ const char* KindName(ValueKind kind) {
             return "a record";
     }
     return "an unknown kind";
+}
+
+const char* StorageName(int storage) {
+    switch (storage) {
+        case SQLITE_INTEGER:
+            return "an integer";
+        case SQLITE_FLOAT:
+            return "a real number";
+        case SQLITE_TEXT:
+            return "a text";
+        case SQLITE_BLOB:
+            return "a blob";
+        default:
+            return "no value";
+    }
 }
 
 std::string Quoted(std::string_view key) {
@@ -80,21 +98,44 @@ std::optional<StoredValue> SqliteValueTable::Find(std::string_view key, ValueKin
                                              KindName(kind) + "; using the default");
         return std::nullopt;
     }
+    // SQLite converts whatever a column holds to the type asked for (a text to 0, 2^31 to a
+    // negative int once narrowed), so the stored value's own type and range are checked first.
+    const int storage = find_.ColumnType(1);
+    std::string problem;
     switch (kind) {
         case ValueKind::Float:
             value.real = find_.ColumnDouble(1);
+            if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) {
+                problem = std::string("holds ") + StorageName(storage) + " under " + KindName(kind);
+            } else if (!std::isfinite(value.real) ||
+                       std::fabs(value.real) > static_cast<double>(std::numeric_limits<float>::max())) {
+                problem = "holds " + std::to_string(value.real) + ", outside a float's range";
+            }
             break;
         case ValueKind::String:
         case ValueKind::Record:
             value.text = find_.ColumnText(1);
+            if (storage != SQLITE_TEXT) {
+                problem = std::string("holds ") + StorageName(storage) + " under " + KindName(kind);
+            }
             break;
         case ValueKind::Int:
         case ValueKind::Bool:
         case ValueKind::Language:
             value.integer = find_.ColumnInt64(1);
+            if (storage != SQLITE_INTEGER) {
+                problem = std::string("holds ") + StorageName(storage) + " under " + KindName(kind);
+            } else if (value.integer < std::numeric_limits<std::int32_t>::min() ||
+                       value.integer > std::numeric_limits<std::int32_t>::max()) {
+                problem = "holds " + std::to_string(value.integer) + ", outside a 32-bit integer's range";
+            }
             break;
     }
     find_.Reset();
+    if (!problem.empty()) {
+        engine::Log::Warning(logSource_, "key " + Quoted(key) + " " + problem + "; using the default");
+        return std::nullopt;
+    }
     return value;
 }
 

@@ -30,8 +30,9 @@ public:
     SqliteValueTable(SqliteDatabase& database, const char* table, const char* logSource);
 
     bool Has(std::string_view key) const;
-    // The value under `key` when it holds one of `kind`; nullopt when absent, of another kind
-    // (logged as a warning) or unreadable (logged as an error).
+    // The value under `key` when it holds one of `kind`; nullopt when absent, of another kind,
+    // stored as another SQLite type or outside the range of the type the stores hand out (a
+    // 32-bit integer, a float) (each logged as a warning) or unreadable (logged as an error).
     std::optional<StoredValue> Find(std::string_view key, ValueKind kind) const;
 
     // Each put is one committed transaction, durable when it returns, unless a store transaction

@@ -14,6 +14,10 @@ std::string BoardError(const Board& board) {
     if (board.width <= 0 || board.height <= 0) {
         return "the grid has no cells";
     }
+    if (board.width > kMaxBoardSide || board.height > kMaxBoardSide) {
+        return "the grid is larger than " + std::to_string(kMaxBoardSide) + " x " +
+               std::to_string(kMaxBoardSide);
+    }
     const CellRect lot{0, 0, board.width - 1, board.height - 1};
     for (size_t i = 0; i < board.cars.size(); ++i) {
         if (!board.cars[i].onLot) {

@@ -12,6 +12,10 @@
 
 namespace solver {
 
+// The widest and deepest lot the game plays and the solver takes: twice the shipped lots, and far
+// from the sizes whose cell counts would overflow a search's grid.
+inline constexpr int kMaxBoardSide = 30;
+
 struct BoardCar {
     Car car;
     bool onLot = true;

@@ -3,42 +3,11 @@
 #include "solver/Solver.h"
 #include "solver/StateSpace.h"
 #include "solver/StateTable.h"
+#include "solver/WavePlay.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace solver {
-
-namespace {
-
-// Rounds of driving out, all cars that can leave at once, until none can.
-int ExitWaves(const Board& board) {
-    const StateSpace space(board);
-    StateSpace::Positions positions = space.Initial();
-    StateSpace::Grid grid;
-    space.Fill(positions, grid);
-    int waves = 0;
-    while (true) {
-        std::vector<int> leaving;
-        for (int car = 0; car < space.CarCount(); ++car) {
-            Direction way = Direction::Forward;
-            if (positions[static_cast<size_t>(car)] != StateSpace::kGone &&
-                space.CanLeave(grid, positions, car, way)) {
-                leaving.push_back(car);
-            }
-        }
-        if (leaving.empty()) {
-            return waves;
-        }
-        for (int car : leaving) {
-            space.Clear(grid, car, positions[static_cast<size_t>(car)]);
-            positions[static_cast<size_t>(car)] = StateSpace::kGone;
-        }
-        ++waves;
-    }
-}
-
-}  // namespace
 
 int64_t CountReachableStates(const Board& board, int64_t cap) {
     if (!BoardError(board).empty()) {
@@ -76,10 +45,8 @@ int64_t CountReachableStates(const Board& board, int64_t cap) {
 }
 
 double DifficultyScore(const Difficulty& m) {
-    const double graph = std::log2(static_cast<double>(std::max<int64_t>(1, m.reachableStates)));
-    return 1.0 * m.optimalMoves + 4.0 * m.stopMoves + 1.5 * std::max(0, m.exitWaves - 1) +
-           0.5 * m.forcedMoves + 2.0 * std::min(m.deadEndMoves, 10) + 0.25 * std::min(m.wastefulMoves, 40) +
-           0.5 * graph;
+    return 8.0 * m.stopMoves + 4.0 * std::max(0, m.exitWaves - 1) + 3.0 * std::max(0, m.forcedOrder - 1) +
+           0.5 * std::min(m.forcedMoves, 10) + 2.0 * std::min(m.deadEndMoves, 10);
 }
 
 Difficulty MeasureDifficulty(const Board& board, const SolveResult& solved, const DifficultyLimits& limits) {
@@ -91,7 +58,11 @@ Difficulty MeasureDifficulty(const Board& board, const SolveResult& solved, cons
     }
     m.optimalMoves = solved.OptimalMoves();
     m.stopMoves = m.optimalMoves - m.cars;
-    m.exitWaves = ExitWaves(board);
+    const WavePlay waves = PlayInWaves(board, limits.maxSolveStates);
+    m.exitWaves = waves.waves;
+    m.wavesBeforeStop = waves.wavesBeforeStop;
+    m.forcedOrder = waves.forcedOrder;
+    m.stuckGroups = waves.stuckGroups;
     m.reachableStates = CountReachableStates(board, limits.maxGraphStates);
     m.graphCapped = m.reachableStates >= limits.maxGraphStates;
 

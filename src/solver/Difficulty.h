@@ -1,14 +1,16 @@
 #pragma once
 // How hard a board is for a player, beyond its optimal move count.
 //
-// Each board gets a handful of measures, taken along one optimal solution, and one score that
-// weighs them (see docs/levels-difficulty.md for what each measure means to a player and why the
-// weights are what they are).
+// Each board gets a handful of measures, taken along one optimal solution and along the board
+// played in exit waves (solver/WavePlay.h), and one score that weighs the stops, the waves and the
+// forced order of exits, never the size of the lot (docs/levels-difficulty.md says what each
+// measure means to a player and why the weights are what they are).
 
 #include "solver/Board.h"
 #include "solver/SolveResult.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace solver {
 
@@ -21,14 +23,17 @@ struct Difficulty {
     int cars = 0;
     int obstacles = 0;
     int optimalMoves = 0;
-    int stopMoves = 0;            // optimal moves that leave a car on the lot (optimal − cars)
-    int exitWaves = 0;            // rounds of "every car that can leave, leaves" from the start
-    int64_t reachableStates = 0;  // states reachable from the start, capped
-    bool graphCapped = false;     // the count stopped at the cap
-    int forcedMoves = 0;          // solution steps where exactly one move keeps the optimum
-    int deadEndMoves = 0;         // moves, summed over the solution steps, that make it unsolvable
-    int wastefulMoves = 0;        // moves, summed likewise, that keep it solvable but cost extra
-    double branching = 0.0;       // mean number of moves that change the board, per step
+    int stopMoves = 0;             // optimal moves that leave a car on the lot (optimal − cars)
+    int exitWaves = 0;             // rounds of "every car that can leave, leaves", stops between them
+    int wavesBeforeStop = 0;       // the waves before the lot first needs a stop
+    int forcedOrder = 0;           // the longest chain of cars each held until the one before it left
+    std::vector<int> stuckGroups;  // cars in each group that needs a stop, as the waves meet them
+    int64_t reachableStates = 0;   // states reachable from the start, capped
+    bool graphCapped = false;      // the count stopped at the cap
+    int forcedMoves = 0;           // solution steps where exactly one move keeps the optimum (narrow steps)
+    int deadEndMoves = 0;          // moves, summed over the solution steps, that make it unsolvable
+    int wastefulMoves = 0;         // moves, summed likewise, that keep it solvable but cost extra
+    double branching = 0.0;        // mean number of moves that change the board, per step
     double score = 0.0;
 };
 

@@ -4,8 +4,10 @@
 #include "solver/Move.h"
 #include "solver/Solver.h"
 #include "solver/StopperRing.h"
+#include "solver/WavePlay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace solver {
@@ -13,6 +15,9 @@ namespace solver {
 namespace {
 
 constexpr int kRingObstacles = 4;
+constexpr int kRingCars = 4;
+// Budget of the solves made while building and climbing; the level kept is solved in full.
+constexpr int64_t kQuickSolveStates = 20'000;
 
 bool InsideLot(const Board& board, const CellRect& rect) {
     return rect.minX >= 0 && rect.minY >= 0 && rect.maxX < board.width && rect.maxY < board.height;
@@ -29,40 +34,15 @@ std::optional<Direction> WayOff(const Board& board, int car) {
     return std::nullopt;
 }
 
-// True when the building steps, played forward, still clear the board.
+// True when the building steps, played forward, each move a car and clear the board.
 bool Replays(Board board, const std::vector<Move>& moves) {
     for (const Move& move : moves) {
-        ApplyMove(board, move);
-    }
-    return board.IsWon();
-}
-
-// The cells a car crosses on its way off the lot toward `sign`, if there are any.
-std::optional<CellRect> WayOut(const Board& board, const Car& car, int sign) {
-    CellRect way = car.rect;
-    if (car.axis == Axis::X) {
-        way.minX = sign > 0 ? car.rect.maxX + 1 : 0;
-        way.maxX = sign > 0 ? board.width - 1 : car.rect.minX - 1;
-    } else {
-        way.minY = sign > 0 ? car.rect.maxY + 1 : 0;
-        way.maxY = sign > 0 ? board.height - 1 : car.rect.minY - 1;
-    }
-    if (way.minX > way.maxX || way.minY > way.maxY) {
-        return std::nullopt;
-    }
-    return way;
-}
-
-// How many ways out of the cars already standing a new car at `rect` would close.
-int WaysClosed(const Board& board, const CellRect& rect) {
-    int closed = 0;
-    for (const BoardCar& entry : board.cars) {
-        for (int sign : {-1, 1}) {
-            const std::optional<CellRect> way = WayOut(board, entry.car, sign);
-            closed += (way && way->Overlaps(rect)) ? 1 : 0;
+        const MoveOutcome outcome = ApplyMove(board, move);
+        if (outcome != MoveOutcome::Slid && outcome != MoveOutcome::Left) {
+            return false;
         }
     }
-    return closed;
+    return board.IsWon();
 }
 
 void Shift(GeneratedLevel& level, int index, int shift) {
@@ -122,9 +102,47 @@ int Rings(const GeneratorTarget& target) {
     return target.needStop ? std::max(1, target.rings) : 0;
 }
 
-// A target that asks for a stop has at least its rings' obstacles.
+// A target that asks for a stop has at least its rings' obstacles and cars.
 int ObstaclesBuilt(const GeneratorTarget& target) {
     return std::max(target.obstacles, Rings(target) * kRingObstacles);
+}
+
+int CarsBuilt(const GeneratorTarget& target) {
+    return std::max(target.cars, Rings(target) * kRingCars);
+}
+
+// How close a board comes to the target's stops, waves and order; -1 when it is not solvable.
+struct Standing {
+    int value = -1;
+    bool meets = false;
+};
+
+Standing StandingOf(const GeneratorTarget& target, const Board& board) {
+    const SolveResult solved = Solve(board, SolveLimits{kQuickSolveStates});
+    if (!solved.Solved()) {
+        return {};
+    }
+    const int stops = solved.OptimalMoves() - board.CarsOnLot();
+    const WavePlay play = PlayInWaves(board, kQuickSolveStates);
+    // The score without its smaller terms, which only add to it.
+    Difficulty quick;
+    quick.stopMoves = stops;
+    quick.exitWaves = play.waves;
+    quick.forcedOrder = play.forcedOrder;
+    const int score = static_cast<int>(DifficultyScore(quick));
+    const int minScore = static_cast<int>(std::ceil(std::min(target.minScore, 1000.0)));
+    Standing standing;
+    standing.value = 1000 * std::min(stops, Rings(target)) + 30 * std::min(play.waves, target.minWaves) +
+                     10 * std::min(play.forcedOrder, target.minOrder) + std::min(score, minScore);
+    standing.meets = stops >= Rings(target) && play.waves >= target.minWaves &&
+                     play.forcedOrder >= target.minOrder && score >= minScore;
+    return standing;
+}
+
+// How deep the order of exits goes, to choose between places for a new car.
+int Depth(const Board& board, bool withStops) {
+    const WavePlay play = PlayInWaves(board, withStops ? kQuickSolveStates : 0);
+    return 2 * play.waves + play.forcedOrder;
 }
 
 }  // namespace
@@ -140,20 +158,23 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(const GeneratorTarget& ta
     }
     for (int attempt = 0; attempt < target.attempts; ++attempt) {
         GeneratedLevel level = Build(target);
-        if (level.board.CarsOnLot() != target.cars ||
+        if (level.board.CarsOnLot() != CarsBuilt(target) ||
             static_cast<int>(level.obstacles.size()) != ObstaclesBuilt(target)) {
             continue;
         }
+        Climb(target, level);
         if (target.needStop && ClearsByDrivingOut(level.board)) {
             continue;
         }
         level.solution = Solve(level.board, SolveLimits{target.maxSolveStates});
         // Cars built around the rings may slide a ring car, and rings side by side may share a stop.
-        if (!level.solution.Solved() || level.solution.OptimalMoves() - target.cars < Rings(target)) {
+        if (!level.solution.Solved() || level.solution.OptimalMoves() - CarsBuilt(target) < Rings(target)) {
             continue;
         }
         level.difficulty = MeasureDifficulty(level.board, level.solution);
-        if (level.difficulty.score >= target.minScore && level.difficulty.score <= target.maxScore) {
+        const Difficulty& d = level.difficulty;
+        if (d.exitWaves >= target.minWaves && d.forcedOrder >= target.minOrder &&
+            d.score >= target.minScore && d.score <= target.maxScore) {
             return level;
         }
     }
@@ -165,21 +186,22 @@ GeneratedLevel LevelGenerator::Build(const GeneratorTarget& target) {
     level.board.width = target.width;
     level.board.height = target.height;
     // A target that asks for a stop gets the ring first, on free cells between scattered obstacles;
-    // everything added afterwards can leave with the ring standing, so it keeps needing its stop.
+    // cars added afterwards never open it, so it keeps needing its stop.
     const int building = std::max(0, target.obstacles - Rings(target) * kRingObstacles);
     // Half the obstacles fall anywhere; the others cap one end of a car as it is added, which makes
     // one-way cars.
     ScatterObstacles(target, level, building - building / 2);
-    for (int ring = 0; ring < Rings(target); ++ring) {
-        if (!PlaceRing(target, level, ring + 1)) {
-            return level;
-        }
+    // Rings that find no room are left to the climb.
+    int rings = 0;
+    while (rings < Rings(target) && PlaceRing(target, level, rings + 1)) {
+        ++rings;
     }
-    const int obstacleGoal = static_cast<int>(level.obstacles.size()) + building / 2;
+    const int obstacleGoal = ObstaclesBuilt(target);
+    const int ringCars = static_cast<int>(level.board.cars.size());
     // Un-slides between additions vary the board.
     int failures = 0;
-    while (level.board.CarsOnLot() < target.cars && failures < 20) {
-        if (Chance(25) && UnSlide(level)) {
+    while (level.board.CarsOnLot() < CarsBuilt(target) && failures < 20) {
+        if (Chance(25) && UnSlide(level, ringCars)) {
             continue;
         }
         if (!AddCar(target, level)) {
@@ -190,6 +212,9 @@ GeneratedLevel LevelGenerator::Build(const GeneratorTarget& target) {
             CapCar(target, level, static_cast<int>(level.board.cars.size()) - 1);
         }
     }
+    // Caps that found no room, and the obstacles of rings that did not fit, fall anywhere they block
+    // no building move.
+    ScatterObstacles(target, level, obstacleGoal);
     return level;
 }
 
@@ -203,8 +228,13 @@ void LevelGenerator::ScatterObstacles(const GeneratorTarget& target, GeneratedLe
         const int angle = Pick(0, 1) * 90;
         const Cell reference{Pick(0, target.width - 1), Pick(0, target.height - 1)};
         const std::optional<CellRect> rect = Footprint(model.across, model.along, reference, angle);
-        if (rect && InsideLot(level.board, *rect) && level.board.IsFree(*rect, -1)) {
-            level.board.obstacles.push_back(*rect);
+        if (!rect || !InsideLot(level.board, *rect) || !level.board.IsFree(*rect, -1)) {
+            continue;
+        }
+        Board trial = level.board;
+        trial.obstacles.push_back(*rect);
+        if (level.construction.empty() || Replays(trial, level.construction)) {
+            level.board = std::move(trial);
             level.obstacles.push_back(Placement{model.index, reference, angle});
         }
     }
@@ -213,7 +243,12 @@ void LevelGenerator::ScatterObstacles(const GeneratorTarget& target, GeneratedLe
 void LevelGenerator::CapCar(const GeneratorTarget& target, GeneratedLevel& level, int index) {
     // The cap goes on the end the car does not leave by: the car becomes one-way.
     const Car car = level.board.cars[static_cast<size_t>(index)].car;
-    const int sign = -DirectionSign(car, level.construction.front().direction);
+    const auto exit = std::find_if(level.construction.begin(), level.construction.end(),
+                                   [index](const Move& move) { return move.carIndex == index; });
+    if (exit == level.construction.end()) {
+        return;
+    }
+    const int sign = -DirectionSign(car, exit->direction);
     for (const PieceModel& model : target.obstacleModels) {
         const std::optional<Cap> cap = CapAt(level.board, model, car, sign);
         if (!cap) {
@@ -230,13 +265,14 @@ void LevelGenerator::CapCar(const GeneratorTarget& target, GeneratedLevel& level
 }
 
 bool LevelGenerator::AddCar(const GeneratorTarget& target, GeneratedLevel& level) {
-    // A few candidates that could leave with the others standing; mostly keep the one that closes
-    // the most ways out, which is what makes the order of exits matter.
+    // A few candidates, each leaving at some point of the building order where its way is free;
+    // mostly keep the one that makes the order of exits deepest.
     std::optional<Car> best;
     Placement bestPlacement;
-    Direction bestWay = Direction::Forward;
-    int bestClosed = -1;
-    for (int tries = 0, found = 0; tries < 120 && found < (target.needStop ? 16 : 6); ++tries) {
+    std::vector<Move> bestConstruction;
+    int bestDepth = -1;
+    const int index = static_cast<int>(level.board.cars.size());
+    for (int tries = 0, found = 0; tries < 120 && found < (target.needStop ? 8 : 5); ++tries) {
         const PieceModel& model =
             target.carModels[static_cast<size_t>(Pick(0, static_cast<int>(target.carModels.size()) - 1))];
         const int angle = Pick(0, 3) * 90;
@@ -247,17 +283,28 @@ bool LevelGenerator::AddCar(const GeneratorTarget& target, GeneratedLevel& level
         }
         Board trial = level.board;
         trial.AddCar(*car);
-        const std::optional<Direction> way = WayOff(trial, static_cast<int>(trial.cars.size()) - 1);
+        // Leaving first, or once the first `at` building moves have been made.
+        const int at = Chance(40) ? 0 : Pick(0, static_cast<int>(level.construction.size()));
+        Board then = trial;
+        for (int step = 0; step < at; ++step) {
+            ApplyMove(then, level.construction[static_cast<size_t>(step)]);
+        }
+        const std::optional<Direction> way = WayOff(then, index);
         if (!way) {
             continue;
         }
+        std::vector<Move> construction = level.construction;
+        construction.insert(construction.begin() + at, Move{index, *way});
+        if (at > 0 && !Replays(trial, construction)) {
+            continue;
+        }
         ++found;
-        const int closed = WaysClosed(level.board, car->rect) + (Chance(30) ? Pick(0, 3) : 0);
-        if (closed > bestClosed) {
+        const int depth = Depth(trial, target.needStop) + (Chance(30) ? Pick(0, 3) : 0);
+        if (depth > bestDepth) {
             best = car;
             bestPlacement = Placement{model.index, reference, angle};
-            bestWay = *way;
-            bestClosed = closed;
+            bestConstruction = std::move(construction);
+            bestDepth = depth;
         }
     }
     if (!best) {
@@ -265,16 +312,84 @@ bool LevelGenerator::AddCar(const GeneratorTarget& target, GeneratedLevel& level
     }
     level.board.AddCar(*best);
     level.cars.push_back(bestPlacement);
-    level.construction.insert(level.construction.begin(),
-                              Move{static_cast<int>(level.board.cars.size()) - 1, bestWay});
+    level.construction = std::move(bestConstruction);
     return true;
 }
 
-bool LevelGenerator::UnSlide(GeneratedLevel& level) {
-    if (level.board.cars.empty()) {
+void LevelGenerator::Climb(const GeneratorTarget& target, GeneratedLevel& level) {
+    Standing current = StandingOf(target, level.board);
+    // A board the quick solve gives up on would not be kept either.
+    if (current.value < 0) {
+        return;
+    }
+    bool moved = false;
+    for (int step = 0; step < target.climbSteps && !current.meets; ++step) {
+        GeneratedLevel trial = level;
+        if (!MovePiece(target, trial)) {
+            continue;
+        }
+        const Standing next = StandingOf(target, trial.board);
+        if (next.value >= 0 && next.value >= current.value) {
+            level = std::move(trial);
+            current = next;
+            moved = true;
+        }
+    }
+    // The building moves no longer fit the board; a solution does.
+    if (moved) {
+        const SolveResult solved = Solve(level.board, SolveLimits{target.maxSolveStates});
+        level.construction = solved.moves;
+    }
+}
+
+bool LevelGenerator::MovePiece(const GeneratorTarget& target, GeneratedLevel& level) {
+    Board& board = level.board;
+    const bool moveCar = board.obstacles.empty() || target.obstacleModels.empty() || Chance(75);
+    const int count = static_cast<int>(moveCar ? board.cars.size() : board.obstacles.size());
+    if (count == 0) {
         return false;
     }
-    const int index = Pick(0, static_cast<int>(level.board.cars.size()) - 1);
+    const int index = Pick(0, count - 1);
+    const size_t slot = static_cast<size_t>(index);
+    for (int tries = 0; tries < 40; ++tries) {
+        const Cell reference{Pick(0, target.width - 1), Pick(0, target.height - 1)};
+        if (moveCar) {
+            const PieceModel& model =
+                target.carModels[static_cast<size_t>(Pick(0, static_cast<int>(target.carModels.size()) - 1))];
+            const int angle = Pick(0, 3) * 90;
+            const std::optional<Car> car = PlaceCar(model.across, model.along, reference, angle);
+            if (car && InsideLot(board, car->rect) && board.IsFree(car->rect, index)) {
+                board.cars[slot].car = *car;
+                level.cars[slot] = Placement{model.index, reference, angle};
+                return true;
+            }
+            continue;
+        }
+        const PieceModel& model = target.obstacleModels[static_cast<size_t>(
+            Pick(0, static_cast<int>(target.obstacleModels.size()) - 1))];
+        const int angle = Pick(0, 1) * 90;
+        const std::optional<CellRect> rect = Footprint(model.across, model.along, reference, angle);
+        if (!rect || !InsideLot(board, *rect)) {
+            continue;
+        }
+        const CellRect old = board.obstacles[slot];
+        board.obstacles[slot] = CellRect{-1, -1, -1, -1};
+        if (board.IsFree(*rect, -1)) {
+            board.obstacles[slot] = *rect;
+            level.obstacles[slot] = Placement{model.index, reference, angle};
+            return true;
+        }
+        board.obstacles[slot] = old;
+    }
+    return false;
+}
+
+bool LevelGenerator::UnSlide(GeneratedLevel& level, int firstCar) {
+    // Un-sliding a ring's car could make its stop before the level starts.
+    if (static_cast<int>(level.board.cars.size()) <= firstCar) {
+        return false;
+    }
+    const int index = Pick(firstCar, static_cast<int>(level.board.cars.size()) - 1);
     const Car car = level.board.cars[static_cast<size_t>(index)].car;
     const int sign = Pick(0, 1) == 0 ? -1 : 1;
     // A slide toward `sign` ends here only if something touches the car on that side; it can start

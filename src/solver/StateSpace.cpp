@@ -221,18 +221,20 @@ int StateSpace::DriveOutLoners(Positions& positions, Grid& grid, std::vector<Mov
     return left;
 }
 
-int StateSpace::StuckGroups(const Grid& grid, const Positions& positions) const {
-    std::vector<int> parent(lines_.size());
+int StateSpace::Root(std::vector<int>& parent, int car) {
+    while (parent[static_cast<size_t>(car)] != car) {
+        car = parent[static_cast<size_t>(car)] =
+            parent[static_cast<size_t>(parent[static_cast<size_t>(car)])];
+    }
+    return car;
+}
+
+int StateSpace::JoinStuckGroups(const Grid& grid, const Positions& positions,
+                                std::vector<int>& parent) const {
+    parent.resize(lines_.size());
     for (size_t i = 0; i < parent.size(); ++i) {
         parent[i] = static_cast<int>(i);
     }
-    auto root = [&parent](int car) {
-        while (parent[static_cast<size_t>(car)] != car) {
-            car = parent[static_cast<size_t>(car)] =
-                parent[static_cast<size_t>(parent[static_cast<size_t>(car)])];
-        }
-        return car;
-    };
     int groups = 0;
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (positions[i] == kGone) {
@@ -250,8 +252,8 @@ int StateSpace::StuckGroups(const Grid& grid, const Positions& positions) const 
                 for (int cross = line.crossLow; cross <= line.crossHigh; ++cross) {
                     const int16_t piece = grid[static_cast<size_t>(Index(along, cross, line))];
                     if (piece >= 0) {
-                        const int a = root(static_cast<int>(i));
-                        const int b = root(piece);
+                        const int a = Root(parent, static_cast<int>(i));
+                        const int b = Root(parent, piece);
                         if (a != b) {
                             parent[static_cast<size_t>(a)] = b;
                             --groups;
@@ -262,6 +264,40 @@ int StateSpace::StuckGroups(const Grid& grid, const Positions& positions) const 
         }
     }
     return groups;
+}
+
+int StateSpace::StuckGroups(const Grid& grid, const Positions& positions) const {
+    std::vector<int> parent;
+    return JoinStuckGroups(grid, positions, parent);
+}
+
+std::vector<int> StateSpace::StuckGroupSizes(const Grid& grid, const Positions& positions) const {
+    std::vector<int> parent;
+    JoinStuckGroups(grid, positions, parent);
+    std::vector<int> members(lines_.size(), 0);
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (positions[i] != kGone) {
+            ++members[static_cast<size_t>(Root(parent, static_cast<int>(i)))];
+        }
+    }
+    std::vector<int> sizes;
+    for (int count : members) {
+        if (count > 0) {
+            sizes.push_back(count);
+        }
+    }
+    std::sort(sizes.rbegin(), sizes.rend());
+    return sizes;
+}
+
+bool StateSpace::Fits(const Grid& grid, int car, int position) const {
+    const Line& line = lines_[static_cast<size_t>(car)];
+    for (int along = position; along < position + line.length; ++along) {
+        if (!SliceFree(grid, line, along)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool StateSpace::HasFrozenCar(const Grid& grid, const Positions& positions) const {

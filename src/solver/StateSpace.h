@@ -58,6 +58,11 @@ public:
     // Each group needs at least one move that stops a car of its own part-way, since the first of
     // its cars to leave needs another of them gone first.
     int StuckGroups(const Grid& grid, const Positions& positions) const;
+    // The same groups, as the number of cars in each (largest first).
+    std::vector<int> StuckGroupSizes(const Grid& grid, const Positions& positions) const;
+
+    // True when car `car` at `position` would cover only free cells of `grid`.
+    bool Fits(const Grid& grid, int car, int position) const;
 
     // True when some car can provably never move again: it is boxed in at both ends by obstacles or
     // by other such cars, so the board can no longer be cleared.
@@ -84,6 +89,9 @@ private:
     };
 
     int Index(int along, int cross, const Line& line) const;
+    // Joins the cars of StuckGroups in `parent` (a union-find forest); returns the group count.
+    int JoinStuckGroups(const Grid& grid, const Positions& positions, std::vector<int>& parent) const;
+    static int Root(std::vector<int>& parent, int car);
     bool SliceFree(const Grid& grid, const Line& line, int along) const;
 
     Board board_;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "app/FixtureAssets.h"
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "engine/FramePhase.h"
@@ -42,42 +43,14 @@ void PrintTo(const AdShowRecord& record, std::ostream* out) {
 
 namespace {
 
-// The shipped catalogue of pieces with the levels given.
-std::string LevelFile(const std::string& levels) {
-    return R"({
-  "obstacles": [{"size": [1, 1]}, {"size": [1, 2]}],
-  "movableObjects": [{"index": 0, "size": [1, 2]}, {"index": 1, "size": [1, 3]}],
-  "levels": [)" +
-           levels + "]}";
-}
-
-// Level 1 of the shipped set, two moves: the filler that follows a level under test.
-constexpr const char* kEasyLevel = R"({"size": [3, 4], "obstacles": [[0, 1, 3, 0]],
-    "movableObjects": [[0, 1, 1, 0], [0, 2, 0, 90]]})";
+using app::testing::FixtureAssets;
+using app::testing::kEasyLevel;
+using app::testing::LevelFile;
 
 // Shipped level 24, seven moves: a car must stop part-way to make a stopper.
 constexpr const char* kSevenMoveLevel = R"({"size": [6, 6],
     "movableObjects": [[0, 3, 1, 270], [0, 4, 3, 0], [0, 3, 4, 90], [1, 2, 3, 180], [0, 5, 4, 180], [0, 1, 2, 180]],
     "obstacles": [[0, 5, 1, 0], [0, 4, 5, 0], [0, 2, 0, 0], [0, 1, 4, 0]]})";
-
-// An asset folder that is the shipped one but for its levels: sounds, fonts, skins and settings
-// are linked in, the level file is the test's and there are no tutorials.
-class FixtureAssets {
-public:
-    explicit FixtureAssets(const std::string& levelFile) {
-        const fs::path shipped = ZELBAR_DEFAULT_ASSETS_DIR;
-        for (const char* folder : {"audio", "config", "fonts", "skins"}) {
-            fs::create_directory_symlink(shipped / folder, directory_.Path() / folder);
-        }
-        fs::create_directory(directory_.Path() / "levels");
-        std::ofstream(directory_.Path() / "levels" / "levels.json") << levelFile;
-        std::ofstream(directory_.Path() / "levels" / "tutorials.json") << R"({"tutorials": []})";
-    }
-    std::string Path() const { return directory_.Path().string(); }
-
-private:
-    services::TempDirectory directory_;
-};
 
 struct Played {
     int code = -1;

@@ -21,7 +21,6 @@
 #include "app/SceneState.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
-#include "app/levels/LevelBoard.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/input/ScreenMetrics.h"
@@ -29,6 +28,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
+#include "kit/LevelBoard.h"
 #include "kit/LiveBoard.h"
 #include "kit/MovableController.h"
 #include "services/TempDirectory.h"
@@ -164,7 +164,7 @@ TEST_P(ScreenSizeTouch, ASwipeWhereACarIsDrawnMovesThatCarAndNoOther) {
         }
     }
     ASSERT_TRUE(move) << "no car that can move is clear of the HUD";
-    const kit::SwipeDirection swipe = levels::SwipeOf(live.board, *move);
+    const kit::SwipeDirection swipe = kit::SwipeOf(live.board, *move);
     const engine::Vector2 direction = swipe == kit::SwipeDirection::Left    ? engine::Vector2(-1.0f, 0.0f)
                                       : swipe == kit::SwipeDirection::Right ? engine::Vector2(1.0f, 0.0f)
                                       : swipe == kit::SwipeDirection::Top   ? engine::Vector2(0.0f, 1.0f)

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <utility>
+
 namespace app {
 namespace {
 
@@ -88,6 +92,15 @@ TEST(ParseScript, RejectsBadLinesNamingThem) {
         {"down 10", "line 1: down takes 2 arguments, got 1"},
         {"drag 10 y", "line 1: bad position '10 y'"},
         {"up inf 3", "line 1: bad position 'inf 3'"},
+        // Numbers are decimals that a float holds: no hexadecimal, nothing past a float's range.
+        {"down 1e40 1e40", "line 1: bad position '1e40 1e40'"},
+        {"down 1 -4e38", "line 1: bad position '1 -4e38'"},
+        {"advance 0x10", "line 1: bad SECONDS '0x10'"},
+        {"advance 1e400", "line 1: bad SECONDS '1e400'"},
+        {"drag .5 1", "line 1: bad position '.5 1'"},
+        {"up 5. 1", "line 1: bad position '5. 1'"},
+        {"up 1 --2", "line 1: bad position '1 --2'"},
+        {"up 1 2e", "line 1: bad position '1 2e'"},
         {"swipe-car -1 left", "line 1: bad INDEX '-1'"},
         {"swipe-car one left", "line 1: bad INDEX 'one'"},
         {"swipe-car 0 forward", "line 1: bad direction 'forward'"},
@@ -116,6 +129,28 @@ TEST(ParseScript, RejectsBadLinesNamingThem) {
         const ScriptParse parsed = ParseScript(c.script);
         EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << c.script << " gave: " << parsed.error;
         EXPECT_TRUE(parsed.commands.empty()) << c.script;
+    }
+}
+
+TEST(ReadScriptFile, RefusesWhatIsNotAScriptFileOfASaneSize) {
+    const std::string big = ::testing::TempDir() + "/big-script.txt";
+    {
+        std::ofstream out(big, std::ios::binary);
+        const std::string line(1023, ' ');
+        for (size_t written = 0; written <= kMaxScriptBytes; written += 1024) {
+            out << line << '\n';
+        }
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {::testing::TempDir(), "is a folder, not a file"},
+        {"/dev/urandom", "is larger than 4 MiB"},
+        {big, "is larger than 4 MiB"},
+        {"/nonexistent/script.txt", "cannot read the script /nonexistent/script.txt"},
+    };
+    for (const auto& [path, error] : cases) {
+        const ScriptParse parsed = ReadScriptFile(path);
+        EXPECT_NE(parsed.error.find(error), std::string::npos) << path << " gave: " << parsed.error;
+        EXPECT_TRUE(parsed.commands.empty()) << path;
     }
 }
 

@@ -31,9 +31,12 @@ struct ScriptResult {
 class ScriptedGame {
 public:
     // `dataDir` empty: a fresh folder of its own; a folder an earlier game used is a relaunch.
+    // `assetsDir` empty: the build's asset folder.
     explicit ScriptedGame(std::optional<unsigned> seed = 7u, const std::string& lang = "",
-                          const std::string& market = "", const std::string& dataDir = "")
-        : session_(SessionOptions{dataDir.empty() ? directory_.Path().string() : dataDir, "", seed, market}),
+                          const std::string& market = "", const std::string& dataDir = "",
+                          const std::string& assetsDir = "")
+        : session_(SessionOptions{dataDir.empty() ? directory_.Path().string() : dataDir, assetsDir, seed,
+                                  market}),
           reporter_(session_) {
         InstallHeadlessHost(session_);
         StartGameScene(session_, lang);

@@ -139,6 +139,24 @@ TEST_F(ZelbarWindowTest, TheWindowOpensOnTheLogo) {
     EXPECT_GT(tile[2], tile[0] + 80) << "blue at the mark's left edge";
 }
 
+// The bot plays in the window as it does headless, and the window shows where it left the game:
+// the win screen of its last level, whose panel covers the middle of the lot.
+TEST_F(ZelbarWindowTest, TheBotPlaysInTheWindow) {
+    const std::string shot = (dir_ / "autoplay.png").string();
+    const int code =
+        Run("SDL_AUDIODRIVER=dummy", "--autoplay 1 --seed 7 --screenshot '" + shot + "' --frames 1", false);
+    if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
+        GTEST_SKIP() << "no OpenGL window here: " << Output();
+    }
+    ASSERT_EQ(code, 0) << Output();
+    EXPECT_NE(Output().find("level 1: won in"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("1 of 1 levels won"), std::string::npos) << Output();
+    const Picture picture = LoadPicture(shot);
+    ASSERT_EQ(picture.width, 540);
+    const std::uint32_t panel = picture.At(160, 560);
+    EXPECT_LT((panel >> 16) + ((panel >> 8) & 0xFF) + (panel & 0xFF), 3u * 90u) << "the dark win panel";
+}
+
 TEST_F(ZelbarWindowTest, ScreenshotIsTheSameForTheSameData) {
     const std::string first = (dir_ / "first.png").string();
     const std::string second = (dir_ / "second.png").string();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <utility>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
@@ -100,6 +104,22 @@ TEST_F(CurrencyCloud, TheCoinCounterFollowsTheBalanceCountingEachChangeFromWhatI
     EXPECT_EQ(counter.storedText(), "78") << "halfway from 102 to 54";
     ui.runtime.advance(1.0);
     EXPECT_EQ(counter.storedText(), "54");
+}
+
+// Balances a float does not hold: the count still ends on the balance itself.
+TEST_F(CurrencyCloud, TheCounterEndsOnLargeBalancesExactly) {
+    engine::Text& text =
+        ui.Element("Big", &ui.root(), {0.0f, 0.0f}, {10.0f, 10.0f}).gameObject().AddComponent<engine::Text>();
+    const std::pair<int, int> counts[] = {
+        {16'777'000, 16'777'217},
+        {std::numeric_limits<int>::max() - 6, std::numeric_limits<int>::max()},
+        {0, std::numeric_limits<int>::min()},
+    };
+    for (const auto& [from, to] : counts) {
+        cloud.AddToCounter(text, from, to, 0.5f);
+        ui.runtime.advance(1.0);
+        EXPECT_EQ(text.storedText(), std::to_string(to));
+    }
 }
 
 }  // namespace

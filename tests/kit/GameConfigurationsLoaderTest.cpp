@@ -23,7 +23,15 @@ TEST(GameConfigurationsLoader, TheShippedAssetLoadsThreeBumpStages) {
 TEST(GameConfigurationsLoader, BadSettingsNameTheFileAndMember) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({ "acceleration": 60, "collisionData": [] })", "maxSpeed: missing"},
-        {R"({ "maxSpeed": 0, "acceleration": 60, "collisionData": [] })", "maxSpeed: must be positive"},
+        {R"({ "maxSpeed": 0, "acceleration": 60, "collisionData": [] })", "maxSpeed: must be above 0"},
+        // A car as fast as this would never stop on the lot.
+        {R"({ "maxSpeed": 1e38, "acceleration": 60, "collisionData": [] })",
+         "maxSpeed: must be above 0 and at most 100"},
+        {R"({ "maxSpeed": 18, "acceleration": 1e300, "collisionData": [] })",
+         "acceleration: number out of range"},
+        {R"({ "maxSpeed": 1e400, "acceleration": 60, "collisionData": [] })", "malformed JSON"},
+        {R"({ "maxSpeed": 18, "acceleration": 60, "collisionData": [ { "easeFunction": "Linear", "duration": 1, "offset": 720 } ] })",
+         "collisionData[0].offset: must be from -90 to 90"},
         {R"({ "maxSpeed": 18, "acceleration": "fast", "collisionData": [] })",
          "acceleration: must be a number"},
         {R"({ "maxSpeed": 18, "acceleration": 60, "collisionData": [] })",
@@ -32,6 +40,8 @@ TEST(GameConfigurationsLoader, BadSettingsNameTheFileAndMember) {
          "collisionData[0].easeFunction: unknown curve"},
         {R"({ "maxSpeed": 18, "acceleration": 60, "collisionData": [ { "easeFunction": "Linear", "duration": -1, "offset": 2 } ] })",
          "collisionData[0].duration"},
+        {R"({ "maxSpeed": 18, "acceleration": 60, "collisionData": [ { "easeFunction": "Linear", "duration": 3e9, "offset": 2 } ] })",
+         "collisionData[0].duration: must be from 0 to 5"},
         {R"({ "maxSpeed": 18, "acceleration": 60, "collisionData": [ { "easeFunction": "Linear", "duration": 1 } ] })",
          "collisionData[0].offset: missing"},
         {R"({ "maxSpeed": 18, )", "malformed JSON"},

@@ -181,6 +181,25 @@ TEST(LevelDatabaseLoader, EachKindOfBadLevelIsNamedByFileLevelAndField) {
         {"solution direction",
          R"({ "size": [3, 4], "movableObjects": [[0, 1, 1, 0]], "solution": [[0, "left"]] })",
          "solution[0].direction"},
+        // Numbers the game relies on, past their bounds: each would freeze or overflow the game.
+        {"grid wider than the bound", R"({ "size": [31, 4], "movableObjects": [[0, 1, 1, 0]] })",
+         "size: 31 x 4: the grid must have from 1 to 30"},
+        {"huge grid", R"({ "size": [100000, 100000], "movableObjects": [[0, 1, 1, 0]] })", "size"},
+        {"INT_MAX grid", R"({ "size": [2147483647, 2147483647], "movableObjects": [[0, 1, 1, 0]] })", "size"},
+        {"car at INT_MAX", R"({ "size": [3, 4], "movableObjects": [[0, 2147483647, 2147483647, 180]] })",
+         "movableObjects[0]: stands at (2147483647, 2147483647), outside the 3 x 4 grid"},
+        {"obstacle at INT_MIN",
+         R"({ "size": [3, 4], "obstacles": [[0, -2147483648, 0, 0]], "movableObjects": [[0, 1, 1, 0]] })",
+         "obstacles[0]: stands at"},
+        {"move limit",
+         R"({ "size": [3, 4], "movableObjects": [[0, 1, 1, 0]], "MoveLimit": true, "CountMoveLimit": 1000 })",
+         "CountMoveLimit: must be at most 999"},
+        {"time limit",
+         R"({ "size": [3, 4], "movableObjects": [[0, 1, 1, 0]], "TimerLimit": true, "LimitTimeSecound": 3601 })",
+         "LimitTimeSecound: must be at most 3600"},
+        {"optimal moves",
+         R"({ "size": [3, 4], "movableObjects": [[0, 1, 1, 0]], "optimalMoves": 2147483647 })",
+         "optimalMoves"},
     };
     for (const Case& c : cases) {
         const LevelDatabaseLoadResult result = LevelDatabaseLoader::LoadText(Database(c.level), "bad.json");
@@ -202,8 +221,11 @@ TEST(LevelDatabaseLoader, BadDatabaseShapesAreNamedByFileAndField) {
          "obstacles[0].size"},
         {R"({ "obstacles": {}, "movableObjects": [], "levels": [] })", "obstacles: must be an array"},
         {R"([1, 2])", "must be an object"},
-        {R"({ "obstacles": [], "movableObjects": [ { "index": 0, "size": [1, -1e400] } ], "levels": [] })",
-         "1e400"},
+        // Beyond a double: the JSON library's range error, reported as any other fault of the text.
+        {Database(R"({ "size": [3, 4], "movableObjects": [[0, 1, 1, 0]], "LimitTimeSecound": 1e400 })"),
+         "malformed JSON"},
+        {R"({ "obstacles": [], "movableObjects": [ { "index": 0, "size": [1, 31] } ], "levels": [] })",
+         "movableObjects[0].size: both sides must be from 1 to 30"},
     };
     for (const auto& [json, fragment] : cases) {
         const LevelDatabaseLoadResult result = LevelDatabaseLoader::LoadText(json, "db.json");

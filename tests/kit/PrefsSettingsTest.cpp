@@ -126,6 +126,23 @@ TEST(PrefsSettings, ABadAssetIsLoggedAndAnsweredWithBuiltInValues) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CarSkinID: must be an integer"));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "EnvironmentSkinID: missing"));
     }
+    {
+        // Numbers past what the game can hold: a whole file beyond a double, or members past
+        // their own range, each answered with the built-in value.
+        engine::CaptureLog log;
+        EXPECT_EQ(PrefsSettings::LoadInitialValues(WriteAsset("huge.json", R"({ "CoinsCountID": 1e400 })")),
+                  builtIn);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "zelbar-kit-huge.json: malformed JSON"));
+        const PrefsSettings::Values values = PrefsSettings::LoadInitialValues(WriteAsset(
+            "ranges.json", R"({ "CoinsCountID": 2147483647, "ActualLevelID": -1, "Volume": 1e300 })"));
+        EXPECT_EQ(values[static_cast<int>(Key::CoinsCountID)], 100);
+        EXPECT_EQ(values[static_cast<int>(Key::ActualLevelID)], 0);
+        EXPECT_EQ(values[static_cast<int>(Key::Volume)], 1);
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Error, "CoinsCountID: must be an integer from 0 to 1000000"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ActualLevelID: must be an integer from 0"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Volume: must be a number"));
+    }
 }
 
 }  // namespace

@@ -62,11 +62,16 @@ TEST(StoreSkinProducts, AnUnusableFileIsLoggedAndLeftOutWhileTheOthersStayOnSale
     };
     const Case cases[] = {
         {"not JSON", "{ nope", "bad.json"},
+        {"a number beyond a double", R"({"type": "car", "id": 1, "name": "N", "price": 1e400})",
+         "malformed JSON"},
         {"not an object", "[1, 2]", "not a JSON object"},
         {"unknown type", R"({"type": "boat", "id": 1, "name": "B"})", "boat"},
         {"no name", R"({"type": "car", "id": 1, "models": [{"body": ["#fff"]}]})", "name"},
         {"negative price",
          R"({"type": "car", "id": 1, "name": "N", "price": -5, "models": [{"body": ["#fff"]}]})", "price"},
+        {"price past the bound",
+         R"({"type": "car", "id": 1, "name": "N", "price": 2147483647, "models": [{"body": ["#fff"]}]})",
+         "price: must be at most 1000000"},
         {"negative id", R"({"type": "environment", "id": -1, "name": "N", "obstacles": [{"kind": "cone"}]})",
          "id"},
         {"no models", R"({"type": "car", "id": 1, "name": "N", "models": []})", "models"},
@@ -127,8 +132,15 @@ TEST(StoreSkinProducts, AFolderWithoutUsableSkinsStillSellsAFreeBuiltInOfEachKin
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zelbar-kit-no-skins";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "broken.json") << "{";
+    // A good skin file, but reached through a link that leaves the folder.
+    const std::filesystem::path elsewhere =
+        std::filesystem::temp_directory_path() / "zelbar-kit-elsewhere.json";
+    std::ofstream(elsewhere) << R"({"type": "car", "id": 3, "name": "Far", "models": [)" << kSedan << "]}";
+    std::filesystem::remove(folder / "linked.json");
+    std::filesystem::create_symlink(elsewhere, folder / "linked.json");
     engine::CaptureLog log;
     const SkinProducts products = SkinProducts::LoadFolder(folder.string());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "linked.json: refused: it leads outside the folder"));
     ASSERT_EQ(products.carSkins.size(), 1u);
     ASSERT_EQ(products.environmentSkins.size(), 1u);
     EXPECT_EQ(products.carSkins.front().id, 0);
@@ -138,6 +150,7 @@ TEST(StoreSkinProducts, AFolderWithoutUsableSkinsStillSellsAFreeBuiltInOfEachKin
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "broken.json"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "built-in"));
     std::filesystem::remove_all(folder);
+    std::filesystem::remove(elsewhere);
 }
 
 }  // namespace

@@ -67,6 +67,16 @@ TEST(TutorialDatabaseLoader, RejectsBadEntriesNamingTheEntryAndMember) {
         {R"({ "tutorials": [ { "level": 1, "steps": [ { "carId": 0, "direction": "Top" } ] },
                              { "level": 1, "steps": [ { "carId": 0, "direction": "Down" } ] } ] })",
          "tutorials.json: tutorial 1: level: level 1 already has a tutorial"},
+        {R"({ "tutorials": [ { "level": 0, "steps": [ { "carId": 0, "direction": 1e400 } ] } ] })",
+         "tutorials.json: malformed JSON"},
+        // Steps the player could never make, so the tutorial would wait for them for good.
+        {R"({ "tutorials": [ { "level": 0, "steps": [ { "carId": 0, "direction": "Top" } ] } ] })",
+         "tutorials.json: tutorial 0: steps[0]: car 0 Top: the car is blocked"},
+        {R"({ "tutorials": [ { "level": 0, "steps": [ { "carId": 0, "direction": "Left" } ] } ] })",
+         "tutorials.json: tutorial 0: steps[0]: car 0 Left: the car has left the lot or does not drive"},
+        {R"({ "tutorials": [ { "level": 1, "steps": [ { "carId": 0, "direction": "Top" },
+                                                       { "carId": 0, "direction": "Down" } ] } ] })",
+         "tutorials.json: tutorial 0: steps[1]: car 0 Down: the car has left the lot"},
     };
     for (const auto& c : cases) {
         const TutorialDatabaseLoadResult result =

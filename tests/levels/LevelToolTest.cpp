@@ -101,13 +101,12 @@ TEST(LevelToolValidate, NamesTheFailingLevelAndWhatIsWrong) {
          R"({ "size": [3, 4], "obstacles": [[0, 1, 3, 0]], "movableObjects": [[0, 2, 0, 90], [0, 1, 2, 180]],
             "optimalMoves": 2, "solution": [[0, "forward"], [1, "backward"]] })",
          "", "level 1: the same board as level 0", 2},
-        {"tutorial swipe off the best path", good + " }", R"([ { "carId": 0, "direction": "Left" } ])",
-         "level 1: tutorial step 0 (car 0 Left) is not a move of a shortest solution", 2},
-        {"tutorial swipe across the car", good + " }", R"([ { "carId": 1, "direction": "Left" } ])",
-         "level 1: tutorial step 0 (car 1 Left) names no car on the lot that drives that way", 2},
-        {"tutorial swipe on a car that has left", good + " }",
-         R"([ { "carId": 1, "direction": "Down" }, { "carId": 1, "direction": "Down" } ])",
-         "level 1: tutorial step 1 (car 1 Down) names no car on the lot that drives that way", 2},
+        // The car slides up to the obstacle instead of leaving the other way.
+        {"tutorial swipe off the best path",
+         R"({ "size": [5, 1], "obstacles": [[0, 4, 0, 0]], "movableObjects": [[0, 2, 0, 90]],
+            "optimalMoves": 1, "solution": [[0, "backward"]] })",
+         R"([ { "carId": 0, "direction": "Right" } ])",
+         "level 1: tutorial step 0 (car 0 Right) is not a move of a shortest solution", 2},
     };
     for (const auto& c : cases) {
         const std::string levels = Write("case.json", Database(c.second));
@@ -125,6 +124,27 @@ TEST(LevelToolValidate, NamesTheFailingLevelAndWhatIsWrong) {
     }
 }
 
+// The game's own loader refuses these as it loads, so the tool names them the way the game's log
+// does.
+TEST(LevelToolValidate, TutorialStepsThatCannotMoveTheirCarAreRefusedByTheLoader) {
+    const std::string levels = Write("steps.json", Database(std::string(kGoodSecond) + " }"));
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([ { "carId": 0, "direction": "Left" } ])", "steps[0]: car 0 Left: the car is blocked"},
+        {R"([ { "carId": 1, "direction": "Left" } ])",
+         "steps[0]: car 1 Left: the car has left the lot or does not drive"},
+        {R"([ { "carId": 1, "direction": "Down" }, { "carId": 1, "direction": "Down" } ])",
+         "steps[1]: car 1 Down: the car has left the lot"},
+    };
+    for (const auto& [steps, message] : cases) {
+        const ToolRun run =
+            Tool({"validate", levels, "--tutorials", Write("steps-tutorials.json", Tutorial(steps))});
+        EXPECT_EQ(run.code, 1) << steps;
+        EXPECT_NE(run.err.find(std::string("steps-tutorials.json: tutorial 0: ") + message),
+                  std::string::npos)
+            << run.err;
+    }
+}
+
 TEST(LevelToolValidate, AFileTheLoaderRejectsFailsWithItsMessage) {
     const std::string levels = Write("broken.json", Database(R"({ "size": [4, 4], "movableObjects": [] })"));
     const ToolRun run = Tool({"validate", levels});
@@ -132,6 +152,11 @@ TEST(LevelToolValidate, AFileTheLoaderRejectsFailsWithItsMessage) {
     EXPECT_NE(run.err.find("broken.json: level 1: movableObjects: a level needs at least one car"),
               std::string::npos)
         << run.err;
+
+    // A number beyond a double is the JSON library's range error, not a parse error.
+    const ToolRun huge = Tool({"validate", Write("huge.json", Database(R"({ "size": [1e400, 4] })"))});
+    EXPECT_EQ(huge.code, 1);
+    EXPECT_NE(huge.err.find("huge.json: malformed JSON"), std::string::npos) << huge.err;
 
     const std::string good = Write("good2.json", Database(std::string(kGoodSecond) + " }"));
     const ToolRun badTutorials =
@@ -146,6 +171,18 @@ TEST(LevelToolValidate, TheShippedLevelsAndTutorialsPass) {
     EXPECT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("level "), std::string::npos) << run.out;
     EXPECT_NE(run.LastLine().find("solvable, 0 failing"), std::string::npos) << run.out;
+}
+
+TEST(LevelToolStats, ASummaryShowsTheMeasuresAndTheTargetsASmallSetMisses) {
+    const ToolRun run =
+        Tool({"stats", Write("small.json", Database(std::string(kGoodSecond) + "}")), "--summary"});
+    EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_NE(run.out.find("stops per level (stops:levels) 0:2\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("exit waves per level (waves:levels) 2:2\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[missed] levels (at least 200): 2\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[missed] different stuck group sizes (at least 3): 0\n"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(Tool({"stats", "--summary", "--unknown"}).code, 2);
 }
 
 TEST(LevelTool, SolvePrintsTheMovesAsSwipes) {

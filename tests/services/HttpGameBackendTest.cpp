@@ -157,6 +157,38 @@ TEST_F(HttpGameBackendTest, RefusedCallsAnswerWithTheirErrorAndNeverInsideTheCal
     EXPECT_TRUE(server.Requests().empty()) << "no refused call reaches a server";
 }
 
+// Answers of the wrong shape are a failed or a plain login, never an error of the JSON library.
+TEST(HttpGameBackendAnswers, LoginAnswersOfTheWrongTypesAreReadSafely) {
+    const struct {
+        const char* body;
+        bool loggedIn;
+    } cases[] = {
+        {R"({"playerId": "p1", "sessionTicket": "t", "newlyCreated": "yes"})", true},
+        {R"({"playerId": "p1", "sessionTicket": "t", "newlyCreated": 1e400})", false},
+        {R"({"playerId": 7, "sessionTicket": "t", "newlyCreated": true})", false},
+        {R"(["p1", "t"])", false},
+    };
+    for (const auto& c : cases) {
+        engine::Runtime runtime;
+        auto http = std::make_unique<doubles::RecordingHttpClient>();
+        http->Answer(platform::Address("https://backend.test", "client/login-custom-id"), c.body);
+        platform::InstallHttpClient(runtime, std::move(http));
+        HttpGameBackend& backend = InstallHttpGameBackend(runtime, At("https://backend.test"));
+        engine::CaptureLog log;
+        std::optional<platform::BackendLogin> login;
+        bool failed = false;
+        backend.LoginWithCustomId(
+            "d", true, [&](const platform::BackendLogin& result) { login = result; },
+            [&](const platform::BackendError&) { failed = true; });
+        runtime.advance(0.1);
+        EXPECT_EQ(login.has_value(), c.loggedIn) << c.body;
+        EXPECT_EQ(failed, !c.loggedIn) << c.body;
+        if (login) {
+            EXPECT_FALSE(login->newlyCreated) << c.body;
+        }
+    }
+}
+
 TEST_F(HttpGameBackendTest, AServiceErrorCarriesItsStatusCodeMessageAndDetails) {
     LoopbackHttpServer server;
     server.server().Post("/client/login-custom-id", [](const httplib::Request&, httplib::Response& response) {

@@ -183,8 +183,8 @@ TEST(JsonRecord, WarningsNameWhereTheBadMemberSits) {
 TEST(JsonRecord, TextThatIsNotTheExpectedJsonIsRejectedAndTheOutputUntouched) {
     const std::vector<const char*> notARecord = {
         "", "{", R"({"count": })", "[1, 2]", R"("text")", "{\"title\": \"\xff\"}", "{} trailing",
-        // A number no double holds is the library's out-of-range error, not a syntax error.
-        R"({"count": 1e400})"};
+        // Beyond a double: the JSON library's range error, which is not a parse error.
+        R"({"count": 1e400})", R"({"count": -1e400})"};
     for (const char* json : notARecord) {
         Sample sample = Filled();
         CaptureLog log;

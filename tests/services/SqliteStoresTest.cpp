@@ -1,4 +1,6 @@
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -181,6 +183,42 @@ TEST(SqliteStores, AValueLoadedAsAnotherTypeGivesTheDefaultWithAWarning) {
     EXPECT_EQ(save.LoadInt("int", 0), 1);
 }
 
+// What another program (or a damaged file) may have left under our own type codes.
+TEST(SqliteStores, AStoredValueOutsideItsTypeGivesTheDefaultWithAWarning) {
+    TempDirectory dir;
+    SqliteDatabase db(dir.Path());
+    SqliteSaveDataStore save(db);
+    SqlitePreferencesStore prefs(db);
+    const std::string rows =
+        std::string("INSERT INTO ") + SqliteDatabase::kSaveDataTable +
+        " (key, kind, value) VALUES ('above', 1, 2147483648), ('below', 1, -2147483649), ('real', 1, 9e99),"
+        " ('text', 1, 'seven'), ('blob', 4, x'01'), ('huge', 2, 1e300), ('number', 3, 5);" +
+        "INSERT INTO " + SqliteDatabase::kPreferencesTable +
+        " (key, kind, value) VALUES ('settings_CoinsCountID', 1, 2147483648), ('text', 1, '12');";
+    ASSERT_EQ(sqlite3_exec(db.Handle(), rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+
+    struct Case {
+        const char* what;
+        std::function<bool()> givesDefault;
+    };
+    const std::vector<Case> cases = {
+        {"2^31 as an int", [&] { return save.LoadInt("above", 42) == 42; }},
+        {"below -2^31 as an int", [&] { return save.LoadInt("below", 42) == 42; }},
+        {"a real under an int", [&] { return save.LoadInt("real", 42) == 42; }},
+        {"a text under an int", [&] { return save.LoadInt("text", 42) == 42; }},
+        {"a blob under a bool", [&] { return save.LoadBool("blob", false) == false; }},
+        {"1e300 as a float", [&] { return save.LoadFloat("huge", 4.5f) == 4.5f; }},
+        {"a number under a string", [&] { return save.LoadString("number", "d") == "d"; }},
+        {"2^31 coins", [&] { return prefs.GetInt("settings_CoinsCountID", 100) == 100; }},
+        {"a text under a preference int", [&] { return prefs.GetInt("text", 42) == 42; }},
+    };
+    for (const Case& c : cases) {
+        CaptureLog log;
+        EXPECT_TRUE(c.givesDefault()) << c.what;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << c.what;
+    }
+}
+
 // The child saves keys 0, 1, 2, ... and reports each index once SaveInt has returned; it is killed
 // in the middle of the stream. Whatever it reported must be in the file.
 TEST(SqliteStores, EverySetThatReturnedSurvivesSigkill) {
@@ -320,19 +358,122 @@ TEST(SqliteStores, WhenTheDataDirectoryCannotBeMadeTheGameRunsOnMemory) {
     ExpectRunsOnMemory(dir.Path() / "file" / "data");
 }
 
+// Runs `check` in a child process, as the unprivileged user "nobody" when the tests run as root
+// (whom file permissions do not stop), and returns what it found wrong ("" for nothing).
+std::string InUnprivilegedChild(const std::function<std::string()>& check) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        return "no fork";
+    }
+    if (child == 0) {
+        close(fds[0]);
+        std::string problems;
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (nobody == nullptr || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
+                setuid(nobody->pw_uid) != 0) {
+                problems = "cannot become the user nobody";
+            }
+        }
+        if (problems.empty()) {
+            problems = check();
+        }
+        const ssize_t written = write(fds[1], problems.data(), problems.size());
+        _exit(written == static_cast<ssize_t>(problems.size()) ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string problems;
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) {
+        problems.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        problems += " (the child failed)";
+    }
+    return problems;
+}
+
+constexpr fs::perms kReadOnlyForAll = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kReadOnlyFolder =
+    kReadOnlyForAll | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+
 TEST(SqliteStores, InAReadOnlyDirectoryTheGameRunsOnMemory) {
     TempDirectory dir;
     const fs::path readOnly = dir.Path() / "read-only";
     fs::create_directory(readOnly);
-    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
-    const int probe = open((readOnly / "probe").c_str(), O_CREAT | O_WRONLY, 0600);
-    if (probe >= 0) {
-        close(probe);
-        fs::permissions(readOnly, fs::perms::owner_all);
-        GTEST_SKIP() << "this user can write to read-only directories";
-    }
-    ExpectRunsOnMemory(readOnly);
+    fs::permissions(dir.Path(), kReadOnlyFolder);
+    fs::permissions(readOnly, kReadOnlyFolder);
+    const std::string problems = InUnprivilegedChild([&readOnly] {
+        CaptureLog log;
+        SqliteDatabase db(readOnly);
+        SqliteSaveDataStore store(db);
+        store.SaveInt("CoinsCountID", 40);
+        std::string found;
+        found += db.InMemory() ? "" : "not in memory; ";
+        found += log.Contains(LogLevel::Error, "running on a database in memory") ? "" : "not said; ";
+        found += store.LoadInt("CoinsCountID", 0) == 40 ? "" : "a set is not kept for the run; ";
+        found += fs::exists(readOnly / SqliteDatabase::kFileName) ? "a file was made; " : "";
+        return found;
+    });
+    EXPECT_EQ(problems, "");
     fs::permissions(readOnly, fs::perms::owner_all);
+}
+
+// A store the player cannot write to (a read-only file, or folder) still holds their progress:
+// the game plays from it, says once that nothing will be saved, and never touches the file.
+TEST(SqliteStores, AStoreThatCannotBeWrittenIsPlayedFromItsSavedProgress) {
+    struct Case {
+        const char* what;
+        fs::perms file;
+        fs::perms folder;
+    };
+    const Case cases[] = {
+        {"read-only file", kReadOnlyForAll, fs::perms::all},
+        {"read-only file in a read-only folder", kReadOnlyForAll, kReadOnlyFolder},
+        {"writable file in a read-only folder", fs::perms::all, kReadOnlyFolder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDirectory dir;
+        const fs::path data = dir.Path() / "data";
+        {
+            SqliteDatabase db(data);
+            SqlitePreferencesStore(db).SetInt("settings_ActualLevelID", 7);
+            SqliteSaveDataStore(db).SaveInt("SpinnerCount", 2);
+        }
+        const fs::path file = data / SqliteDatabase::kFileName;
+        const std::string saved = ReadBytes(file);
+        fs::permissions(file, c.file);
+        fs::permissions(data, c.folder);
+        fs::permissions(dir.Path(), kReadOnlyFolder);
+        const std::string problems = InUnprivilegedChild([&data] {
+            CaptureLog log;
+            SqliteDatabase db(data);
+            SqlitePreferencesStore prefs(db);
+            SqliteSaveDataStore save(db);
+            std::string found;
+            found += prefs.GetInt("settings_ActualLevelID", 0) == 7 ? "" : "the level is not the saved one; ";
+            found += save.LoadInt("SpinnerCount", 0) == 2 ? "" : "the spins are not the saved ones; ";
+            prefs.SetInt("settings_ActualLevelID", 8);
+            found += prefs.GetInt("settings_ActualLevelID", 0) == 8 ? "" : "a set is not kept for the run; ";
+            found += log.Count(LogLevel::Error) == 1 && log.Contains(LogLevel::Error, "nothing will be saved")
+                         ? ""
+                         : "not said exactly once; ";
+            return found;
+        });
+        EXPECT_EQ(problems, "");
+        fs::permissions(data, fs::perms::owner_all);
+        EXPECT_EQ(ReadBytes(file), saved) << "the file is never written";
+        // A reader in a writable folder may make an empty log beside the file; nothing goes in it.
+        EXPECT_EQ(ReadBytes(file.string() + "-wal"), "");
+    }
 }
 
 }  // namespace

@@ -110,6 +110,42 @@ TEST(LevelGenerator, EachRingAddsAStop) {
     }
 }
 
+// Targets that ask for more than the stopper ring gives on its own: a high score on a small lot, or
+// more rings than fit side by side, are reached by moving pieces until the board has them.
+TEST(LevelGenerator, ReachesDeepTargetsOnSmallLots) {
+    const struct {
+        const char* name;
+        int width, height, cars, obstacles, stops, minWaves, minOrder;
+        double minScore;
+    } cases[] = {
+        {"6x6 scoring 25", 6, 6, 6, 2, 0, 0, 0, 25.0},
+        {"8x8 with three stops", 8, 8, 12, 12, 3, 0, 0, 0.0},
+        {"6x8 with two stops", 6, 8, 10, 8, 2, 0, 0, 0.0},
+        {"7x8 with two stops", 7, 8, 12, 8, 2, 0, 0, 0.0},
+        {"7x7 five waves deep", 7, 7, 10, 4, 0, 5, 4, 0.0},
+    };
+    for (const auto& c : cases) {
+        GeneratorTarget target = Target(c.width, c.height, c.cars, c.obstacles, c.stops > 0);
+        target.rings = c.stops;
+        target.minWaves = c.minWaves;
+        target.minOrder = c.minOrder;
+        target.minScore = c.minScore;
+        const std::optional<GeneratedLevel> level = LevelGenerator(11).Generate(target);
+        ASSERT_TRUE(level) << c.name;
+        const Difficulty& d = level->difficulty;
+        EXPECT_EQ(level->board.CarsOnLot(), c.cars) << c.name;
+        EXPECT_EQ(static_cast<int>(level->obstacles.size()), c.obstacles) << c.name;
+        EXPECT_GE(d.stopMoves, c.stops) << c.name;
+        EXPECT_GE(d.exitWaves, c.minWaves) << c.name;
+        EXPECT_GE(d.forcedOrder, c.minOrder) << c.name;
+        EXPECT_GE(d.score, c.minScore) << c.name;
+        EXPECT_TRUE(Replays(level->board, level->construction)) << c.name;
+        EXPECT_EQ(SolveBreadthFirst(level->board, SolveLimits{2'000'000}).OptimalMoves(),
+                  level->solution.OptimalMoves())
+            << c.name;
+    }
+}
+
 TEST(LevelGenerator, KeepsTheScoreInsideTheBandOrGivesUp) {
     GeneratorTarget target = Target(6, 6, 5, 2, false);
     target.minScore = 9.0;

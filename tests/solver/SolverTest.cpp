@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 namespace solver {
@@ -90,6 +91,14 @@ TEST(Solve, RejectsBoardsThatBreakTheRules) {
     outside.width = 1;
     EXPECT_EQ(Solve(outside).status, SolveStatus::InvalidBoard);
     EXPECT_FALSE(Solve(outside).error.empty());
+    // A lot past the largest the game plays would overflow the search's grid.
+    for (const int side : {kMaxBoardSide + 1, std::numeric_limits<int>::max()}) {
+        Board huge = BoardFromArt({"AA."}, {{'A', '>'}});
+        huge.width = side;
+        huge.height = side;
+        EXPECT_EQ(Solve(huge).status, SolveStatus::InvalidBoard) << side;
+        EXPECT_NE(Solve(huge).error.find("larger than 30 x 30"), std::string::npos) << side;
+    }
 }
 
 TEST(Solve, GivesUpWhenTheStateBudgetRunsOut) {

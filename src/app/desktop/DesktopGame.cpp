@@ -19,6 +19,7 @@
 #include "app/desktop/DesktopUrlOpener.h"
 #include "app/desktop/FramePacer.h"
 #include "engine/AdOverlay.h"
+#include "engine/AssetPath.h"
 #include "engine/FrameRate.h"
 #include "engine/Log.h"
 #include "engine/input/InputSystem.h"
@@ -71,7 +72,7 @@ struct Display {
         display->window = render::Window::Create(config);
         if (display->window) {
             display->renderer = render::Renderer::Create();
-            display->ui = render::UiRenderer::Create(assetsDir + "/ui");
+            display->ui = render::UiRenderer::Create(engine::AssetPathInside(assetsDir, "ui", kSource));
         }
         if (!display->renderer || !display->ui) {
             SayHowToGetAWindow();
@@ -107,7 +108,7 @@ struct Display {
 struct Host {
     GameSession& session;
     engine::ScreenMetrics* screen = nullptr;
-    const HeadlessApplication* application = nullptr;
+    HeadlessApplication* application = nullptr;
     std::unique_ptr<render::SdlInput> input;
 
     Host(GameSession& owner, const render::Window& window, bool followFocus) : session(owner) {
@@ -234,6 +235,27 @@ int RunScreenshot(GameSession& session, Display& display, Host& host, const Comm
     return render::SavePng(line.screenshotFile, target->Read()) ? 0 : 1;
 }
 
+// The bot plays in the window: every frame it steps is drawn and shown (at the display's pace
+// where it has vsync), and closing the window stops it as a quit of the game would.
+int RunAutoplay(GameSession& session, Display& display, Host& host, const CommandLine& line) {
+    engine::Runtime& runtime = session.runtime();
+    FrameTarget target(*display.window);
+    const engine::Runtime::SystemId drawing = runtime.AddSystem(engine::FramePhase::Render, 0, "window", [&] {
+        if (!host.PollEvents(*display.window)) {
+            host.application->Quit();
+            return;
+        }
+        if (target.Begin()) {
+            display.Draw(runtime, display.window->DrawableSize());
+            target.End();
+        }
+        display.window->Swap();
+    });
+    const int code = PlayAutoplay(session, line);
+    runtime.RemoveSystem(drawing);
+    return host.application->quitRequested() ? 0 : code;
+}
+
 // The game on the real clock until the window closes or the game quits.
 int RunInteractive(GameSession& session, Display& display, Host& host) {
     engine::Runtime& runtime = session.runtime();
@@ -303,6 +325,12 @@ int RunDesktopGame(const CommandLine& line) {
     }
     Host host(session, *display->window, !screenshot);
 
+    if (line.autoplayLevels && !script) {
+        if (const int code = RunAutoplay(session, *display, host, line); code != 0 || !screenshot) {
+            return code;
+        }
+        return RunScreenshot(session, *display, host, line);
+    }
     if (!script) {
         // A person at the window closes each ad with its close button.
         if (auto* ads = session.runtime().services().Get<services::SimulatedAdDevice>()) {

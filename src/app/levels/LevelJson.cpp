@@ -34,7 +34,9 @@ std::string GeneratedLevelJson(const solver::GeneratedLevel& level) {
     entry["difficulty"] = std::round(d.score * 10.0) / 10.0;
     entry["measures"] = {{"stops", d.stopMoves},
                          {"waves", d.exitWaves},
-                         {"forced", d.forcedMoves},
+                         {"order", d.forcedOrder},
+                         {"groups", d.stuckGroups},
+                         {"narrow", d.forcedMoves},
                          {"deadEnds", d.deadEndMoves},
                          {"wasteful", d.wastefulMoves},
                          {"reachable", d.reachableStates},

@@ -1,8 +1,9 @@
 #include "app/levels/LevelTool.h"
 
-#include "app/levels/LevelBoard.h"
 #include "app/levels/LevelJson.h"
+#include "app/levels/LevelSummary.h"
 #include "app/levels/LevelValidator.h"
+#include "kit/LevelBoard.h"
 #include "kit/LevelDatabaseLoader.h"
 #include "kit/TutorialDatabaseLoader.h"
 #include "solver/Canonical.h"
@@ -13,6 +14,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -24,9 +26,10 @@ namespace {
 constexpr const char* kUsage =
     "usage: zelbar-levels validate [FILE] [--tutorials FILE]\n"
     "       zelbar-levels solve FILE LEVEL\n"
-    "       zelbar-levels stats [FILE]\n"
+    "       zelbar-levels stats [FILE] [--summary]\n"
     "       zelbar-levels generate --seed N [--count K] [--width W] [--height H] [--cars C]\n"
-    "                              [--obstacles O] [--stop [--rings R]] [--min-score S] [--max-score S]\n";
+    "                              [--obstacles O] [--stop [--rings R]] [--min-waves W] [--min-order K]\n"
+    "                              [--min-score S] [--max-score S]\n";
 
 std::optional<int> ParseInt(const std::string& text) {
     int value = 0;
@@ -66,19 +69,34 @@ Loaded Load(const std::string& file, std::ostream& err) {
     return Loaded{std::move(result.database), file};
 }
 
+// Reads a command's `[FILE] [options]`: FILE may only come first; `option(i)` takes the option at
+// `i` (moving `i` past a value it reads) and says whether it knew it. False on anything unknown.
+bool ReadFileAndOptions(const std::vector<std::string>& args, std::string& file,
+                        const std::function<bool(size_t&)>& option) {
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i].rfind("--", 0) != 0 && i == 1) {
+            file = args[i];
+        } else if (!option(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int ValidateCommand(const std::vector<std::string>& args, const std::string& assetsDir, std::ostream& out,
                     std::ostream& err) {
     std::string file = assetsDir + "/levels/levels.json";
     std::optional<std::string> tutorialsFile;
-    for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--tutorials" && i + 1 < args.size()) {
-            tutorialsFile = args[++i];
-        } else if (args[i].rfind("--", 0) != 0 && i == 1) {
-            file = args[i];
-        } else {
-            err << kUsage;
-            return 2;
+    const bool known = ReadFileAndOptions(args, file, [&](size_t& i) {
+        if (args[i] != "--tutorials" || i + 1 >= args.size()) {
+            return false;
         }
+        tutorialsFile = args[++i];
+        return true;
+    });
+    if (!known) {
+        err << kUsage;
+        return 2;
     }
     const Loaded loaded = Load(file, err);
     if (!loaded.database) {
@@ -133,7 +151,7 @@ int SolveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
             << ")\n";
         return 1;
     }
-    solver::Board board = BoardOf(*level);
+    solver::Board board = kit::BoardOf(*level);
     const solver::SolveResult result = solver::Solve(board);
     if (!result.Solved()) {
         out << "level " << *id << ": " << solver::ToString(result.status) << "\n";
@@ -142,32 +160,54 @@ int SolveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     for (const solver::Move& move : result.moves) {
         out << "car " << move.carIndex << " "
             << (move.direction == solver::Direction::Forward ? "forward" : "backward") << " ("
-            << kit::ToString(SwipeOf(board, move)) << ")\n";
+            << kit::ToString(kit::SwipeOf(board, move)) << ")\n";
         solver::ApplyMove(board, move);
     }
     out << result.OptimalMoves() << " moves, " << result.statesExplored << " states explored\n";
     return 0;
 }
 
+std::string Joined(const std::vector<int>& values) {
+    std::string text;
+    for (int value : values) {
+        text += (text.empty() ? "" : ",") + std::to_string(value);
+    }
+    return text.empty() ? "-" : text;
+}
+
 int StatsCommand(const std::vector<std::string>& args, const std::string& assetsDir, std::ostream& out,
                  std::ostream& err) {
-    if (args.size() > 2) {
+    std::string file = assetsDir + "/levels/levels.json";
+    bool summary = false;
+    const bool known = ReadFileAndOptions(args, file, [&](size_t& i) {
+        summary = summary || args[i] == "--summary";
+        return args[i] == "--summary";
+    });
+    if (!known) {
         err << kUsage;
         return 2;
     }
-    const Loaded loaded = Load(args.size() == 2 ? args[1] : assetsDir + "/levels/levels.json", err);
+    const Loaded loaded = Load(file, err);
     if (!loaded.database) {
         return 1;
     }
-    out << "level size cars obstacles optimal states stops waves forced wasteful reachable difficulty "
-           "limit\n";
+    if (!summary) {
+        out << "level size cars obstacles optimal states stops waves order groups forced wasteful reachable "
+               "difficulty limit\n";
+    }
+    std::vector<LevelFigures> figures;
     int failing = 0;
     for (int id = 0; id < loaded.database->LevelsCount(); ++id) {
         const kit::Level& level = *loaded.database->GetLevel(id);
-        const solver::Board board = BoardOf(level);
+        const solver::Board board = kit::BoardOf(level);
         const solver::SolveResult solved = solver::Solve(board);
         const solver::Difficulty d = solver::MeasureDifficulty(board, solved);
         failing += solved.Solved() ? 0 : 1;
+        figures.push_back(LevelFigures{level.Size().x, level.Size().y, d, solved.Solved(),
+                                       level.MoveLimit ? level.CountMoveLimit : 0});
+        if (summary) {
+            continue;
+        }
         const std::string limit = level.MoveLimit    ? std::to_string(level.CountMoveLimit) + "m"
                                   : level.TimerLimit ? std::to_string(level.LimitTimeSecound) + "s"
                                                      : "-";
@@ -176,8 +216,12 @@ int StatsCommand(const std::vector<std::string>& args, const std::string& assets
             << (solved.Solved() ? std::to_string(d.optimalMoves)
                                 : std::string(solver::ToString(solved.status)))
             << " " << solved.statesExplored << " " << d.stopMoves << " " << d.exitWaves << " "
-            << d.forcedMoves << " " << d.wastefulMoves << " " << d.reachableStates
-            << (d.graphCapped ? "+" : "") << " " << Fixed(d.score, 1) << " " << limit << "\n";
+            << d.forcedOrder << " " << Joined(d.stuckGroups) << " " << d.forcedMoves << " " << d.wastefulMoves
+            << " " << d.reachableStates << (d.graphCapped ? "+" : "") << " " << Fixed(d.score, 1) << " "
+            << limit << "\n";
+    }
+    if (summary && !WriteSummary(figures, out)) {
+        return 1;
     }
     return failing == 0 ? 0 : 1;
 }
@@ -216,6 +260,10 @@ int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std
             target.obstacles = *value;
         } else if (name == "--rings" && value) {
             target.rings = *value;
+        } else if (name == "--min-waves" && value) {
+            target.minWaves = *value;
+        } else if (name == "--min-order" && value) {
+            target.minOrder = *value;
         } else if ((name == "--min-score" || name == "--max-score") && number) {
             (name == "--min-score" ? target.minScore : target.maxScore) = *number;
             ok = true;

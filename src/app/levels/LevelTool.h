@@ -3,7 +3,8 @@
 //
 //   validate [FILE] [--tutorials FILE]   every check of LevelValidator; exit code 1 on any failure
 //   solve FILE LEVEL                     a shortest solution, one move per line
-//   stats [FILE]                         size, pieces, optimum, states and difficulty per level
+//   stats [FILE] [--summary]             size, pieces, optimum, states and difficulty per level, or
+//                                        the measures and targets over the set
 //   generate [options] --seed N          new levels as JSON, one per line (see --help)
 //
 // FILE defaults to the shipped levels.json; the tutorials default to tutorials.json beside it.

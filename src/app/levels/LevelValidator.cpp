@@ -1,6 +1,6 @@
 #include "app/levels/LevelValidator.h"
 
-#include "app/levels/LevelBoard.h"
+#include "kit/LevelBoard.h"
 #include "solver/Canonical.h"
 #include "solver/Solver.h"
 
@@ -15,7 +15,7 @@ constexpr int kSecondsToDriveOff = 6;
 
 bool StoredSolutionClears(solver::Board board, const kit::Level& level) {
     for (const kit::SolutionMove& move : level.solution) {
-        const solver::MoveOutcome outcome = solver::ApplyMove(board, MoveOf(move));
+        const solver::MoveOutcome outcome = solver::ApplyMove(board, kit::MoveOf(move));
         if (outcome != solver::MoveOutcome::Slid && outcome != solver::MoveOutcome::Left) {
             return false;
         }
@@ -24,7 +24,7 @@ bool StoredSolutionClears(solver::Board board, const kit::Level& level) {
 }
 
 void CheckLevel(const kit::Level& level, LevelCheck& check) {
-    const solver::Board board = BoardOf(level);
+    const solver::Board board = kit::BoardOf(level);
     check.solved = solver::Solve(board);
     if (!check.solved.Solved()) {
         std::string problem = solver::ToString(check.solved.status);
@@ -57,13 +57,13 @@ void CheckLevel(const kit::Level& level, LevelCheck& check) {
 }
 
 void CheckTutorial(const kit::TutorialInfo& tutorial, LevelCheck& check) {
-    solver::Board board = BoardOf(tutorial.level());
+    solver::Board board = kit::BoardOf(tutorial.level());
     int remaining = check.solved.OptimalMoves();
     for (int i = 0; i < tutorial.StepsCount(); ++i) {
         const kit::TutorialInfo::TutorialStep step = tutorial.GetStep(i);
         const std::string name = "tutorial step " + std::to_string(i) + " (car " +
                                  std::to_string(step.carId) + " " + kit::ToString(step.direction) + ")";
-        const std::optional<solver::Move> move = MoveOfSwipe(board, step);
+        const std::optional<solver::Move> move = kit::MoveOfSwipe(board, step);
         if (!move) {
             check.problems.push_back(name + " names no car on the lot that drives that way");
             return;
@@ -111,7 +111,7 @@ ValidationReport Validate(const kit::LevelDatabase& database, const kit::Tutoria
         LevelCheck check;
         check.level = id;
         CheckLevel(level, check);
-        const auto [seen, added] = boards.emplace(solver::CanonicalForm(BoardOf(level)), id);
+        const auto [seen, added] = boards.emplace(solver::CanonicalForm(kit::BoardOf(level)), id);
         if (!added) {
             check.problems.push_back("the same board as level " + std::to_string(seen->second));
         }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetPath.h"
 #include "engine/Log.h"
 #include "engine/audio/OggVorbisLength.h"
 
@@ -52,6 +53,9 @@ ClipLibrary ClipLibrary::Load(const std::string& clipsJsonPath) {
             continue;
         }
         const std::string path = (folder / value.get<std::string>()).string();
+        if (!StaysInsideOrLog(path, folder, kSource)) {
+            continue;
+        }
         const std::optional<double> length = OggVorbisLength(path);
         if (!length) {
             // Still listed: the backend may decode what this reader does not understand.

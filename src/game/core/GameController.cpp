@@ -39,6 +39,11 @@ namespace {
 
 constexpr const char* kLogSource = "GameController";
 
+int SaturatedSum(int balance, long long change) {
+    return static_cast<int>(std::clamp<long long>(balance + change, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
 kit::CameraController* Camera() {
     return GameController::instance != nullptr
                ? kit::CameraController::Find(GameController::instance->scene())
@@ -310,9 +315,11 @@ platform::LanguageType GameController::Language() const {
 
 void GameController::CollectCoins(int amount) {
     // Remote rewards are clamped, yet many of them still must not wrap the balance round.
-    const long long sum = static_cast<long long>(CoinsCount()) + amount;
-    SetCoinsCount(static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    SetCoinsCount(SaturatedSum(CoinsCount(), amount));
+}
+
+void GameController::SpendCoins(int amount) {
+    SetCoinsCount(SaturatedSum(CoinsCount(), -static_cast<long long>(amount)));
 }
 
 const GameServices& GameController::Services() {

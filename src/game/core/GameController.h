@@ -124,10 +124,10 @@ public:
 
     // [Persisted values]
     static int CoinsCount() { return Setting(Key::CoinsCountID); }
-    // Saturates instead of wrapping round.
+    // Both saturate at the ends of int instead of wrapping round.
     static void CollectCoins(int amount);
     // No check here: callers check the balance first.
-    static void SpendCoins(int amount) { SetCoinsCount(CoinsCount() - amount); }
+    static void SpendCoins(int amount);
     static int CurrentLevelId() { return Setting(Key::CurrentLevelID); }
     static int ActualLevelId() { return Setting(Key::ActualLevelID); }
     static int CarsSkinId() { return Setting(Key::CarSkinID); }

@@ -5,6 +5,7 @@
 
 #include <stb_image.h>
 
+#include "engine/AssetPath.h"
 #include "engine/Log.h"
 #include "render/art/IconArt.h"
 #include "render/art/LogoArt.h"
@@ -106,7 +107,9 @@ const Sprite* SpriteLibrary::Find(const std::string& name) {
             engine::Log::Warning(kSource, "the sprite name \"" + name + "\" is not a plain relative path");
         } else {
             const std::string path = folder_ + "/" + name + ".png";
-            image = LoadPng(path);
+            if (engine::StaysInsideOrLog(path, folder_, kSource)) {
+                image = LoadPng(path);
+            }
             if (image.Empty()) {
                 engine::Log::Warning(kSource, "no sprite \"" + name + "\": cannot read " + path);
             }

@@ -71,21 +71,27 @@ std::optional<AccountStore::Account> PostgresBackendStore::LogIn(const std::stri
                                                                  const std::string& ticketHash,
                                                                  std::int64_t now, std::int64_t expiresAt) {
     std::vector<std::string> parameters = {customId, Number(now), ticketHash, Number(expiresAt)};
-    if (create) {
-        parameters.push_back(newPlayerId);
-    }
     PostgresConnectionPool::Lease connection = pool_.Acquire();
-    // Safe to send twice, so it is sent again on a connection found dropped: a first attempt that
-    // did reach the database made this same player (under this same new id) and this same session
-    // (its ticket is new and random, so only that attempt can hold its digest).
-    const PostgresResult found =
-        connection->ExecuteRetryingStale((create ? kLogInOrCreate : kLogIn).c_str(), parameters);
+    // Each statement is safe to send twice, so it is sent again on a connection found dropped: a
+    // first attempt that did reach the database made this same player (under this same new id)
+    // and this same session (its ticket is new and random, so only that attempt can hold its
+    // digest). A known player, the common case, is looked up first: the statement that may create
+    // one writes the player's row again even when it is there.
+    const PostgresResult known = connection->ExecuteRetryingStale(kLogIn.c_str(), parameters);
+    if (known.Rows() > 0) {
+        return Account{known.Text(0, 0), false};
+    }
+    if (!create) {
+        return std::nullopt;
+    }
+    parameters.push_back(newPlayerId);
+    const PostgresResult found = connection->ExecuteRetryingStale(kLogInOrCreate.c_str(), parameters);
     if (found.Rows() == 0) {
         return std::nullopt;
     }
     // Player ids are random: the one this login offered comes back only when it made the player.
     const std::string playerId = found.Text(0, 0);
-    return Account{playerId, create && playerId == newPlayerId};
+    return Account{playerId, playerId == newPlayerId};
 }
 
 std::optional<std::string> PostgresBackendStore::PlayerOfTicket(const std::string& ticketHash,

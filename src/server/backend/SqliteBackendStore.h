@@ -2,10 +2,12 @@
 // The backend's accounts and prize requests in one SQLite database file of their own.
 //
 // The file runs in WAL mode with synchronous=FULL: a call returns only after its commit is on
-// disk, so an answer the server sent is never lost to a killed process or a power cut. Calls from
-// the server's many request threads take turns on one connection; each write is one
-// BEGIN IMMEDIATE transaction, and other processes on the same file wait for it (busy timeout)
-// rather than fail. Values reach SQL only as bound parameters.
+// disk, so an answer the server sent is never lost to a killed process or a power cut. The
+// server's many request threads write on one connection, whose BEGIN IMMEDIATE transactions
+// each carry the writes that arrived during the commit before (SqliteGroupCommit), so one wait
+// for the disk serves them all; other processes on the same file wait for the write lock (busy
+// timeout) rather than fail. Reads go through a second connection, which sees only what is
+// committed (SqliteReadConnections, several side by side). Values reach SQL only as bound parameters.
 //
 // Unlike the game's own database, a file that cannot be opened or migrated is not replaced: the
 // constructor throws StoreError and the server does not start on someone else's data.
@@ -13,7 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,6 +24,9 @@
 struct sqlite3;
 
 namespace server::backend {
+
+class SqliteGroupCommit;
+class SqliteReadConnections;
 
 class SqliteBackendStore final : public BackendStore {
 public:
@@ -48,8 +53,9 @@ private:
     void Execute(const char* sql);
     void Migrate();
 
-    std::mutex mutex_;
-    sqlite3* db_ = nullptr;
+    sqlite3* db_ = nullptr;  // every write, through writes_
+    std::unique_ptr<SqliteGroupCommit> writes_;
+    std::unique_ptr<SqliteReadConnections> readers_;
 };
 
 }  // namespace server::backend

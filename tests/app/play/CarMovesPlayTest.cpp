@@ -1,9 +1,7 @@
 // Cars moved by real swipes on the real scene: a crash puts the car back on the grid, and two cars
 // that take the same road leave one after the other.
 //
-// Level id 2 (4 x 5): car 0 stands upright in column 1 (rows 2-3) with car 2 lying across row 4
-// right behind it; car 1 stands in column 3 (rows 0-2, nose down) above an obstacle in row 3;
-// cars 0 and 1 both leave by the top road.
+// The board is the test's own (app/FixtureAssets.h, kTwoRoadLevel).
 
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 #include <string>
 
 #include "PlayedGame.h"
+#include "app/FixtureAssets.h"
 #include "engine/Transform.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelObjectsSpawner.h"
@@ -19,10 +18,10 @@
 namespace app {
 namespace {
 
+using testing::FixtureAssets;
 using testing::PlayedGame;
 using testing::Plays;
-
-constexpr int kTwoRoadLevel = 2;
+using testing::TwoRoadLevelFile;
 
 bool OnTheGrid(const kit::MovableController& car) {
     const engine::Vector3 cell = car.transform().Position() - car.Offset();
@@ -32,8 +31,9 @@ bool OnTheGrid(const kit::MovableController& car) {
 // Swiped into its neighbour, a car crashes, bumps and snaps back to where it stood; into an
 // obstacle it gives the obstacle's sound and does not count as a crash.
 TEST(CarMovesPlay, CrashLeavesTheCarOnTheGrid) {
-    PlayedGame game;
-    game.ResumeAt(kTwoRoadLevel);
+    const FixtureAssets assets(TwoRoadLevelFile());
+    PlayedGame game(7u, assets.Path());
+    game.ResumeAt(0);
     game.Run(std::string(testing::kFirstTap) + "state");
     kit::MovableController& car = *game::LevelObjectsSpawner::GetCar(0);
     const engine::Vector3 start = car.transform().Position();
@@ -64,8 +64,9 @@ TEST(CarMovesPlay, CrashLeavesTheCarOnTheGrid) {
 // just after car 0 (column 1) has turned onto it, and waits, with its horn, for car 0 to pass;
 // both leave and the level is won.
 TEST(CarMovesPlay, SecondCarOnTheRoadWaitsItsTurn) {
-    PlayedGame game;
-    game.ResumeAt(kTwoRoadLevel);
+    const FixtureAssets assets(TwoRoadLevelFile());
+    PlayedGame game(7u, assets.Path());
+    game.ResumeAt(0);
     game.Run(testing::kFirstTap);
     kit::MovableController& first = *game::LevelObjectsSpawner::GetCar(0);
     kit::MovableController& second = *game::LevelObjectsSpawner::GetCar(1);

@@ -57,6 +57,8 @@ public:
     explicit PlayedGame(unsigned seed = 7u) : game_(seed) {}
     // A launch on the data folder `dataDir`: a second PlayedGame on it is the next launch.
     explicit PlayedGame(const std::string& dataDir) : game_(7u, "", "", dataDir) {}
+    // On the levels of `assets` (a FixtureAssets folder), which must outlive the game.
+    PlayedGame(unsigned seed, const std::string& assetsDir) : game_(seed, "", "", "", assetsDir) {}
 
     // Plays `script` and returns the last state line (the script should end with `state`). A
     // command the game cannot carry out ends the test with a failure naming the line.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "PlayedGame.h"
+#include "app/FixtureAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -143,10 +144,11 @@ TEST(WinPlay, ASkipWhoseVideoNeverCameLeavesTheWinItsCoins) {
 
 // The HUD's replay button is still sliding away when the last car has left; a tap on it then must
 // not bring the won level's cars back onto the win screen, nor leave them standing on the next
-// level's lot. Level id 2 has no limits, so its first move slides the replay button in.
+// level's lot. The two-road board has no limits, so its first move slides the replay button in.
 TEST(WinPlay, ReplayTappedAsTheLevelIsWonDoesNothing) {
-    PlayedGame game;
-    game.ResumeAt(2);
+    const testing::FixtureAssets assets(testing::TwoRoadLevelFile());
+    PlayedGame game(7u, assets.Path());
+    game.ResumeAt(0);
     game.Run(std::string(testing::kFirstTap) +
              "swipe-car 2 right\nadvance 0.5\nswipe-car 1 up\nadvance 4\nswipe-car 0 up");
     for (int frame = 0; frame < 600 && !game::GameController::WinStage(); ++frame) {
@@ -159,7 +161,7 @@ TEST(WinPlay, ReplayTappedAsTheLevelIsWonDoesNothing) {
     EXPECT_EQ(game.StandingCars(), 0);
 
     const nlohmann::json next = game.Run("down 270 300\nup 270 300\nadvance 2.5\nstate");
-    EXPECT_EQ(next["CurrentLevelID"], 3);
+    EXPECT_EQ(next["CurrentLevelID"], 1);
     EXPECT_EQ(game.StandingCars(), game::LevelObjectsSpawner::MovablesCount());
 }
 

@@ -88,6 +88,21 @@ TEST_F(ClipListFile, EntriesThatLeaveTheFolderOrAreNotPathsAreSkipped) {
     EXPECT_EQ(library.Get("ok")->path(), (folder_.Path() / "fine.ogg").string());
 }
 
+// A link in the audio folder is followed only as far as the folder goes.
+TEST_F(ClipListFile, AClipReachedThroughALinkThatLeavesTheFolderIsSkipped) {
+    services::TempDirectory elsewhere;
+    std::ofstream(elsewhere.Path() / "secret.ogg") << "not for the game";
+    std::ofstream(folder_.Path() / "inside.ogg") << "ours";
+    std::filesystem::create_directory_symlink(elsewhere.Path(), folder_.Path() / "effects");
+    std::filesystem::create_symlink(folder_.Path() / "inside.ogg", folder_.Path() / "alias.ogg");
+    CaptureLog log;
+    const ClipLibrary library =
+        ClipLibrary::Load(Write(R"({"out": "effects/secret.ogg", "alias": "alias.ogg"})"));
+    EXPECT_FALSE(library.Contains("out"));
+    EXPECT_TRUE(library.Contains("alias"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "effects/secret.ogg: refused: it leads outside the folder"));
+}
+
 TEST_F(ClipListFile, TheLengthReaderRejectsFilesThatAreNotOggVorbis) {
     const std::string notOgg = Write("OggS but not really a page");
     EXPECT_FALSE(OggVorbisLength(notOgg).has_value());

@@ -108,8 +108,14 @@ TEST_F(GameControllerStore, CoinsAreWrittenThroughAndCallersGuardTheBalance) {
 
 TEST_F(GameControllerStore, CoinSumsSaturateInsteadOfWrappingRound) {
     GameController::CollectCoins(std::numeric_limits<int>::max());
-    GameController::CollectCoins(1'000'000);
+    GameController::CollectCoins(6);
     EXPECT_EQ(GameController::CoinsCount(), std::numeric_limits<int>::max());
+    GameController::SpendCoins(std::numeric_limits<int>::min());
+    EXPECT_EQ(GameController::CoinsCount(), std::numeric_limits<int>::max());
+    for (int i = 0; i < 3; ++i) {
+        GameController::SpendCoins(std::numeric_limits<int>::max());
+    }
+    EXPECT_EQ(GameController::CoinsCount(), std::numeric_limits<int>::min());
 }
 
 TEST_F(GameControllerStore, SaveDataPropertiesReadTheStoreAtEachAccess) {

@@ -39,7 +39,8 @@ TEST(PostgresStore, ADroppedConnectionIsOpenedAgainAndAMissingDatabaseIsA503) {
     const std::string name = server.Column("SELECT current_database()");
     PostgresConnection(ThePostgresCluster().Address("postgres"))
         .Execute(("DROP DATABASE \"" + name + "\" WITH (FORCE)").c_str());
-    const std::string login = Json{{"titleId", kGameTitleId}, {"customId", "device"}, {"createAccount", true}}.dump();
+    const std::string login =
+        Json{{"titleId", kGameTitleId}, {"customId", "device"}, {"createAccount", true}}.dump();
     for (const auto& [path, body] :
          {std::pair{"/client/inventory", std::string("{}")}, std::pair{"/client/add-currency", add},
           std::pair{"/client/login-custom-id", login}}) {

@@ -1,12 +1,18 @@
 // The server over real HTTP on loopback: the static files with their tags, types and CORS
 // headers, paths that try to leave the content folder, the body limit, the rate limit, the
-// country check and the probe page.
+// country check, the probe page and a burst of new connections.
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +175,45 @@ TEST_F(ServerHttp, RoutesRegisteredBeforeBindingComeBeforeTheFiles) {
     thread.join();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->body, "a route");
+}
+
+// Players arrive in bursts; a connection the system has no room to queue is dropped and reaches
+// the player as a stall of seconds. Before Listen() nothing is accepted, so every connection
+// below must fit in the queue.
+TEST_F(ServerHttp, ABurstOfNewConnectionsIsQueuedNotDropped) {
+    options_.port = 0;
+    Server server(options_);
+    const int port = server.Bind();
+    ASSERT_GT(port, 0);
+    constexpr int kBurst = 64;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<pollfd> connections;
+    for (int i = 0; i < kBurst; ++i) {
+        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_GE(fd, 0);
+        connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        connections.push_back({fd, POLLOUT, 0});
+    }
+    // A dropped handshake is tried again after a second and dropped again: two seconds tell.
+    int connected = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (connected < kBurst && std::chrono::steady_clock::now() < deadline) {
+        poll(connections.data(), connections.size(), 100);
+        connected = 0;
+        for (const pollfd& connection : connections) {
+            int error = -1;
+            socklen_t length = sizeof error;
+            getsockopt(connection.fd, SOL_SOCKET, SO_ERROR, &error, &length);
+            connected += (connection.revents & POLLOUT) != 0 && error == 0 ? 1 : 0;
+        }
+    }
+    for (const pollfd& connection : connections) {
+        close(connection.fd);
+    }
+    EXPECT_EQ(connected, kBurst);
 }
 
 }  // namespace

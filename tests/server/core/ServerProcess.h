@@ -19,6 +19,8 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int Port() const { return port_; }
+    // The process id while it runs (for reading its use of the machine from /proc), else -1.
+    pid_t Pid() const { return pid_; }
     // "http://127.0.0.1:<port><path>" ("https" for a server started with a certificate).
     std::string Address(const std::string& path) const;
 
