@@ -15,7 +15,7 @@ out=build/fuzz
 
 bash scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j 4
+cmake --build --preset fuzz -j "$((cores < 4 ? cores : 4))"
 
 mkdir -p "$out/artifacts" "$out/logs"
 
@@ -41,6 +41,11 @@ make_seeds() {
     done
 }
 
+# One figure of the statistics libFuzzer prints at the end of the log `$2`.
+final_stat() {
+    sed -n "s/^stat::$1: *//p" "$2"
+}
+
 # Runs one program; its last line of output says how it went.
 run_one() {
     local program="$1" dict="$2"
@@ -50,11 +55,10 @@ run_one() {
     [ "$dict" = - ] || options+=(-dict="fuzz/$dict")
     mkdir -p "$out/corpus/$program"
     if "$out/fuzz/fuzz_$program" "${options[@]}" "$out/corpus/$program" "$out/seeds/$program" >"$log" 2>&1; then
-        local runs cov
-        runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
-        cov="$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1)"
-        printf 'fuzz: %-20s ok      %s runs in %s s, %s, corpus %s\n' "$program" "$runs" "$seconds" "$cov" \
-            "$(ls "$out/corpus/$program" | wc -l)"
+        printf 'fuzz: %-20s ok      %s runs in %s s (%s/s), %s, corpus %s, peak %s MB\n' "$program" \
+            "$(final_stat number_of_executed_units "$log")" "$seconds" "$(final_stat average_exec_per_sec "$log")" \
+            "$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1)" "$(ls "$out/corpus/$program" | wc -l)" \
+            "$(final_stat peak_rss_mb "$log")"
     else
         printf 'fuzz: %-20s FAILED  see %s\n' "$program" "$log"
         grep -m 3 -E 'ERROR:|SUMMARY:|Test unit written' "$log" | sed 's/^/fuzz:     /'
