@@ -3,9 +3,10 @@
 //   - the sample lot's 3D pass at the game's 540 x 960 portrait size, with and without 4x
 //     multisampling, and the UI pass over it with a HUD's worth of panels and text; each
 //     iteration waits for the GPU (glFinish), so the time is the whole frame;
-//   - the real Game scene on its largest level at 1080 x 1920 with 4x multisampling: the CPU time
-//     of one frame on the main thread, the game's update and the draw submission (the GPU's own
-//     work is waited for outside the measured time);
+//   - the real Game scene on its largest level at 1080 x 1920, with 4x multisampling and without:
+//     the CPU time of one frame on the main thread, the game's update and the draw submission
+//     (the GPU's own work is waited for outside the measured time), and the game's own part of
+//     it alone (the update and reading the scene, no GL);
 //   - the time from the zelbar program's start to its first frame on the screen (its own log
 //     line), starting the program afresh each iteration.
 // Runs without a display under SDL_VIDEODRIVER=offscreen (set here when nothing is set).
@@ -20,14 +21,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
-#include "app/SceneState.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
+#include "app/LargestLevelInPlay.h"
 #include "app/desktop/DesktopGame.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -42,14 +42,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawList.h"
-#include "game/level/LevelObjectsSpawner.h"
-#include "kit/Level.h"
-#include "kit/PrefsSettings.h"
 #include "render/Gl.h"
 #include "render/MeshLibrary.h"
 #include "render/OffscreenTarget.h"
 #include "render/Renderer.h"
 #include "render/SampleLot.h"
+#include "render/SceneMeshes.h"
 #include "render/SceneRenderer.h"
 #include "render/Window.h"
 #include "render/ui/UiRenderer.h"
@@ -171,91 +169,96 @@ void BM_SampleLotFrameWithHud(benchmark::State& state) {
 }
 BENCHMARK(BM_SampleLotFrameWithHud)->Unit(benchmark::kMillisecond);
 
-// The level of the database with the most cells (the most pieces among equals).
-int LargestLevel(const kit::LevelDatabase& levels) {
-    int best = 0;
-    long bestCells = -1;
-    std::size_t bestPieces = 0;
-    for (int i = 0; i < levels.LevelsCount(); ++i) {
-        const kit::Level& level = *levels.GetLevel(i);
-        const long cells = static_cast<long>(level.Size().x) * level.Size().y;
-        const std::size_t pieces = level.MovableObjects().size() + level.Obstacles().size();
-        if (cells > bestCells || (cells == bestCells && pieces > bestPieces)) {
-            best = i;
-            bestCells = cells;
-            bestPieces = pieces;
-        }
+constexpr glm::ivec2 kPhone{1080, 1920};
+
+// A fresh session on its own data folder with the largest level in play; the folder goes with it.
+class LargestLevelSession {
+public:
+    LargestLevelSession()
+        : data_(std::filesystem::temp_directory_path() / ("zelbar-bench-render-" + std::to_string(getpid()))),
+          session_(Options(data_)),
+          level_(app::StartLargestLevelInPlay(session_, kPhone, error_)) {}
+    ~LargestLevelSession() { std::filesystem::remove_all(data_); }
+
+    app::GameSession& session() { return session_; }
+    int level() const { return level_; }  // < 0 when it did not start
+    const std::string& error() const { return error_; }
+
+private:
+    static app::SessionOptions Options(const std::filesystem::path& data) {
+        std::filesystem::remove_all(data);
+        app::SessionOptions options;
+        options.dataDir = data.string();
+        options.seed = 1;
+        return options;
     }
-    return best;
-}
+
+    engine::CaptureLog quiet_;
+    std::filesystem::path data_;
+    std::string error_;
+    app::GameSession session_;
+    int level_;
+};
 
 void BM_LargestLevelFrameCpu(benchmark::State& state) {
     if (GlWindow() == nullptr) {
         state.SkipWithError("no OpenGL context");
         return;
     }
-    constexpr glm::ivec2 kPhone{1080, 1920};
-    engine::CaptureLog quiet;
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("zelbar-bench-render-" + std::to_string(getpid()));
-    std::filesystem::remove_all(data);
-    {
-        app::SessionOptions options;
-        options.dataDir = data.string();
-        options.seed = 1;
-        app::GameSession session(options);
-        const int level = LargestLevel(session.levelDatabase());
-        session.settings().SetInt(kit::PrefsSettings::Key::CurrentLevelID, level);
-        session.settings().SetInt(kit::PrefsSettings::Key::ActualLevelID, level);
-        engine::ScreenMetrics* screen = session.runtime().services().Get<engine::ScreenMetrics>();
-        if (screen == nullptr) {
-            screen = &session.runtime().services().Emplace<engine::ScreenMetrics>();
-        }
-        screen->SetSize(kPhone.x, kPhone.y);
-        app::InstallHeadlessHost(session);
-        app::StartGameScene(session, "en");
-        // Past the first launch's popups, then the first tap; the pieces bounce in.
-        app::StateReporter reporter(session);
-        std::FILE* sink = std::fopen("/dev/null", "w");
-        app::ScriptRunner runner(session, reporter, sink);
-        const int code = runner.Run(app::ParseScript("advance 0.5\nclick onEnClick\nadvance 1\n"
-                                                     "click onClickCloseTutorial\nadvance 1\n"
-                                                     "down 540 1000\nup 540 1000\nadvance 3\n")
-                                        .commands);
-        std::fclose(sink);
-        if (code != app::ScriptRunner::kDone || game::LevelObjectsSpawner::InMapCars() == 0) {
-            state.SkipWithError(("the level did not start: " + runner.error()).c_str());
-            return;
-        }
-        render::MeshLibrary meshes(render::SkinCatalog::LoadFolder(session.assetsDir() + "/skins"));
-        const std::unique_ptr<render::Renderer> renderer = render::Renderer::Create();
-        const std::unique_ptr<render::UiRenderer> ui =
-            render::UiRenderer::Create(session.assetsDir() + "/ui");
-        const std::unique_ptr<render::OffscreenTarget> target = render::OffscreenTarget::Create(kPhone, 4);
-        render::SceneRenderer sceneRenderer(*renderer, meshes);
-        engine::Runtime& runtime = session.runtime();
-        auto frame = [&] {
-            runtime.Frame(1.0 / 60.0);
-            target->Bind();
-            sceneRenderer.Collect(runtime.scene());
-            sceneRenderer.Draw(kPhone);
-            ui->Draw(engine::CollectUIDrawList(runtime.scene()), kPhone, &sceneRenderer.Camera());
-        };
-        frame();  // uploads meshes, sprites and glyphs once
-        glFinish();
-        for (auto _ : state) {
-            frame();
-            state.PauseTiming();
-            glFinish();
-            state.ResumeTiming();
-        }
-        state.counters["level"] = level + 1;
-        state.counters["draw_calls"] = renderer->Stats().drawCalls;
-        state.counters["ui_draw_calls"] = ui->Stats().drawCalls;
+    LargestLevelSession game;
+    if (game.level() < 0) {
+        state.SkipWithError(game.error().c_str());
+        return;
     }
-    std::filesystem::remove_all(data);
+    app::GameSession& session = game.session();
+    render::MeshLibrary meshes(render::SkinCatalog::LoadFolder(session.assetsDir() + "/skins"));
+    const std::unique_ptr<render::Renderer> renderer = render::Renderer::Create();
+    const std::unique_ptr<render::UiRenderer> ui = render::UiRenderer::Create(session.assetsDir() + "/ui");
+    const std::unique_ptr<render::OffscreenTarget> target =
+        render::OffscreenTarget::Create(kPhone, static_cast<int>(state.range(0)));
+    render::SceneRenderer sceneRenderer(*renderer, meshes);
+    engine::Runtime& runtime = session.runtime();
+    auto frame = [&] {
+        runtime.Frame(1.0 / 60.0);
+        target->Bind();
+        sceneRenderer.Collect(runtime.scene());
+        sceneRenderer.Draw(kPhone);
+        ui->Draw(engine::CollectUIDrawList(runtime.scene()), kPhone, &sceneRenderer.Camera());
+    };
+    frame();  // uploads meshes, sprites and glyphs once
+    glFinish();
+    for (auto _ : state) {
+        frame();
+        state.PauseTiming();
+        glFinish();
+        state.ResumeTiming();
+    }
+    state.counters["level"] = game.level() + 1;
+    state.counters["draw_calls"] = renderer->Stats().drawCalls;
+    state.counters["triangles"] = renderer->Stats().triangles;
+    state.counters["ui_draw_calls"] = ui->Stats().drawCalls;
 }
-BENCHMARK(BM_LargestLevelFrameCpu)->Unit(benchmark::kMillisecond);
+// With 4x multisampling (what the window asks for) and without.
+BENCHMARK(BM_LargestLevelFrameCpu)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The game's own part of that frame, without GL: the update, and reading the scene into what the
+// two passes draw.
+void BM_LargestLevelGameCpu(benchmark::State& state) {
+    LargestLevelSession game;
+    if (game.level() < 0) {
+        state.SkipWithError(game.error().c_str());
+        return;
+    }
+    engine::Runtime& runtime = game.session().runtime();
+    std::vector<render::SceneMesh> shown;
+    for (auto _ : state) {
+        runtime.Frame(1.0 / 60.0);
+        benchmark::DoNotOptimize(render::CollectSceneMeshes(runtime.scene(), shown));
+        benchmark::DoNotOptimize(engine::CollectUIDrawList(runtime.scene()));
+    }
+    state.counters["pieces"] = static_cast<double>(shown.size());
+}
+BENCHMARK(BM_LargestLevelGameCpu)->Unit(benchmark::kMicrosecond);
 
 // Starts zelbar in its window and waits for its "first frame on screen" line, then closes it.
 // The milliseconds it reports, or a negative number when it never showed a frame.

@@ -4,13 +4,22 @@
 # so their warnings never stop the build. -Wnull-dereference is left out: at -O3 gcc 12 reports
 # it inside the standard library's own containers, where no null pointer exists. For the same
 # reason gcc's -Wrestrict stays a warning: at -O3 gcc 12 reports overlapping copies inside
-# std::string's own concatenation (char_traits.h), which would stop the Release build.
+# std::string's own concatenation (char_traits.h), which would stop the Release build. Its
+# -Warray-bounds twin (a memcpy "out of the bounds" of a std::string in the same concatenation)
+# is hidden as a system header's only without precompiled headers: gcc 12 loses that state for the
+# standard headers it reads from a precompiled one, so it stays a warning too.
 function(zelbar_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual
                                            -Wimplicit-fallthrough -Werror
-                                           $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)
+                                           $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict -Wno-error=array-bounds>)
 endfunction()
+
+# The standard headers most of our files include, precompiled once per target (with GoogleTest
+# and the JSON library for the tests). A precompiled header is seen by every file of its target,
+# so -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON is the build that shows a file missing an include.
+set(ZELBAR_STANDARD_HEADERS <algorithm> <functional> <map> <memory> <optional> <string> <string_view>
+                            <utility> <vector>)
 
 # One static library per layer, made of every source file in its folder (recursively).
 # Adding a file to a layer needs no edit here; CONFIGURE_DEPENDS re-globs at build time.
@@ -19,6 +28,7 @@ function(zelbar_layer_library target folder)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${folder}/*.h")
   if(sources)
     add_library(${target} STATIC ${sources} ${headers})
+    target_precompile_headers(${target} PRIVATE ${ZELBAR_STANDARD_HEADERS})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     zelbar_warnings(${target})
   else()
@@ -48,6 +58,16 @@ function(zelbar_layer_tests target folder)
     return()
   endif()
   add_executable(${target} ${sources})
+  # GoogleTest, the JSON library and the standard containers, parsed once for all the test
+  # binaries (the first one makes the precompiled header, the others reuse it: the macros
+  # they define apart, such as ZELBAR_PROGRAM, appear in none of those headers).
+  get_property(pch_owner GLOBAL PROPERTY ZELBAR_TEST_PCH_OWNER)
+  if(pch_owner)
+    target_precompile_headers(${target} REUSE_FROM ${pch_owner})
+  else()
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> ${ZELBAR_STANDARD_HEADERS})
+    set_property(GLOBAL PROPERTY ZELBAR_TEST_PCH_OWNER ${target})
+  endif()
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${target} PRIVATE ${layer_UNPARSED_ARGUMENTS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE ZELBAR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"

@@ -8,7 +8,7 @@ packages=(
   cmake g++ ninja-build pkg-config git
   # libraries
   libsqlite3-dev nlohmann-json3-dev libglm-dev libfribidi-dev libfreetype-dev
-  libsdl2-dev libsdl2-mixer-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libstb-dev
+  libsdl2-dev libsdl2-mixer-dev libsamplerate0-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libstb-dev
   # zelbar-server's PostgreSQL store (libpq), and the server its tests start a cluster of
   libpq-dev postgresql-15
   # tests and benchmarks

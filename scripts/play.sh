@@ -18,7 +18,8 @@ has_switch() {
   local name=$1
   shift
   for argument in "$@"; do
-    [ "$argument" = "$name" ] && return 0
+    # The game takes an option's value after '=' as well (--autoplay=3).
+    [ "${argument%%=*}" = "$name" ] && return 0
   done
   return 1
 }

@@ -2,6 +2,8 @@
 # Installs what is missing, builds, and runs every test.
 #   scripts/test.sh          the development build
 #   scripts/test.sh asan     the AddressSanitizer + UndefinedBehaviorSanitizer build
+# Under CI=true a skipped test fails the run: there every test must run, and one that skips
+# (no display, no OpenGL, a permission check beaten by root) would hide what it is there to catch.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,4 +11,14 @@ preset="${1:-dev}"
 bash scripts/install-deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
-ctest --preset "$preset" -j "$(nproc)"
+log="build/$preset/ctest-output.txt"
+ctest --preset "$preset" -j "$(nproc)" | tee "$log"
+case "${CI:-}" in
+  "" | false | 0) ;;
+  *)
+    if grep -qE '^\s+[0-9]+ - .* \(Skipped\)$' "$log"; then
+      echo "test.sh: under CI=true no test may skip; the tests listed above as Skipped did not run" >&2
+      exit 1
+    fi
+    ;;
+esac

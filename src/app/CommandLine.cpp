@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "engine/OptionArgument.h"
 #include "game/ads/IabHelper.h"
 
 #include <cstdlib>
@@ -143,28 +144,41 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
              long n = 0;
              return ParseInt(v, 1, 1000, n) && ((line.fontSize = static_cast<int>(n)), true);
          }},
+        {"--log-level",
+         [&](const std::string& v) { return (line.logLevel = engine::LogLevelNamed(v)).has_value(); }},
+        {"--log-file",
+         [&](const std::string& v) {
+             line.logFile = v;
+             return !v.empty();
+         }},
+    };
+    const std::map<std::string, bool*> flags = {
+        {"--headless", &line.headless}, {"--developer", &line.developer},
+        {"--help", &line.help},         {"-h", &line.help},
+        {"--version", &line.version},
     };
 
     for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--headless") {
-            line.headless = true;
-        } else if (argument == "--developer") {
-            line.developer = true;
-        } else if (argument == "--help" || argument == "-h") {
-            line.help = true;
+        const engine::OptionArgument option = engine::SplitOptionArgument(arguments[i]);
+        const std::string argument(option.name);
+        if (auto flag = flags.find(argument); flag != flags.end()) {
+            if (option.value) {
+                result.error = argument + " takes no value";
+                return result;
+            }
+            *flag->second = true;
         } else if (auto it = withValue.find(argument); it != withValue.end()) {
-            if (i + 1 >= arguments.size()) {
+            if (!option.value && i + 1 >= arguments.size()) {
                 result.error = argument + " needs a value";
                 return result;
             }
-            const std::string& value = arguments[++i];
+            const std::string value = option.value ? std::string(*option.value) : arguments[++i];
             if (!it->second(value)) {
                 result.error = "bad value for " + argument + ": '" + value + "'";
                 return result;
             }
         } else {
-            result.error = "unknown argument: '" + argument + "'";
+            result.error = "unknown argument: '" + arguments[i] + "'";
             return result;
         }
     }
@@ -183,7 +197,9 @@ const char* CommandLineUsage() {
            "              [--market GooglePlay|CafeBazaar|Myket|AppleStore]\n"
            "              [--script FILE] [--seed N] [--autoplay N] [--screenshot FILE [--frames N]]\n"
            "              [--window WxH] [--render-scale F] [--developer]\n"
-           "       zelbar --display-text TEXT --lang fa|en [--width PIXELS] [--font-size N]\n";
+           "              [--log-level debug|info|warning|error] [--log-file FILE]\n"
+           "       zelbar --display-text TEXT --lang fa|en [--width PIXELS] [--font-size N]\n"
+           "       zelbar --help (-h) | --version\n";
 }
 
 std::string ResolveDataDir(const std::string& dataDir) {
@@ -196,6 +212,52 @@ std::string ResolveCacheDir(const std::string& cacheDir, const std::string& sett
     }
     return !settingsCacheDir.empty() ? settingsCacheDir
                                      : PlayerDir("XDG_CACHE_HOME", ".cache", "zelbar-cache");
+}
+
+std::string CommandLineHelp() {
+    return std::string(CommandLineUsage()) +
+           "\n"
+           "Zelbar, the parking puzzle: in a window, or with --headless on a virtual clock without one.\n"
+           "\n"
+           "  --headless              play without a window, on a virtual clock\n"
+           "  --data-dir DIR          where progress is kept (default $XDG_DATA_HOME/zelbar,\n"
+           "                          else ~/.local/share/zelbar)\n"
+           "  --assets-dir DIR        the game's assets: levels, sounds, fonts, interface\n"
+           "  --settings FILE         server addresses and ad keys laid over assets/config/settings.json\n"
+           "  --cache-dir DIR         the downloads' cache (default the settings' cacheDir, else\n"
+           "                          $XDG_CACHE_HOME/zelbar, else ~/.cache/zelbar)\n"
+           "  --lang fa|en            the interface's language (default the saved choice)\n"
+           "  --market NAME           the store the build targets: GooglePlay, CafeBazaar, Myket or\n"
+           "                          AppleStore (default the settings')\n"
+           "  --script FILE           play the scripted input of FILE (docs/scripting.md)\n"
+           "  --seed N                the random seed, so a run can be played again alike\n"
+           "  --autoplay N            the built-in solver plays N levels and prints each result\n"
+           "  --screenshot FILE       save the window as a PNG picture after --frames and exit\n"
+           "  --frames N              frames before the screenshot (default 120: past the logo)\n"
+           "  --window WxH            the window's size in points (default 540x960)\n"
+           "  --render-scale F        draw F times the window's pixels, as a high-DPI screen does\n"
+           "  --developer             open the developer panel (level jumps) on every start\n"
+           "  --display-text TEXT     print the code points a label draws for the stored text TEXT\n"
+           "  --width PIXELS          with --display-text: the label's width (default 0, no wrapping)\n"
+           "  --font-size N           with --display-text: the font size (default 32)\n"
+           "  --log-level LEVEL       debug, info, warning or error: the least important lines kept\n"
+           "                          (default $ZELBAR_LOG_LEVEL, else info)\n"
+           "  --log-file FILE         the log file (default $XDG_STATE_HOME/zelbar/zelbar.log, else\n"
+           "                          ~/.local/state/zelbar/zelbar.log)\n"
+           "  --help, -h              this text\n"
+           "  --version               the program's version\n"
+           "\n"
+           "An option's value may follow it as the next word or after '=' (--seed=7).\n"
+           "Without a display, run it under xvfb-run (xvfb-run -a zelbar ...) or with --headless.\n";
+}
+
+std::string CommandLineVersion() {
+    return std::string("zelbar ") + ZELBAR_VERSION + "\n";
+}
+
+std::string ResolveLogFile(const std::string& logFile) {
+    return !logFile.empty() ? logFile
+                            : PlayerDir("XDG_STATE_HOME", ".local/state", "zelbar-state") + "/zelbar.log";
 }
 
 }  // namespace app

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
+
 namespace app {
 
 struct CommandLine {
     bool headless = false;
     std::string dataDir;       // empty: $XDG_DATA_HOME/zelbar (or ~/.local/share/zelbar)
-    std::string assetsDir;     // empty: the build's default asset folder
+    std::string assetsDir;     // empty: beside the program or under its prefix (app/assets/AssetsFolder.h)
     std::string settingsFile;  // --settings FILE: laid over assets/config/settings.json
     std::string cacheDir;      // --cache-dir DIR; empty: the settings' cacheDir, else $XDG_CACHE_HOME/zelbar
     std::string lang;          // "fa" or "en"; empty: the saved choice
@@ -32,7 +34,12 @@ struct CommandLine {
     std::optional<std::string> displayText;
     float width = 0.0f;  // 0: no wrapping
     int fontSize = 32;
+    // --log-level: the least important lines kept, on the console and in the log file; nothing:
+    // $ZELBAR_LOG_LEVEL, else info.
+    std::optional<engine::LogLevel> logLevel;
+    std::string logFile;  // --log-file FILE; empty: zelbar.log in the state folder (ResolveLogFile)
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {
@@ -42,6 +49,7 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
 
+// The short form, for a usage error on standard error.
 const char* CommandLineUsage();
 
 // The data folder the stores live in: `dataDir` when given, else $XDG_DATA_HOME/zelbar,
@@ -51,5 +59,15 @@ std::string ResolveDataDir(const std::string& dataDir);
 // The folder of the HTTP response cache: `cacheDir` (the command line's) when given, else
 // `settingsCacheDir` (the settings file's), else $XDG_CACHE_HOME/zelbar, else $HOME/.cache/zelbar.
 std::string ResolveCacheDir(const std::string& cacheDir, const std::string& settingsCacheDir);
+
+// What --help prints: the usage and every option with what it does.
+std::string CommandLineHelp();
+
+// What --version prints: "zelbar " and the version, one line.
+std::string CommandLineVersion();
+
+// The log file: `logFile` when given, else $XDG_STATE_HOME/zelbar/zelbar.log, else
+// $HOME/.local/state/zelbar/zelbar.log.
+std::string ResolveLogFile(const std::string& logFile);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/DisplayTextCommand.h"
 
+#include "app/assets/AssetsFolder.h"
 #include "engine/Log.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Utf8.h"
@@ -16,7 +17,7 @@ int RunDisplayText(const CommandLine& line) {
         engine::Log::Error("DisplayText", "no text given (--display-text TEXT)");
         return 1;
     }
-    const std::string assetsDir = line.assetsDir.empty() ? ZELBAR_DEFAULT_ASSETS_DIR : line.assetsDir;
+    const std::string assetsDir = AssetsDirOrFound(line.assetsDir);
     engine::FontLibrary fonts(assetsDir + "/fonts");
     const engine::Font* font = fonts.Get(engine::FontLibrary::kRegular);
     if (font == nullptr) {

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/CommandLine.h"
+#include "app/assets/AssetsFolder.h"
 #include "engine/AssetPath.h"
 #include "engine/Log.h"
 #include "kit/GameConfigurationsLoader.h"
@@ -21,10 +22,6 @@ namespace app {
 
 namespace {
 
-std::string AssetsDirOrDefault(const std::string& assetsDir) {
-    return assetsDir.empty() ? std::string(ZELBAR_DEFAULT_ASSETS_DIR) : assetsDir;
-}
-
 std::string Asset(const std::string& assetsDir, const char* relative) {
     return engine::AssetPathInside(assetsDir, relative, "GameSession");
 }
@@ -32,7 +29,7 @@ std::string Asset(const std::string& assetsDir, const char* relative) {
 }  // namespace
 
 GameSession::GameSession(const SessionOptions& options)
-    : assetsDir_(AssetsDirOrDefault(options.assetsDir)),
+    : assetsDir_(AssetsDirOrFound(options.assetsDir)),
       buildSettings_(
           services::LoadBuildSettings(Asset(assetsDir_, "config/settings.json"), options.settingsFile)),
       market_(options.market.empty() ? buildSettings_.market : options.market),

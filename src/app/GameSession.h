@@ -31,7 +31,7 @@ namespace app {
 
 struct SessionOptions {
     std::string dataDir;    // resolved already (see ResolveDataDir)
-    std::string assetsDir;  // empty: the build's asset folder
+    std::string assetsDir;  // empty: the one found beside the running program (app/assets/AssetsFolder.h)
     std::optional<unsigned> seed;
     std::string market = {};        // the store the build targets (IabHelper's market); empty: the settings'
     std::string settingsFile = {};  // laid over assets/config/settings.json; empty: none

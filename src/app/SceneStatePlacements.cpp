@@ -188,13 +188,16 @@ Json DrawnOver(const std::vector<engine::UIDrawItem>& drawn, const engine::GameO
     return over;
 }
 
-// The shown input fields under `popup`, each by name with its rectangle.
+// The shown input fields under `popup`, each by name with its rectangle, whether it has the
+// keyboard and how many bytes it holds (never what: a field may hold a phone number).
 Json FieldsOn(const engine::GameObject& popup, const engine::ScreenMetrics& metrics) {
     Json fields = Json::array();
     for (const engine::InputField* field : popup.GetComponentsInChildren<engine::InputField>()) {
         const engine::RectTransform* rect = field->gameObject().GetComponent<engine::RectTransform>();
         if (rect != nullptr && field->isActiveAndEnabled() && Shown(field->gameObject())) {
-            Json entry = {{"name", field->gameObject().name()}};
+            Json entry = {{"name", field->gameObject().name()},
+                          {"focused", field->isFocused()},
+                          {"length", field->text().size()}};
             entry.update(Placement(rect->ScreenRect(), metrics));
             fields.push_back(std::move(entry));
         }

@@ -20,6 +20,8 @@ LogSink* currentSink = &standardErrorSink;
 
 const char* ToString(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:
@@ -28,6 +30,19 @@ const char* ToString(LogLevel level) {
             return "error";
     }
     return "?";
+}
+
+std::optional<LogLevel> LogLevelNamed(std::string_view name) {
+    for (const LogLevel level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error}) {
+        if (name == ToString(level)) {
+            return level;
+        }
+    }
+    return std::nullopt;
+}
+
+void Log::Debug(std::string_view source, std::string_view text) {
+    Write(LogLevel::Debug, source, text);
 }
 
 void Log::Info(std::string_view source, std::string_view text) {

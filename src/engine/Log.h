@@ -1,18 +1,24 @@
 #pragma once
-// Diagnostic log: info, warning and error lines, each with the place it comes from.
+// Diagnostic log: debug, info, warning and error lines, each with the place it comes from.
 //
-// Lines go to one sink at a time. The default sink writes to standard error; tests install a
-// CaptureLog, which keeps the lines for assertions and keeps provoked errors off the console.
+// Lines go to one sink at a time. The default sink writes to standard error; the game program
+// installs its own (the console and a log file, filtered by level); tests install a CaptureLog,
+// which keeps the lines for assertions and keeps provoked errors off the console. Debug lines are
+// the program's own detail beyond the game's fixed texts, for a player's bug report.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// In rising order of importance: a level filter keeps a level and the ones after it.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 const char* ToString(LogLevel level);
+// The level that ToString names ("debug", "info", "warning", "error"); nothing for another word.
+std::optional<LogLevel> LogLevelNamed(std::string_view name);
 
 struct LogLine {
     LogLevel level;
@@ -28,6 +34,7 @@ public:
 
 class Log {
 public:
+    static void Debug(std::string_view source, std::string_view text);
     static void Info(std::string_view source, std::string_view text);
     static void Warning(std::string_view source, std::string_view text);
     static void Error(std::string_view source, std::string_view text);

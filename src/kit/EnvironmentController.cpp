@@ -170,6 +170,9 @@ void EnvironmentController::StartBlend(float from, float to) {
 // [SECTION] Win
 
 void EnvironmentController::ShowWinPanel(const Level& level, int coins) {
+    // An earlier win may still owe coins (a multiplied rain still falling when this level was
+    // won): they are paid before this win's count starts over.
+    CreditOutstandingCoins();
     winAmountOfCoins = coins;
     creditedCoins_ = 0;
     additionalCoinsAnimation = false;

@@ -22,7 +22,9 @@
 // what has not been credited yet for this win. The multiplied-coins reward raises
 // winAmountOfCoins and rains more; when that rain is gathered the difference is credited, so a
 // level that paid 6 and was multiplied pays 30 in all. An environment destroyed while coins are
-// still owed (the scene torn down during the rain) credits them then.
+// still owed (the scene torn down during the rain) credits them then, and so does the next win
+// before it starts its own count. What a killed run never credited is the game's to pay at its
+// next start (EnvironmentHooks::CollectCoins).
 
 #include <array>
 #include <memory>

@@ -56,7 +56,10 @@ public:
     virtual void NextLevel() = 0;
 
     // [Coins]
-    // Add `amount` coins to the player's persisted balance.
+    // Credit `amount` of the coins the win on screen owes to the player's persisted balance.
+    // Each coin of a win is credited once; the game keeps what is still owed beside
+    // the balance, so that coins a run never credited (it was killed during the rain) are paid
+    // at its next start.
     virtual void CollectCoins(int amount) = 0;
     // The win panel's multiplied-coins button: ask for the rewarded video that multiplies the
     // payout.

@@ -118,6 +118,11 @@ public:
     // game time far faster than a server can answer, and would otherwise play on as if offline.
     virtual void AwaitNetwork(double /*seconds*/) {}
 
+    // Drops what the persistent cache holds for `address`: a cache-only answer that turned out
+    // unusable (a captive portal's page where a picture was asked for) would otherwise be served
+    // from the cache on every later launch instead of being asked for again.
+    virtual void ForgetCached(std::string_view /*address*/) {}
+
     // The requests Get made since the previous call, oldest first, finished or not, for the
     // state report. Only the latest kRequestLogSize are kept between calls, so a run that never
     // asks holds on to no more than that.

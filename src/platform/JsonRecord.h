@@ -15,8 +15,10 @@
 // Reading is forgiving, because the files come from servers and old saves: members the record does
 // not know are ignored, a missing member leaves its field as it was, and a member (or an array
 // element, or a map entry) of the wrong type is left empty with a warning. Only text that is not
-// JSON at all, or a top level of the wrong kind, fails the read; the output is then untouched and
-// an error is logged.
+// JSON at all (a number out of every type's range included), or a top level of the wrong kind,
+// fails the read; the output is then untouched and an error is logged. A downloaded answer that has
+// a last good copy to fall back on asks for `rejectWrongTypes`: a member of the wrong type then
+// fails the read too, rather than a half-read record replacing the good one.
 //
 // The JSON side lives in services/: this header only declares the entry points it defines.
 
@@ -25,6 +27,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -32,6 +35,8 @@ namespace platform {
 struct RecordOptions {
     // A member "Name" also matches the field "name"; an exact match wins when both exist.
     bool caseInsensitive = false;
+    // A member, element or entry of the wrong type fails the whole read (with the warnings).
+    bool rejectWrongTypes = false;
 };
 
 class RecordVisitor;
@@ -147,18 +152,29 @@ bool ReadJson(std::string_view json, JsonRoot root, const RecordOptions& options
 std::string WriteJson(JsonRoot root, const std::function<void(RecordVisitor&)>& visit);
 
 // Fills `out` from `json`; false (with an error logged, `out` untouched) when the text is not JSON
-// or not an object.
+// or not an object (or, with rejectWrongTypes, has a member of the wrong type).
 template <Record T>
 bool ReadRecord(std::string_view json, T& out, RecordOptions options = {}) {
-    return ReadJson(json, JsonRoot::Record, options, [&out](RecordVisitor& v) { out.VisitFields(v); });
+    T read = out;
+    if (!ReadJson(json, JsonRoot::Record, options, [&read](RecordVisitor& v) { read.VisitFields(v); })) {
+        return false;
+    }
+    out = std::move(read);
+    return true;
 }
 
 // Replaces `out` with the records of a top-level JSON array; false (with an error logged, `out`
-// untouched) when the text is not JSON or not an array.
+// untouched) when the text is not JSON or not an array (or, with rejectWrongTypes, has a member of
+// the wrong type).
 template <Record T>
 bool ReadRecordArray(std::string_view json, std::vector<T>& out, RecordOptions options = {}) {
-    return ReadJson(json, JsonRoot::RecordArray, options,
-                    [&out](RecordVisitor& v) { v.Field(kRootArrayMember, out); });
+    std::vector<T> read;
+    if (!ReadJson(json, JsonRoot::RecordArray, options,
+                  [&read](RecordVisitor& v) { v.Field(kRootArrayMember, read); })) {
+        return false;
+    }
+    out = std::move(read);
+    return true;
 }
 
 // Writing only reads the fields; VisitFields takes them by reference because one member list

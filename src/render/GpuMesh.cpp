@@ -41,9 +41,12 @@ GpuMesh::~GpuMesh() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void GpuMesh::Draw() const {
+void GpuMesh::Bind() const {
     glBindVertexArray(vertexArray_);
-    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+}
+
+void GpuMesh::DrawInstances(int count) const {
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, count);
 }
 
 }  // namespace render

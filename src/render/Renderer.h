@@ -3,13 +3,19 @@
 // with a sky/ground ambient, and a soft dark blob on the ground under every piece that casts
 // a shadow (cheap, and what a mobile puzzle needs: it seats the pieces on the lot).
 //
+// Pieces that show the same mesh are drawn together, one instanced call per mesh, and all the
+// shadows in one more: a frame's calls grow with the kinds of piece on the lot, not their number.
+//
 // A frame: BeginFrame (clears), Draw (the world), then whatever is layered on top — the UI
 // pass draws after Draw into the same framebuffer with its own pixel projection — and the
 // caller swaps or reads the target. Needs a current OpenGL 3.3 / ES 3.0 context.
 
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -38,7 +44,7 @@ struct Lighting {
 
 struct FrameStats {
     int drawCalls = 0;
-    int triangles = 0;
+    int triangles = 0;  // every instance's, shadows included
 };
 
 class Renderer {
@@ -56,12 +62,37 @@ public:
     const FrameStats& Stats() const { return stats_; }
 
 private:
+    // What the instance buffers hold per piece; the shaders' attribute locations follow them.
+    struct MeshInstance {
+        glm::mat4 model;
+        glm::mat3 normalMatrix;
+        glm::vec3 tint;
+    };
+    struct ShadowInstance {
+        glm::mat4 model;  // onto the ground, at the blob's centre
+        glm::vec3 shape;  // half width, half depth, corner radius
+    };
+    struct Batch {
+        const GpuMesh* mesh;
+        std::size_t first;  // into meshInstances_
+        std::size_t count;
+    };
+
     Renderer() = default;
+    // Groups the items by mesh into the instance records of this frame.
+    void GatherInstances(const std::vector<DrawItem>& items, glm::vec3 toLight);
 
     std::unique_ptr<ShaderProgram> lit_;
     std::unique_ptr<ShaderProgram> shadow_;
     unsigned quadArray_ = 0;
     unsigned quadBuffer_ = 0;
+    unsigned meshInstanceBuffer_ = 0;
+    unsigned shadowInstanceBuffer_ = 0;
+    // Kept from frame to frame so that a frame allocates nothing once the lot has been seen.
+    std::vector<Batch> batches_;
+    std::unordered_map<const GpuMesh*, std::size_t> batchOfMesh_;
+    std::vector<MeshInstance> meshInstances_;
+    std::vector<ShadowInstance> shadowInstances_;
     glm::ivec2 viewport_{1};
     FrameStats stats_;
 };

@@ -1,51 +1,25 @@
 #include "render/SceneRenderer.h"
 
 #include "engine/Camera.h"
-#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/render/MeshRenderer.h"
 #include "render/MeshLibrary.h"
+#include "render/SceneMeshes.h"
 
 namespace render {
-namespace {
-
-// Depth-first from the roots, so that `camera` ends up the first active one in scene order.
-void CollectObject(const engine::GameObject& object, MeshLibrary& meshes, std::vector<DrawItem>& items,
-                   const engine::Camera*& camera) {
-    if (!object.activeInHierarchy()) {
-        return;
-    }
-    if (camera == nullptr) {
-        const engine::Camera* own = object.GetComponent<engine::Camera>();
-        camera = own != nullptr && own->isActiveAndEnabled() ? own : nullptr;
-    }
-    for (const engine::MeshRenderer* renderer : object.GetComponents<engine::MeshRenderer>()) {
-        if (!renderer->IsDrawn()) {
-            continue;
-        }
-        DrawItem item;
-        item.mesh = meshes.Find(renderer->meshId());
-        if (item.mesh == nullptr) {
-            continue;
-        }
-        item.model = object.transform().LocalToWorldMatrix();
-        item.tint = glm::vec3(renderer->color());
-        item.castShadow = renderer->castShadow();
-        items.push_back(item);
-    }
-    for (const engine::Transform* child : object.transform().Children()) {
-        CollectObject(child->gameObject(), meshes, items, camera);
-    }
-}
-
-}  // namespace
 
 void SceneRenderer::Collect(const engine::Scene& scene) {
+    const engine::Camera* camera = CollectSceneMeshes(scene, shown_);
     items_.clear();
-    const engine::Camera* camera = nullptr;
-    for (const engine::GameObject* root : scene.RootObjects()) {
-        CollectObject(*root, meshes_, items_, camera);
+    for (const SceneMesh& shown : shown_) {
+        DrawItem item;
+        item.mesh = meshes_.Find(*shown.meshId);
+        if (item.mesh != nullptr) {
+            item.model = shown.model;
+            item.tint = shown.tint;
+            item.castShadow = shown.castShadow;
+            items_.push_back(item);
+        }
     }
     hasCamera_ = camera != nullptr;
     if (!hasCamera_) {

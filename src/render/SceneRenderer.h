@@ -1,6 +1,6 @@
 #pragma once
-// Draws an engine scene: every active, visible MeshRenderer at its object's world transform,
-// seen through the scene's first active Camera.
+// Draws an engine scene: what CollectSceneMeshes finds, seen through the scene's first active
+// Camera.
 //
 // Update and draw stay apart: after the frame's update, Collect reads the scene into a draw
 // list (the only place the renderer looks at game objects); Draw then renders that list and
@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include "render/Renderer.h"
+#include "render/SceneMeshes.h"
 
 namespace engine {
 class Scene;
@@ -37,6 +38,7 @@ public:
 private:
     Renderer& renderer_;
     MeshLibrary& meshes_;
+    std::vector<SceneMesh> shown_;
     std::vector<DrawItem> items_;
     RenderCamera camera_;
     glm::vec3 background_{0.0f};

@@ -33,10 +33,10 @@ void AddIfMissing(engine::Runtime& runtime, Args&&... args) {
 }
 
 // Under the kit's interface, so the kit's pieces find it; a test may have put a fake there.
-template <class Interface, class Implementation>
-void AddHooksIfMissing(engine::Runtime& runtime) {
+template <class Interface, class Implementation, class... Args>
+void AddHooksIfMissing(engine::Runtime& runtime, Args&... args) {
     if (runtime.services().Get<Interface>() == nullptr) {
-        runtime.services().Add<Interface>(std::make_unique<Implementation>());
+        runtime.services().Add<Interface>(std::make_unique<Implementation>(args...));
     }
 }
 
@@ -62,7 +62,7 @@ void AddMissingServices(const GameSceneContext& context) {
     AddIfMissing<UiLibrary>(runtime, engine::AssetPathInside(context.assetsDir, "ui", kLogSource));
 
     AddHooksIfMissing<kit::LevelHooks, game::LevelControllerHooks>(runtime);
-    AddHooksIfMissing<kit::EnvironmentHooks, game::EnvironmentHooksImpl>(runtime);
+    AddHooksIfMissing<kit::EnvironmentHooks, game::EnvironmentHooksImpl>(runtime, runtime);
     AddHooksIfMissing<kit::StoreHooks, game::StoreHooksImpl>(runtime);
     AddHooksIfMissing<kit::UIControllerHooks, game::GameUIControllerHooks>(runtime);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/OptionArgument.h"
 #include "server/NetworkAddress.h"
 
 namespace server {
@@ -84,7 +85,9 @@ std::string ServerHelpText() {
            std::string(backend::kGameTitleId) +
            ")\n"
            "  --help                 this text\n"
-           "  --version              the program's version\n";
+           "  --version              the program's version\n"
+           "\n"
+           "An option's value may follow it as the next word or after '=' (--threads=4).\n";
 }
 
 ParsedCommandLine ParseServerOptions(const std::vector<std::string>& arguments) {
@@ -127,7 +130,11 @@ ParsedCommandLine ParseServerOptions(const std::vector<std::string>& arguments) 
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
+        const engine::OptionArgument option = engine::SplitOptionArgument(arguments[i]);
+        const std::string argument(option.name);
+        if (option.value && !withValue.contains(argument)) {
+            return Error(argument + " takes no value, or is unknown");
+        }
         if (argument == "--help" || argument == "-h") {
             parsed.outcome = ParsedCommandLine::Outcome::PrintAndExit;
             parsed.text = ServerHelpText();
@@ -146,11 +153,12 @@ ParsedCommandLine ParseServerOptions(const std::vector<std::string>& arguments) 
         if (setter == withValue.end()) {
             return Error("unknown option " + argument);
         }
-        if (i + 1 == arguments.size()) {
+        if (!option.value && i + 1 == arguments.size()) {
             return Error(argument + " needs a value");
         }
-        if (!setter->second(arguments[++i])) {
-            return Error("bad value for " + argument + ": " + arguments[i]);
+        const std::string value = option.value ? std::string(*option.value) : arguments[++i];
+        if (!setter->second(value)) {
+            return Error("bad value for " + argument + ": " + value);
         }
     }
 

@@ -207,6 +207,10 @@ void CurlHttpClient::AwaitNetwork(double seconds) {
     curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(seconds * 1000.0), nullptr);
 }
 
+void CurlHttpClient::ForgetCached(std::string_view address) {
+    Cache().Forget(address);
+}
+
 void CurlHttpClient::Poll() {
     if (transfers_.empty()) {
         return;

@@ -42,6 +42,7 @@ public:
                                                     platform::HttpRequestKind kind) override;
     void Poll() override;
     void AwaitNetwork(double seconds) override;
+    void ForgetCached(std::string_view address) override;
 
     std::size_t InFlight() const { return transfers_.size(); }
 

@@ -135,6 +135,18 @@ void HttpResponseCache::Store(std::string_view address, int status, std::string_
     }
 }
 
+void HttpResponseCache::Forget(std::string_view address) {
+    if (db_ == nullptr) {
+        return;
+    }
+    remove_.BindText(1, address);
+    if (remove_.Step() != SQLITE_DONE) {
+        engine::Log::Warning(kLogSource,
+                             "dropping " + platform::MaskedAddress(address) + ": " + Describe(db_));
+    }
+    remove_.Reset();
+}
+
 std::int64_t HttpResponseCache::TotalSize() {
     if (db_ == nullptr) {
         return 0;

@@ -40,6 +40,8 @@ public:
     // Keeps `body` under `address` (replacing what it held), then evicts down to the size limit.
     // A body larger than the whole limit is not kept.
     void Store(std::string_view address, int status, std::string_view body);
+    // Drops the entry for `address`, if there is one.
+    void Forget(std::string_view address);
 
     std::int64_t TotalSize();
     bool InMemory() const { return inMemory_; }

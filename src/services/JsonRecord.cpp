@@ -45,6 +45,11 @@ bool ReadJson(std::string_view json, JsonRoot root, const RecordOptions& options
     }
     services::JsonRecordReader reader(document, options);
     visit(reader);
+    if (options.rejectWrongTypes && reader.WrongTypes() > 0) {
+        engine::Log::Error(kLogSource, "cannot read JSON: " + std::to_string(reader.WrongTypes()) +
+                                           " member(s) of the wrong type");
+        return false;
+    }
     return true;
 }
 

@@ -261,7 +261,8 @@ std::string JsonRecordReader::PathOf(std::string_view name) const {
 }
 
 void JsonRecordReader::WarnWrongType(const std::string& path, const nlohmann::json& node,
-                                     const char* expected) const {
+                                     const char* expected) {
+    ++wrongTypes_;
     engine::Log::Warning(kLogSource, "member \"" + path + "\" is " + node.type_name() + ", expected " +
                                          expected + "; left empty");
 }

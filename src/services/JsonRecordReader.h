@@ -19,6 +19,9 @@ public:
     // `root` must be an object and must outlive the reader.
     JsonRecordReader(const nlohmann::json& root, platform::RecordOptions options);
 
+    // Members, elements and entries of the wrong type met so far.
+    int WrongTypes() const { return wrongTypes_; }
+
 private:
     void Value(std::string_view name, int& value) override;
     void Value(std::string_view name, float& value) override;
@@ -51,11 +54,12 @@ private:
     const nlohmann::json* Find(std::string_view name) const;
     // Where `name` sits in the document, for log lines: "items[2].Name".
     std::string PathOf(std::string_view name) const;
-    void WarnWrongType(const std::string& path, const nlohmann::json& node, const char* expected) const;
+    void WarnWrongType(const std::string& path, const nlohmann::json& node, const char* expected);
     void Enter(const nlohmann::json& node, std::string path);
     void Leave();
 
     platform::RecordOptions options_;
+    int wrongTypes_ = 0;
     std::vector<const nlohmann::json*> nodes_;  // the current object (or array) is last
     std::vector<std::string> path_;             // the full path of each entered node but the root
 };

@@ -35,7 +35,7 @@ inline constexpr const char* kTwoRoadLevel = R"({"size": [4, 5], "obstacles": [[
 class FixtureAssets {
 public:
     explicit FixtureAssets(const std::string& levelFile) {
-        const std::filesystem::path shipped = ZELBAR_DEFAULT_ASSETS_DIR;
+        const std::filesystem::path shipped = ZELBAR_ASSETS_DIR;
         for (const char* folder : {"audio", "config", "fonts", "skins"}) {
             std::filesystem::copy(shipped / folder, directory_.Path() / folder,
                                   std::filesystem::copy_options::recursive);

@@ -2,42 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/ProgramRun.h"
 #include "services/TempDirectory.h"
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string stdoutText;
-    std::string stderrText;
-};
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using app::ProgramRun;
 
 // Every path is one the test made in its own temporary folder.
 ProgramRun RunScript(const services::TempDirectory& directory, const std::string& script) {
     const std::string base = directory.Path().string();
     std::ofstream(base + "/script.txt") << script;
-    const std::string command = std::string("'") + ZELBAR_PROGRAM + "' --headless --seed 3 --data-dir '" +
-                                base + "/data' --script '" + base + "/script.txt' >'" + base +
-                                "/out.txt' 2>'" + base + "/err.txt'";
-    ProgramRun run;
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.stdoutText = ReadAll(base + "/out.txt");
-    run.stderrText = ReadAll(base + "/err.txt");
-    return run;
+    return app::RunCommand(std::string("'") + ZELBAR_PROGRAM + "' --headless --seed 3 --data-dir '" + base +
+                               "/data' --script '" + base + "/script.txt'",
+                           directory.Path());
 }
 
 TEST(ZelbarScript, WinsTheFirstLevelFromAFirstLaunch) {

@@ -1,7 +1,7 @@
 #pragma once
 // Test double: a preferences store kept in memory. Values keep their type; a get of a key that
 // holds another type returns the default, as the real store does. `writes` counts the sets, so a
-// test can see that a change reached the store.
+// test can see that a change reached the store; `afterWrite`, when set, runs after each set.
 
 #include "platform/PreferencesStore.h"
 
@@ -30,6 +30,7 @@ public:
     void SetString(std::string_view key, std::string_view value) override { Set(key, std::string(value)); }
 
     int writes = 0;
+    std::function<void()> afterWrite;
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -45,6 +46,9 @@ private:
     void Set(std::string_view key, Value value) {
         values_[std::string(key)] = std::move(value);
         ++writes;
+        if (afterWrite) {
+            afterWrite();
+        }
     }
 
     std::map<std::string, Value, std::less<>> values_;

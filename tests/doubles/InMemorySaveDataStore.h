@@ -1,6 +1,7 @@
 #pragma once
 // Test double: a save-data store kept in memory. Values keep their type; a load of a key that
-// holds another type returns the default, as the real store does.
+// holds another type returns the default, as the real store does. `afterWrite`, when set, runs
+// after each save.
 
 #include "platform/SaveDataStore.h"
 
@@ -45,6 +46,8 @@ public:
         Set(key, Record{std::string(json)});
     }
 
+    std::function<void()> afterWrite;
+
 private:
     struct Record {
         std::string json;
@@ -59,7 +62,12 @@ private:
         }
         return std::get<T>(it->second);
     }
-    void Set(std::string_view key, Value value) { values_[std::string(key)] = std::move(value); }
+    void Set(std::string_view key, Value value) {
+        values_[std::string(key)] = std::move(value);
+        if (afterWrite) {
+            afterWrite();
+        }
+    }
 
     std::map<std::string, Value, std::less<>> values_;
 };

@@ -17,6 +17,7 @@
 
 #include "XSession.h"
 #include "services/LoopbackHttpServer.h"
+#include "support/RequiredInCi.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class GiftCodeWindow : public ::testing::TestWithParam<LanguageCase> {
 protected:
     void SetUp() override {
         if (const std::string missing = e2e::MissingXTools(); !missing.empty()) {
-            GTEST_SKIP() << missing;
+            SKIP_OR_FAIL_IN_CI(missing);
         }
         dir_ =
             fs::temp_directory_path() / ("zelbar-gift-" + std::to_string(getpid()) + "-" + GetParam().name);
@@ -48,7 +49,7 @@ protected:
         std::string why;
         display_ = e2e::VirtualDisplay::Start(1366, 768, why);
         if (!display_) {
-            GTEST_SKIP() << why;
+            SKIP_OR_FAIL_IN_CI(why);
         }
     }
     void TearDown() override {
@@ -86,6 +87,18 @@ std::optional<e2e::WindowPoint> ButtonCentre(const Json& state, const std::strin
     return std::nullopt;
 }
 
+// The bytes in the gift popup's code field; -1 when it is not shown.
+int CodeLength(const Json& state) {
+    for (const Json& popup : state["popups"]) {
+        for (const Json& field : popup["fields"]) {
+            if (field["name"] == "CodeField") {
+                return field["length"].get<int>();
+            }
+        }
+    }
+    return -1;
+}
+
 TEST_P(GiftCodeWindow, ACodeTypedOnTheKeyboardPaysOnce) {
     // The popup opened and its field selected on undrawn frames; the keyboard and mouse do the rest.
     std::ofstream(dir_ / "prelude.txt") << "advance 0.5\nclick " << GetParam().choice
@@ -104,7 +117,12 @@ TEST_P(GiftCodeWindow, ACodeTypedOnTheKeyboardPaysOnce) {
     const std::optional<e2e::WindowPoint> submit = ButtonCentre(*before, "onSubmitClick");
     ASSERT_TRUE(submit) << "the gift popup is not open: " << (*before)["open"];
 
+    // The letters reach the field before the press that submits them, or the test says so.
     ASSERT_TRUE(game_->Type("WINTER100"));
+    const Json typed = game_->StateWhen(kPatience, [](const Json& state) { return CodeLength(state) == 9; });
+    ASSERT_EQ(CodeLength(typed), 9) << "the typed letters did not all reach the code field: "
+                                    << typed["popups"] << "\n"
+                                    << Log();
     game_->Click(*submit);
     const Json paid = game_->StateWhen(
         kPatience, [](const Json& state) { return !state["giftCodes"]["redeemed"].empty(); });

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "XSession.h"
+#include "support/RequiredInCi.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class KeyboardWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         if (const std::string missing = e2e::MissingXTools(); !missing.empty()) {
-            GTEST_SKIP() << missing;
+            SKIP_OR_FAIL_IN_CI(missing);
         }
         dir_ = fs::temp_directory_path() / ("zelbar-keys-" + std::to_string(getpid()));
         fs::remove_all(dir_);
@@ -35,7 +36,7 @@ protected:
         std::string why;
         display_ = e2e::VirtualDisplay::Start(1366, 768, why);
         if (!display_) {
-            GTEST_SKIP() << why;
+            SKIP_OR_FAIL_IN_CI(why);
         }
     }
     void TearDown() override {

@@ -226,7 +226,7 @@ protected:
     PopupScreenshot() : ShotTest("zelbar-popup-") {}
     void SetUp() override {
         ShotTest::SetUp();
-        if (IsSkipped()) {
+        if (IsSkipped() || HasFatalFailure()) {
             return;
         }
         server_.server().Get(kItemsPath, [](const httplib::Request&, httplib::Response& res) {

@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "XSession.h"
+#include "support/RequiredInCi.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ protected:
     void Begin(const WindowCase& windowCase) {
         case_ = windowCase;
         if (const std::string missing = e2e::MissingXTools(); !missing.empty()) {
-            GTEST_SKIP() << missing;
+            SKIP_OR_FAIL_IN_CI(missing);
         }
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
@@ -145,7 +146,7 @@ protected:
         std::string why;
         display_ = e2e::VirtualDisplay::Start(case_.screenWidth, case_.screenHeight, why);
         if (!display_) {
-            GTEST_SKIP() << why;
+            SKIP_OR_FAIL_IN_CI(why);
         }
     }
     void TearDown() override {

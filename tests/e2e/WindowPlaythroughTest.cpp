@@ -34,6 +34,7 @@
 #include "game/level/LevelObjectsSpawner.h"
 #include "kit/Level.h"
 #include "kit/MovableController.h"
+#include "support/RequiredInCi.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST_F(WindowPlaythroughTest, FirstLevelIsPlayedToItsWinAndEachStepIsDrawn) {
     std::string playOutput;
     const Picture inPlay = Screenshot("play", std::string(kToPlay) + "state\n", playOutput);
     if (inPlay.rgb.empty() && playOutput.find("no window could be opened") != std::string::npos) {
-        GTEST_SKIP() << "no OpenGL window here";
+        SKIP_OR_FAIL_IN_CI("no OpenGL window here");
     }
     ASSERT_EQ(inPlay.width, kWidth) << playOutput;
     std::string winOutput;

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "XSession.h"
+#include "support/RequiredInCi.h"
 
 namespace e2e {
 
@@ -70,14 +71,14 @@ std::string PrepareShots(const std::string& prefix, std::filesystem::path& dir,
                          std::unique_ptr<VirtualDisplay>& display);
 
 // A screenshot test's display and scratch folder, fresh for each test and gone after it; the
-// test is skipped where there is no Xvfb.
+// test is skipped where there is no Xvfb (failed under CI=true).
 template <typename Param>
 class ShotTest : public ::testing::TestWithParam<Param> {
 protected:
     explicit ShotTest(std::string prefix) : prefix_(std::move(prefix)) {}
     void SetUp() override {
         if (const std::string why = PrepareShots(prefix_, dir_, display_); !why.empty()) {
-            GTEST_SKIP() << why;
+            SKIP_OR_FAIL_IN_CI(why);
         }
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 // The real zelbar program with its window: started under a virtual display (xvfb-run) or SDL's
 // offscreen video driver, asked for a screenshot, and the picture inspected; SDL's "disk" audio
-// driver catches what the game mixed. Skipped, with the reason, where neither display works.
+// driver catches what the game mixed. Skipped, with the reason, where neither display works (failed
+// under CI=true).
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,8 @@
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
+
+#include "support/RequiredInCi.h"
 
 namespace {
 
@@ -67,13 +70,18 @@ protected:
     // and leaves its allocations without names, impossible to tell from ours (the render tests
     // check the renderer's own for leaks in-process, with the driver kept loaded).
     int Run(const std::string& environment, const std::string& arguments, bool xvfb) {
-        const std::string command = "cd '" + dir_.string() + "' && env ASAN_OPTIONS=detect_leaks=0 " +
-                                    (xvfb ? "" : "SDL_VIDEODRIVER=offscreen ") + environment + " " +
-                                    (xvfb ? "xvfb-run -a " : "") + "'" ZELBAR_BINARY "' " + arguments +
-                                    " --data-dir '" + dir_.string() + "/data' >'" + dir_.string() +
-                                    "/out.txt' 2>&1";
+        const std::string command =
+            "cd '" + dir_.string() + "' && env ASAN_OPTIONS=detect_leaks=0 XDG_STATE_HOME='" + dir_.string() +
+            "/state' " + (xvfb ? "" : "SDL_VIDEODRIVER=offscreen ") + environment + " " +
+            (xvfb ? "xvfb-run -a " : "") + "'" ZELBAR_BINARY "' " + arguments + " --data-dir '" +
+            dir_.string() + "/data' >'" + dir_.string() + "/out.txt' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // The program's own answer where neither display gives it a window with OpenGL.
+    bool NoWindowHere(int code) const {
+        return code == 1 && Output().find("no window could be opened") != std::string::npos;
     }
 
     std::string Output() const {
@@ -88,13 +96,16 @@ TEST_F(ZelbarWindowTest, ScreenshotShowsTheGameUnderEitherDisplay) {
     for (const bool xvfb : {true, false}) {
         SCOPED_TRACE(xvfb ? "under xvfb-run" : "with the offscreen video driver");
         if (xvfb && !HasXvfbRun()) {
+            if (support::RunsInCi()) {
+                ADD_FAILURE() << "no xvfb-run (the xvfb package): under CI=true the game must be shown on it";
+            }
             continue;
         }
         const std::string shot = (dir_ / (xvfb ? "xvfb.png" : "offscreen.png")).string();
         // Past the start-up logo's 1.5 s (90 frames) and a few frames of "Game".
         const int code = Run("SDL_AUDIODRIVER=dummy", "--screenshot '" + shot + "' --frames 100", xvfb);
-        if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
-            GTEST_SKIP() << "no OpenGL window here: " << Output();
+        if (NoWindowHere(code)) {
+            SKIP_OR_FAIL_IN_CI("no OpenGL window here: " + Output());
         }
         ASSERT_EQ(code, 0) << Output();
         const Picture picture = LoadPicture(shot);
@@ -120,8 +131,8 @@ TEST_F(ZelbarWindowTest, ScreenshotShowsTheGameUnderEitherDisplay) {
 TEST_F(ZelbarWindowTest, TheWindowOpensOnTheLogo) {
     const std::string shot = (dir_ / "logo.png").string();
     const int code = Run("SDL_AUDIODRIVER=dummy", "--screenshot '" + shot + "' --frames 4", false);
-    if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
-        GTEST_SKIP() << "no OpenGL window here: " << Output();
+    if (NoWindowHere(code)) {
+        SKIP_OR_FAIL_IN_CI("no OpenGL window here: " + Output());
     }
     ASSERT_EQ(code, 0) << Output();
     const Picture picture = LoadPicture(shot);
@@ -160,8 +171,11 @@ TEST_F(ZelbarWindowTest, TheBotPlaysInTheWindow) {
 TEST_F(ZelbarWindowTest, ScreenshotIsTheSameForTheSameData) {
     const std::string first = (dir_ / "first.png").string();
     const std::string second = (dir_ / "second.png").string();
-    ASSERT_EQ(Run("SDL_AUDIODRIVER=dummy", "--screenshot '" + first + "' --frames 4 --seed 5", false), 0)
-        << Output();
+    const int code = Run("SDL_AUDIODRIVER=dummy", "--screenshot '" + first + "' --frames 4 --seed 5", false);
+    if (NoWindowHere(code)) {
+        SKIP_OR_FAIL_IN_CI("no OpenGL window here");
+    }
+    ASSERT_EQ(code, 0) << Output();
     fs::remove_all(dir_ / "data");
     ASSERT_EQ(Run("SDL_AUDIODRIVER=dummy", "--screenshot '" + second + "' --frames 4 --seed 5", false), 0)
         << Output();
@@ -185,8 +199,8 @@ TEST_F(ZelbarWindowTest, ScriptPlaysBeforeTheScreenshotIsTaken) {
         const int code =
             Run("SDL_AUDIODRIVER=dummy",
                 std::string("--script ") + scripts[i] + " --screenshot '" + shot + "' --frames 2", false);
-        if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
-            GTEST_SKIP() << "no OpenGL window here";
+        if (NoWindowHere(code)) {
+            SKIP_OR_FAIL_IN_CI("no OpenGL window here");
         }
         ASSERT_EQ(code, 0) << Output();
         EXPECT_NE(Output().find("\"levelText\":"), std::string::npos) << "the script's state line";
@@ -204,8 +218,8 @@ TEST_F(ZelbarWindowTest, UnwritableScreenshotFailsTheRun) {
     const int code =
         Run("SDL_AUDIODRIVER=dummy",
             "--screenshot '" + (dir_ / "no-such-folder" / "shot.png").string() + "' --frames 1", false);
-    if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
-        GTEST_SKIP() << "no OpenGL window here";
+    if (NoWindowHere(code)) {
+        SKIP_OR_FAIL_IN_CI("no OpenGL window here");
     }
     EXPECT_EQ(code, 1);
     EXPECT_NE(Output().find("cannot write"), std::string::npos) << Output();
@@ -217,19 +231,27 @@ TEST_F(ZelbarWindowTest, HeadlessRunRefusesAScreenshot) {
 }
 
 TEST_F(ZelbarWindowTest, WithoutAnyDisplayItSaysHowToGetAWindow) {
-    const int code =
-        Run("SDL_VIDEODRIVER=no-such-driver DISPLAY= WAYLAND_DISPLAY=", "--screenshot x.png", false);
-    EXPECT_EQ(code, 1);
-    EXPECT_NE(Output().find("xvfb-run"), std::string::npos) << Output();
-    EXPECT_NE(Output().find("--headless"), std::string::npos);
+    // No driver that works, and no driver asked for at all: SDL would then fall back to its
+    // offscreen one, a window nobody sees, which the game takes only when it is asked for.
+    for (const char* environment : {"SDL_VIDEODRIVER=no-such-driver DISPLAY= WAYLAND_DISPLAY=",
+                                    "SDL_VIDEODRIVER= DISPLAY= WAYLAND_DISPLAY="}) {
+        SCOPED_TRACE(environment);
+        const int code = Run(environment, "--screenshot x.png", false);
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(Output().find("no display: set DISPLAY, run under xvfb-run"), std::string::npos)
+            << Output();
+        EXPECT_NE(Output().find("--headless"), std::string::npos);
+        EXPECT_FALSE(fs::exists(dir_ / "x.png"));
+        EXPECT_FALSE(fs::exists(dir_ / "data")) << "the stores are not opened for a run that cannot show";
+    }
 }
 
 TEST_F(ZelbarWindowTest, GameSoundReachesTheMixer) {
     const std::string mix = (dir_ / "mix.raw").string();
     const int code = Run("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + mix + "'",
                          "--screenshot shot.png --frames 120", false);
-    if (code == 1 && Output().find("no window could be opened") != std::string::npos) {
-        GTEST_SKIP() << "no OpenGL window here";
+    if (NoWindowHere(code)) {
+        SKIP_OR_FAIL_IN_CI("no OpenGL window here");
     }
     ASSERT_EQ(code, 0) << Output();
     std::ifstream file(mix, std::ios::binary);

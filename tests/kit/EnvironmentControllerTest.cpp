@@ -145,6 +145,19 @@ TEST_F(EnvironmentCoinsOnce, AnEnvironmentReplacedDuringTheRainLeavesThePayingTo
     EXPECT_EQ(hooks->credited, std::vector<int>{6});
 }
 
+// A level won while the last one's multiplied coins still fall: those are paid before the new
+// win's count starts over.
+TEST_F(EnvironmentCoinsOnce, ANewWinFirstPaysWhatTheLastOneStillOwes) {
+    environment->ShowWinPanel(Sized(5, 5), 6);
+    runtime.advance(0.1);
+    environment->RainCoins(24);
+    environment->winAmountOfCoins = 30;
+    environment->additionalCoinsAnimation = true;
+    environment->ShowWinPanel(Sized(5, 5), 9);
+    runtime.advance(0.1);
+    EXPECT_EQ(hooks->CreditedTotal(), 6 + 24 + 9);
+}
+
 TEST_F(EnvironmentCoinsOnce, ALevelLaidOutWhileTheCoinsFallStillPaysThem) {
     environment->ShowWinPanel(Sized(5, 5), 9);
     environment->Init(Sized(4, 4), false);

@@ -203,7 +203,11 @@ TEST(LevelTool, GenerateIsReproducibleAndItsLevelsValidate) {
                                            "6",        "--obstacles", "4",        "--stop"};
     const ToolRun first = Tool(args);
     ASSERT_EQ(first.code, 0) << first.err;
-    EXPECT_EQ(Tool(args).out, first.out);
+    // The same again, with the values after '='.
+    EXPECT_EQ(Tool({"generate", "--seed=9", "--count=3", "--width=6", "--height", "6", "--cars=6",
+                    "--obstacles=4", "--stop"})
+                  .out,
+              first.out);
 
     std::string levels;
     std::istringstream lines(first.out);
@@ -220,6 +224,28 @@ TEST(LevelTool, GenerateIsReproducibleAndItsLevelsValidate) {
 
     EXPECT_EQ(Tool({"generate", "--count", "2"}).code, 2);  // no seed
     EXPECT_EQ(Tool({"generate", "--seed", "1", "--width", "16"}).code, 2);
+}
+
+TEST(LevelTool, HelpDescribesEveryCommandAndOptionOnStandardOutput) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"generate", "-h"}}) {
+        const ToolRun help = Tool(args);
+        EXPECT_EQ(help.code, 0);
+        EXPECT_EQ(help.err, "");
+        // Every command and option the usage names is described below it.
+        const std::string usage = Tool({}).err;
+        const std::string described = help.out.substr(usage.size());
+        ASSERT_EQ(help.out.substr(0, usage.size()), usage);
+        for (const char* word : {"validate",    "solve",       "stats",       "generate", "--tutorials",
+                                 "--summary",   "--seed",      "--count",     "--width",  "--height",
+                                 "--cars",      "--obstacles", "--stop",      "--rings",  "--min-waves",
+                                 "--min-order", "--min-score", "--max-score", "--help",   "--version"}) {
+            EXPECT_NE(described.find(word), std::string::npos) << word;
+            EXPECT_NE(usage.find(word), std::string::npos) << word;
+        }
+    }
+    const ToolRun version = Tool({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("zelbar-levels ", 0), 0u) << version.out;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The ad overlay drawn on a real GL context, checked by its pixels: a full-screen ad darkens the
 // whole game with its close button where a press closes it; a banner covers only its strip.
-// Skipped, not failed, where no context can be made.
+// Skipped where no context can be made (failed under CI=true).
 
 #include <memory>
 #include <string>
@@ -18,6 +18,7 @@
 #include "render/UiPixel.h"
 #include "render/ui/AdOverlayView.h"
 #include "render/ui/UiRenderer.h"
+#include "support/RequiredInCi.h"
 
 namespace render {
 namespace {
@@ -32,7 +33,7 @@ class AdOverlayViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (testing::SharedGlWindow() == nullptr) {
-            GTEST_SKIP() << "no OpenGL context on this machine";
+            SKIP_OR_FAIL_IN_CI("no OpenGL context on this machine");
         }
         ASSERT_TRUE(frame_.Open(kFrame));
         runtime_.services().Emplace<engine::ScreenMetrics>().SetSize(kFrame.x, kFrame.y);

@@ -2,7 +2,7 @@
 // The one GL context of the render tests (Mesa's software one in CI, SDL_VIDEODRIVER=offscreen),
 // made on first use and kept until the process ends: unloading Mesa before the leak checker runs
 // would leave its own start-up allocations unnamed and impossible to tell from ours. nullptr
-// where no context can be made; fixtures skip then.
+// where no context can be made; fixtures skip then (fail under CI=true).
 
 #include <cstdlib>
 

@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "render/audio/MixerAudioBackend.h"
+#include "support/RequiredInCi.h"
 
 namespace render {
 namespace {
@@ -80,7 +81,7 @@ int PlayToDisk(float pitch, const std::string& path) {
 TEST(MixerAudioBackendTest, PlayedClipIsMixedAndPitchPlaysItFaster) {
     const int normal = PlayToDisk(1.0f, TempFile("mix-normal.raw"));
     if (normal < 0) {
-        GTEST_SKIP() << "SDL has no disk audio driver here";
+        SKIP_OR_FAIL_IN_CI("SDL has no disk audio driver here");
     }
     const int fast = PlayToDisk(2.0f, TempFile("mix-fast.raw"));
     EXPECT_GT(normal, 1000);  // a bounce is a good part of a second at 44.1 kHz
@@ -112,7 +113,7 @@ TEST(MixerAudioBackendTest, UndecodableClipIsLoggedAndNotPlayed) {
     {
         MixerAudioBackend backend;
         if (!backend.HasDevice()) {
-            GTEST_SKIP() << "SDL has no disk audio driver here";
+            SKIP_OR_FAIL_IN_CI("SDL has no disk audio driver here");
         }
         const engine::AudioClip missing("effect.missing", TempFile("no-such-clip.ogg"));
         EXPECT_EQ(backend.Play(missing, {}), 0u);

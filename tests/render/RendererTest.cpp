@@ -1,8 +1,9 @@
 // The renderer on a real GL context (Mesa's software one in CI, SDL_VIDEODRIVER=offscreen).
-// Skipped, not failed, where no context can be made.
+// Skipped where no context can be made (failed under CI=true).
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,12 +15,14 @@
 #include "engine/Scene.h"
 #include "engine/render/MeshRenderer.h"
 #include "render/GlTestContext.h"
+#include "render/GpuMesh.h"
 #include "render/LotCamera.h"
 #include "render/MeshLibrary.h"
 #include "render/OffscreenTarget.h"
 #include "render/Renderer.h"
 #include "render/SampleLot.h"
 #include "render/SceneRenderer.h"
+#include "support/RequiredInCi.h"
 
 // What the GL driver keeps for the life of the process is not ours to free.
 extern "C" const char* __lsan_default_suppressions() {
@@ -36,7 +39,7 @@ class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (testing::SharedGlWindow() == nullptr) {
-            GTEST_SKIP() << "no OpenGL context on this machine";
+            SKIP_OR_FAIL_IN_CI("no OpenGL context on this machine");
         }
         renderer_ = Renderer::Create();
         target_ = OffscreenTarget::Create(kFrame, 0);
@@ -86,6 +89,34 @@ TEST_F(RendererTest, WorldAxesLandWhereTheGameExpectsThem) {
     EXPECT_EQ(Pixel(image, 45, 80 + 20), glm::ivec3(0, 0, 255));
 }
 
+// Pieces are drawn in one call per mesh however they interleave in the list, each with its own
+// place and tint, and all shadows in one more call.
+TEST_F(RendererTest, PiecesOfOneMeshShareACallYetKeepTheirPlaceAndTint) {
+    MeshLibrary meshes(SkinCatalog::LoadFolder(std::string(ZELBAR_ASSETS_DIR) + "/skins"));
+    DrawItem darkCoin;
+    darkCoin.mesh = meshes.Find("coin");
+    darkCoin.model = glm::translate(glm::mat4(1.0f), {-0.7f, 0.0f, -1.3f});
+    darkCoin.tint = glm::vec3(0.0f);
+    DrawItem car;
+    car.mesh = meshes.Find("car:0:0");
+    car.model = glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, 1.6f});
+    DrawItem goldCoin = darkCoin;
+    goldCoin.model = glm::translate(glm::mat4(1.0f), {0.7f, 0.0f, -1.3f});
+    goldCoin.tint = glm::vec3(1.0f);
+    ASSERT_TRUE(darkCoin.mesh && car.mesh);
+
+    const Image image = Render({darkCoin, car, goldCoin}, TopDown());
+    EXPECT_EQ(renderer_->Stats().drawCalls, 3);
+    EXPECT_EQ(renderer_->Stats().triangles,
+              2 * darkCoin.mesh->TriangleCount() + car.mesh->TriangleCount() + 3 * 2);
+    const glm::ivec3 dark = Pixel(image, 45 - 20, 80 + 39);
+    const glm::ivec3 gold = Pixel(image, 45 + 20, 80 + 39);
+    EXPECT_LT(dark.r + dark.g + dark.b, 60);
+    EXPECT_GT(gold.r, gold.b + 60);
+    EXPECT_NE(Pixel(image, 45, 80 - 48), glm::ivec3(0, 0, 255));  // the car, where its own matrix puts it
+    EXPECT_EQ(Pixel(image, 45, 80), glm::ivec3(0, 0, 255));       // and nothing between them
+}
+
 TEST_F(RendererTest, PiecesCastASoftShadowBesideThemAndTintMultiplies) {
     MeshLibrary meshes(SkinCatalog::LoadFolder(std::string(ZELBAR_ASSETS_DIR) + "/skins"));
     DrawItem lot;
@@ -124,8 +155,12 @@ TEST_F(RendererTest, SceneIsDrawnThroughItsCameraInEverySkin) {
         target_->Bind();
         sceneRenderer.Draw(kFrame);
         const Image image = target_->Read();
-        EXPECT_EQ(renderer_->Stats().drawCalls, 1 + 2 * kSampleLotPieces);  // shadows under the pieces only
-        EXPECT_NE(Pixel(image, 45, 80), Pixel(image, 45, 2));               // the lot fills the middle
+        std::set<const GpuMesh*> kinds;
+        for (const DrawItem& item : sceneRenderer.Items()) {
+            kinds.insert(item.mesh);
+        }
+        EXPECT_EQ(renderer_->Stats().drawCalls, static_cast<int>(kinds.size()) + 1);  // one for the shadows
+        EXPECT_NE(Pixel(image, 45, 80), Pixel(image, 45, 2));  // the lot fills the middle
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

@@ -13,6 +13,7 @@
 #include "engine/input/PointerSink.h"
 #include "render/GlTestContext.h"
 #include "render/input/SdlInput.h"
+#include "support/RequiredInCi.h"
 
 namespace render {
 namespace {
@@ -68,7 +69,7 @@ protected:
     void SetUp() override {
         window_ = testing::SharedGlWindow();
         if (window_ == nullptr) {
-            GTEST_SKIP() << "no window on this machine";
+            SKIP_OR_FAIL_IN_CI("no window on this machine");
         }
         input_ = &engine::InputSystem::Install(runtime_);
         input_->SetSink(&sink_);

@@ -1,6 +1,6 @@
 // The store's skin pictures on a real GL context: what they show, what they refuse, and that the
 // UI pass that asks for one in the middle of its frame goes on drawing into its own target.
-// Skipped, not failed, where no context can be made.
+// Skipped where no context can be made (failed under CI=true).
 
 #include "render/ui/SkinPictures.h"
 
@@ -25,6 +25,7 @@
 #include "render/OffscreenTarget.h"
 #include "render/Renderer.h"
 #include "render/ui/UiRenderer.h"
+#include "support/RequiredInCi.h"
 
 namespace render {
 namespace {
@@ -35,7 +36,7 @@ class SkinPicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (testing::SharedGlWindow() == nullptr) {
-            GTEST_SKIP() << "no OpenGL context on this machine";
+            SKIP_OR_FAIL_IN_CI("no OpenGL context on this machine");
         }
         renderer_ = Renderer::Create();
         ASSERT_TRUE(renderer_);

@@ -1,5 +1,5 @@
 // The UI pass on a real GL context: panels, fills, group alpha, canvas scaling and text, checked
-// by their pixels. Skipped, not failed, where no context can be made.
+// by their pixels. Skipped where no context can be made (failed under CI=true).
 
 #include <memory>
 #include <optional>
@@ -29,6 +29,7 @@
 #include "render/UiFrame.h"
 #include "render/UiPixel.h"
 #include "render/ui/UiRenderer.h"
+#include "support/RequiredInCi.h"
 
 namespace render {
 namespace {
@@ -42,7 +43,7 @@ class UiRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (testing::SharedGlWindow() == nullptr) {
-            GTEST_SKIP() << "no OpenGL context on this machine";
+            SKIP_OR_FAIL_IN_CI("no OpenGL context on this machine");
         }
         ASSERT_TRUE(frame_.Open(kFrame));
         runtime_.services().Emplace<engine::ScreenMetrics>().SetSize(kFrame.x, kFrame.y);

@@ -134,7 +134,8 @@ TEST(JsonRecord, PartialDataKeepsWhatItCan) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST(JsonRecord, MembersOfTheWrongTypeAreLeftEmptyWithAWarning) {
+// ... unless the reader is told to reject them (a downloaded answer with a good copy to keep).
+TEST(JsonRecord, MembersOfTheWrongTypeAreLeftEmptyWithAWarningOrRejectTheRead) {
     struct Case {
         const char* json;
         std::function<bool(const Sample&)> holds;
@@ -170,7 +171,16 @@ TEST(JsonRecord, MembersOfTheWrongTypeAreLeftEmptyWithAWarning) {
         EXPECT_TRUE(c.holds(sample)) << c.json;
         EXPECT_GE(log.Count(LogLevel::Warning), 1) << c.json;
         EXPECT_EQ(log.Count(LogLevel::Error), 0) << c.json;
+
+        Sample kept = Filled();
+        EXPECT_FALSE(platform::ReadRecord(c.json, kept, {.rejectWrongTypes = true})) << c.json;
+        EXPECT_EQ(kept, Filled()) << c.json;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "of the wrong type")) << c.json;
     }
+    std::vector<Entry> catalogue = {{1, "kept"}};
+    EXPECT_FALSE(
+        platform::ReadRecordArray(R"([{"Id": 2}, {"Id": "3"}])", catalogue, {.rejectWrongTypes = true}));
+    EXPECT_EQ(catalogue, (std::vector<Entry>{{1, "kept"}}));
 }
 
 TEST(JsonRecord, WarningsNameWhereTheBadMemberSits) {
@@ -184,7 +194,7 @@ TEST(JsonRecord, TextThatIsNotTheExpectedJsonIsRejectedAndTheOutputUntouched) {
     const std::vector<const char*> notARecord = {
         "", "{", R"({"count": })", "[1, 2]", R"("text")", "{\"title\": \"\xff\"}", "{} trailing",
         // Beyond a double: the JSON library's range error, which is not a parse error.
-        R"({"count": 1e400})", R"({"count": -1e400})"};
+        R"({"count": 1e400})", R"({"count": -1e400})", R"({"weights": [-1e999]})"};
     for (const char* json : notARecord) {
         Sample sample = Filled();
         CaptureLog log;

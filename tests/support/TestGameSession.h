@@ -39,7 +39,13 @@ namespace support {
 class TestGameSession {
 public:
     TestGameSession()
-        : settings_(preferences_, kit::PrefsSettings::BuiltInInitialValues()),
+        : TestGameSession(doubles::InMemoryPreferencesStore(), doubles::InMemorySaveDataStore()) {}
+
+    // A launch on stores as an earlier run left them (copies: nothing this session writes goes back).
+    TestGameSession(doubles::InMemoryPreferencesStore preferences, doubles::InMemorySaveDataStore saveData)
+        : preferences_(std::move(preferences)),
+          saveData_(std::move(saveData)),
+          settings_(preferences_, kit::PrefsSettings::BuiltInInitialValues()),
           levels_(kit::LevelDatabaseLoader::LoadFileOrBuiltIn(ZELBAR_ASSETS_DIR "/levels/levels.json")),
           configurations_(kit::GameConfigurationsLoader::LoadFileOrBuiltIn(
               ZELBAR_ASSETS_DIR "/config/game_configurations.json")),

@@ -18,6 +18,7 @@
 #include "app/ScriptRunner.h"
 #include "app/desktop/DesktopUrlOpener.h"
 #include "app/desktop/FramePacer.h"
+#include "app/desktop/VideoDisplay.h"
 #include "engine/AdOverlay.h"
 #include "engine/AssetPath.h"
 #include "engine/FrameRate.h"
@@ -228,6 +229,10 @@ int RunScreenshot(GameSession& session, Display& display, Host& host, const Comm
         runtime.Frame(runtime.frameTime());
         target->Bind();
         display.Draw(runtime, size);
+        // Nothing is shown, so nothing would make a software renderer finish a frame before the
+        // picture is read: every frame's work would pile up in memory (gigabytes for a few
+        // hundred frames of a large level).
+        glFinish();
         if (host.application->quitRequested()) {
             break;
         }
@@ -308,6 +313,10 @@ int RunDesktopGame(const CommandLine& line) {
         if (!script) {
             return ScriptRunner::kBadScript;
         }
+    }
+    const std::unique_ptr<VideoDisplay> video = VideoDisplay::Open();
+    if (!video) {
+        return 1;
     }
     const bool screenshot = !line.screenshotFile.empty();
     render::WindowConfig config;

@@ -20,8 +20,8 @@ namespace app {
 // program was loaded: "first frame on screen after 640 ms".
 inline constexpr const char* kFirstFrameLine = "first frame on screen after";
 
-// 0 on success; 1 when no window or GL context can be had (the message says how to get one) or
-// the screenshot cannot be written.
+// 0 on success; 1 when there is no display a player can see, or no window or GL context can be
+// had (the message says how to get one), or the screenshot cannot be written.
 int RunDesktopGame(const CommandLine& line);
 
 }  // namespace app

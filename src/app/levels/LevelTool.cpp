@@ -3,6 +3,7 @@
 #include "app/levels/LevelJson.h"
 #include "app/levels/LevelSummary.h"
 #include "app/levels/LevelValidator.h"
+#include "engine/OptionArgument.h"
 #include "kit/LevelBoard.h"
 #include "kit/LevelDatabaseLoader.h"
 #include "kit/TutorialDatabaseLoader.h"
@@ -29,7 +30,41 @@ constexpr const char* kUsage =
     "       zelbar-levels stats [FILE] [--summary]\n"
     "       zelbar-levels generate --seed N [--count K] [--width W] [--height H] [--cars C]\n"
     "                              [--obstacles O] [--stop [--rings R]] [--min-waves W] [--min-order K]\n"
-    "                              [--min-score S] [--max-score S]\n";
+    "                              [--min-score S] [--max-score S]\n"
+    "       zelbar-levels --help (-h) | --version\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "Checks, solves, measures and makes the levels of Zelbar's level database.\n"
+    "\n"
+    "  validate [FILE] [--tutorials FILE]\n"
+    "      every level solvable, its stored optimum and solution right, a limit that leaves room\n"
+    "      for the optimum, no two levels alike, each tutorial step on an optimal path;\n"
+    "      exit 1 when one fails\n"
+    "  solve FILE LEVEL\n"
+    "      a shortest solution of level LEVEL (counted from 0), one move a line\n"
+    "  stats [FILE] [--summary]\n"
+    "      size, pieces, optimum, states and difficulty of each level; with --summary the\n"
+    "      measures over the whole set and the targets they are held to\n"
+    "  generate --seed N [options]\n"
+    "      new levels as JSON, one a line, the same for the same seed:\n"
+    "        --seed N          the generator's seed (required)\n"
+    "        --count K         how many levels (default 1)\n"
+    "        --width W         the lot's width in cells, at most 15 (default 6)\n"
+    "        --height H        the lot's height in cells, at most 15 (default 6)\n"
+    "        --cars C          cars on the lot (default 6)\n"
+    "        --obstacles O     obstacles on the lot (default 0)\n"
+    "        --stop            the best solution must leave some car on the lot part-way\n"
+    "        --rings R         with --stop: how many stops (default 1)\n"
+    "        --min-waves W     exit waves the level has at least (default 0)\n"
+    "        --min-order K     forced order of exits it has at least (default 0)\n"
+    "        --min-score S     the lowest difficulty score kept (default 0)\n"
+    "        --max-score S     the highest difficulty score kept (default none)\n"
+    "\n"
+    "FILE defaults to the shipped levels.json; the tutorials default to tutorials.json beside it.\n"
+    "An option's value may follow it as the next word or after '=' (--seed=7).\n"
+    "  --help, -h    this text\n"
+    "  --version     the program's version\n";
 
 std::optional<int> ParseInt(const std::string& text) {
     int value = 0;
@@ -302,8 +337,26 @@ int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std
 
 }  // namespace
 
-int RunLevelTool(const std::vector<std::string>& args, const std::string& assetsDir, std::ostream& out,
+int RunLevelTool(const std::vector<std::string>& words, const std::string& assetsDir, std::ostream& out,
                  std::ostream& err) {
+    std::vector<std::string> args;
+    for (const std::string& word : words) {
+        const engine::OptionArgument option = engine::SplitOptionArgument(word);
+        args.emplace_back(option.name);
+        if (option.value) {
+            args.emplace_back(*option.value);
+        }
+    }
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            out << kUsage << kHelp;
+            return 0;
+        }
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "zelbar-levels " << ZELBAR_VERSION << "\n";
+        return 0;
+    }
     const std::string command = args.empty() ? "" : args[0];
     if (command == "validate") {
         return ValidateCommand(args, assetsDir, out, err);

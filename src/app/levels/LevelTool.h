@@ -6,6 +6,7 @@
 //   stats [FILE] [--summary]             size, pieces, optimum, states and difficulty per level, or
 //                                        the measures and targets over the set
 //   generate [options] --seed N          new levels as JSON, one per line (see --help)
+//   --help, --version                    what they say, on `out`, exit code 0
 //
 // FILE defaults to the shipped levels.json; the tutorials default to tutorials.json beside it.
 
@@ -15,7 +16,8 @@
 
 namespace levels {
 
-// `args` excludes the program name. Returns the process exit code.
+// `args` excludes the program name; an option's value may follow it or come after '='. Returns the
+// process exit code: 2 (the usage on `err`) for a command line it cannot read.
 int RunLevelTool(const std::vector<std::string>& args, const std::string& assetsDir, std::ostream& out,
                  std::ostream& err);
 

@@ -1,5 +1,6 @@
 // zelbar-levels: checks, solves, measures and makes levels of the level database.
 
+#include "app/assets/AssetsFolder.h"
 #include "app/levels/LevelTool.h"
 
 #include <iostream>
@@ -8,5 +9,10 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return levels::RunLevelTool(args, ZELBAR_DEFAULT_ASSETS_DIR, std::cout, std::cerr);
+    const app::AssetsFolder assets = app::FindAssetsFolder({}, app::RunningProgramDir());
+    if (assets.path.empty()) {
+        std::cerr << "zelbar-levels: " << assets.error << "\n";
+        return 1;
+    }
+    return levels::RunLevelTool(args, assets.path, std::cout, std::cerr);
 }

@@ -7,6 +7,8 @@
 #include "app/CommandLine.h"
 #include "app/DisplayTextCommand.h"
 #include "app/HeadlessGame.h"
+#include "app/ProgramLog.h"
+#include "app/assets/AssetsFolder.h"
 #include "app/desktop/DesktopGame.h"
 
 int main(int argc, char** argv) {
@@ -16,11 +18,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zelbar: %s\n%s", parsed.error.c_str(), app::CommandLineUsage());
         return 2;
     }
-    const app::CommandLine& line = parsed.line;
-    if (line.help) {
-        std::fputs(app::CommandLineUsage(), stdout);
+    app::CommandLine line = parsed.line;
+    if (line.help || line.version) {
+        std::fputs((line.help ? app::CommandLineHelp() : app::CommandLineVersion()).c_str(), stdout);
         return 0;
     }
+    const app::ProgramLog log(app::ResolveLogFile(line.logFile), app::ChosenLogLevel(line.logLevel));
+    const app::AssetsFolder assets = app::FindAssetsFolder(line.assetsDir, app::RunningProgramDir());
+    if (assets.path.empty()) {
+        std::fprintf(stderr, "zelbar: %s\n", assets.error.c_str());
+        return 1;
+    }
+    line.assetsDir = assets.path;
     if (line.displayText) {
         return app::RunDisplayText(line);
     }

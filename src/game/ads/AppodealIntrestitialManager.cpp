@@ -163,6 +163,10 @@ void AppodealIntrestitialManager::LoadAds(const platform::HttpRequest& request) 
     std::shared_ptr<const engine::ImagePixels> pixels = decoder->Decode(request.Body(), error);
     if (pixels == nullptr) {
         engine::Log::Warning(kLogSource, "house ad picture not shown: " + error);
+        // Asked for again next time rather than failing from the cache on every launch.
+        if (auto* client = runtime().services().Get<platform::HttpClient>()) {
+            client->ForgetCached(request.Address());
+        }
         return;
     }
     if (engine::Image* image = AdsImage != nullptr ? AdsImage->GetComponent<engine::Image>() : nullptr) {

@@ -14,6 +14,7 @@
 #include "game/level/LevelController.h"
 #include "game/level/LoseEvent.h"
 #include "game/level/UITouchHandler.h"
+#include "game/level/WinPayout.h"
 #include "game/ui/GameUIController.h"
 #include "kit/CurrencyCloudController.h"
 #include "kit/EnvironmentController.h"
@@ -197,6 +198,8 @@ void AppodealRewarded::coin2x(bool Success) {
     }
     const int payout = environment->winAmountOfCoins;
     environment->winAmountOfCoins = SaturatingProduct(payout, kCoin2xPayoutFactor);
+    // Owed from now on, so a run that ends before this rain lands still pays it (WinPayout.h).
+    WinPayout::Owe(environment->winAmountOfCoins - payout);
     UITouchHandler::SetEnabled(false);
     // Set before the rain: a rain of nothing lands at once, and must find the flag to switch
     // board input back on.

@@ -15,6 +15,7 @@
 #include "game/level/TutorialController.h"
 #include "game/level/TutorialHandler.h"
 #include "game/level/UITouchHandler.h"
+#include "game/level/WinPayout.h"
 #include "game/ui/Sound.h"
 #include "kit/CameraController.h"
 #include "kit/LevelDatabase.h"
@@ -182,6 +183,11 @@ void GameController::FinishLevel() {
     RefreshSpinBadge();
 }
 
+void GameController::RestoreLevelIds(int currentLevelId, int actualLevelId) {
+    SetCurrentLevelId(currentLevelId);
+    SetActualLevelId(actualLevelId);
+}
+
 void GameController::SkipLevel() {
     if (LevelController::IsLevelFinished()) {
         engine::Log::Warning(kLogSource, "the level is already finished: nothing to skip");
@@ -334,6 +340,9 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
+    // Coins a win still owed when the last run ended (game/level/WinPayout.h): the level it won
+    // is already counted, so they are the player's now.
+    WinPayout::PayLeftover(runtime());
     IPAddressRange::IsInIran(*this, [this](bool inIran) { IsInIran = inIran; });
     StartRoutine(ReadAndCreateData(
         Http(), ServerAddress(&platform::ServerSettings::catalogue, &platform::PathSettings::catalogue),

@@ -104,6 +104,9 @@ public:
     // The bookkeeping of a level's end: spins, win stage, level-end ad, level numbers. One half of
     // a finish: LevelController::EndLevel runs it with the win screen, once per level.
     static void FinishLevel();
+    // Puts both level numbers back to the given values: the stores refused a win's change, so
+    // memory must not keep the advance they do not hold.
+    static void RestoreLevelIds(int currentLevelId, int actualLevelId);
     void SkipLevel();
     static void ReplayLevel();
     // Developer navigation (the developer panel calls these only outside the win screen).

@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kLogSource = "RemoteData";
 constexpr const char* kReadFailed = "Cant read json config file";
 constexpr platform::RecordOptions kConfigOptions{.caseInsensitive = true};
+// A downloaded answer with a member of the wrong type is no answer: the last good copy stays.
+constexpr platform::RecordOptions kDownloadedConfigOptions{.caseInsensitive = true, .rejectWrongTypes = true};
+constexpr platform::RecordOptions kDownloadedCatalogueOptions{.rejectWrongTypes = true};
 
 // What a downloaded record starts from: a member the server leaves out stays empty, not built-in.
 configsetting EmptyConfig() {
@@ -91,7 +94,7 @@ void PrefetchImages(platform::HttpClient& client, const std::vector<InternalAds>
 
 bool ParseConfig(std::string_view body, configsetting& out) {
     configsetting config = EmptyConfig();
-    if (!platform::ReadRecord(body, config, kConfigOptions)) {
+    if (!platform::ReadRecord(body, config, kDownloadedConfigOptions)) {
         return false;
     }
     Sanitize(config);
@@ -135,7 +138,8 @@ engine::Routine ReadAndCreateData(platform::HttpClient* client, std::string addr
             client->Get(address, platform::HttpRequestKind::Catalogue);
         co_await *request;
         std::vector<InternalAds> downloaded;
-        if (request->Succeeded() && platform::ReadRecordArray(request->Body(), downloaded)) {
+        if (request->Succeeded() &&
+            platform::ReadRecordArray(request->Body(), downloaded, kDownloadedCatalogueOptions)) {
             out = downloaded;
             store.Save(SaveKeys::kIAds, request->Body());
             PrefetchImages(*client, downloaded);

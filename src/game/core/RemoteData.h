@@ -29,7 +29,8 @@ namespace game {
 inline constexpr int kMaxRemoteCoins = 1'000'000;
 
 // A configuration body: members matched without regard to case, a missing one left empty (no
-// text, 0), numbers clamped as above. False (and `out` untouched) when it is not a JSON object.
+// text, 0), numbers clamped as above. False (and `out` untouched) when it is not a JSON object or
+// a member has the wrong type: such an answer must not replace the last good copy.
 bool ParseConfig(std::string_view body, configsetting& out);
 
 // True when a gift code may be a save-data key of its own: not empty and none of the game's keys.

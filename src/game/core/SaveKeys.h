@@ -52,6 +52,9 @@ struct SaveKeys {
     static constexpr std::string_view kWheelPrize = "WheelPrize";
     // The best stars won on each level, one digit per level index (game/level/LevelStars.h).
     static constexpr SaveKey<std::string_view> kLevelStars{"LevelStars", ""};
+    // The coins won and not yet credited (game/level/WinPayout.h): saved with the win's advance,
+    // lowered with every credit, paid at the next start when a run ended before its coins landed.
+    static constexpr SaveKey<std::int32_t> kWinCoinsOwed{"WinCoinsOwed", 0};
 
     // Preferences store, outside the kit settings: 1 means interstitials and house ads are off.
     static constexpr SaveKey<int> kRemoveAds{"remove_ads", 0};
@@ -79,6 +82,8 @@ struct SaveKeys {
         {kInsta.name, StoreKind::SaveData},
         {kWheelPrize, StoreKind::SaveData},
         {kLevelStars.name, StoreKind::SaveData},
+        {kWinCoinsOwed.name, StoreKind::SaveData},
+        // Preferences store.
         {kRemoveAds.name, StoreKind::Preferences},
         {kDeviceId.name, StoreKind::Preferences},
         {kMusicVolume.name, StoreKind::Preferences},

@@ -67,6 +67,19 @@ MirelText* SegmentLabel(engine::GameObject& segment) {
     return segment.GetComponentInChildren<MirelText>(true);
 }
 
+// A served name can be longer than a segment holds ("5000 تومان" at the wheel's type size keeps
+// only its last line): the font steps down until every character of it shows, on up to two lines.
+void FitInSegment(MirelText& label) {
+    constexpr int kSmallestSegmentFont = 9;
+    while (label.fontSize() > kSmallestSegmentFont) {
+        const engine::TextLayout layout = label.Layout();
+        if (layout.characters.size() == layout.text.size()) {
+            return;
+        }
+        label.SetFontSize(label.fontSize() - 1);
+    }
+}
+
 // What the studio serves is not trusted: the chances and coin amounts are brought into range.
 void Sanitize(items& item) {
     const float usable = UsableChance(item.chance);
@@ -160,6 +173,7 @@ void spinner::SetDataToSpinner() {
             if (item.font > 0) {
                 label->SetFontSize(item.font);
             }
+            FitInSegment(*label);
         }
     }
 }
@@ -345,7 +359,7 @@ engine::Routine spinner::LoadItems() {
     if (request == nullptr || !request->Succeeded()) {
         engine::Log::Error(kLogSource, kReadFailed);
         SetActive(NoNetPopUp, true);
-    } else if (!platform::ReadRecordArray(request->Body(), loaded)) {
+    } else if (!platform::ReadRecordArray(request->Body(), loaded, {.rejectWrongTypes = true})) {
         engine::Log::Error(kLogSource,
                            "the wheel's items are not a JSON array of segments: the last list stays");
         SetActive(NoNetPopUp, true);

@@ -6,6 +6,7 @@
 #include "game/level/LevelController.h"
 #include "game/level/LoseEvent.h"
 #include "game/level/UITouchHandler.h"
+#include "game/level/WinPayout.h"
 #include "game/ui/EnvironmentStartPanel.h"
 #include "game/ui/MirelText.h"
 #include "game/ui/Sound.h"
@@ -32,7 +33,7 @@ void EnvironmentHooksImpl::NextLevel() {
 }
 
 void EnvironmentHooksImpl::CollectCoins(int amount) {
-    GameController::CollectCoins(amount);
+    WinPayout::Credit(runtime_, amount);
 }
 
 void EnvironmentHooksImpl::ShowMultipliedCoinsVideo() {

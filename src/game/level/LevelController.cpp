@@ -16,6 +16,7 @@
 #include "game/level/Targetpanel.h"
 #include "game/level/TutorialController.h"
 #include "game/level/UITouchHandler.h"
+#include "game/level/WinPayout.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/ProgressController.h"
 #include "game/ui/Sound.h"
@@ -211,18 +212,22 @@ void LevelController::EndLevel(LevelEnd end) {
     }
     levelFinished_ = true;
     Hint::Clear();
+    const int coins = WinCoins();
     if (end == LevelEnd::LastCarLeft) {
         // Read before the bookkeeping moves the level number on to the next level.
-        AwardStars(GameController::ActualLevelId());
-        GameController::FinishLevel();
-        FinishLevel();
+        const int levelId = GameController::ActualLevelId();
+        KeepWin(coins, [levelId] {
+            AwardStars(levelId);
+            GameController::FinishLevel();
+        });
+        FinishLevel(coins);
     } else {
-        FinishLevel();
-        GameController::FinishLevel();
+        FinishLevel(coins);
+        KeepWin(coins, [] { GameController::FinishLevel(); });
     }
 }
 
-void LevelController::FinishLevel() {
+void LevelController::FinishLevel(int coins) {
     SetBoardInput(false);
     if (instance != nullptr) {
         instance->StartRoutine(LevelObjectsSpawner::HideBounceObstacles());
@@ -234,7 +239,6 @@ void LevelController::FinishLevel() {
         GameUIController::instance->setVisibilityExtraLimitButton(false);
     }
 
-    const int coins = WinCoins();
     if (Environment != nullptr && CurrentLevel != nullptr) {
         Environment->ShowWinPanel(*CurrentLevel, coins);
         const bool persian = GameController::instance != nullptr &&
@@ -435,6 +439,16 @@ int LevelController::WinCoins() {
         GameUIController::instance->SkippedByVideo = false;
     }
     return coins;
+}
+
+void LevelController::KeepWin(int coins, const std::function<void()>& advance) {
+    // The coins are credited later, on the win screen: what the win owes is kept with the
+    // advance, so a run ended in between loses neither (WinPayout.h).
+    if (instance != nullptr) {
+        WinPayout::RecordWin(instance->runtime(), coins, advance);
+    } else {
+        advance();
+    }
 }
 
 void LevelController::AwardStars(int levelId) {

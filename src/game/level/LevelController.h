@@ -14,6 +14,7 @@
 // afterwards and leave the list empty: that report is taken (the car leaves the list) but it is no
 // second win, and no second count of the level.
 
+#include <functional>
 #include <map>
 
 #include "engine/Math.h"
@@ -92,8 +93,9 @@ public:
     // Finishes the level being played, both halves in the order `end` needs, unless it has been
     // finished since its set-up (then only a warning).
     static void EndLevel(LevelEnd end);
-    // The win screen half of a finish: win panel, coins, prompts, progress bar, backend mirror.
-    static void FinishLevel();
+    // The win screen half of a finish: win panel, its `coins`, prompts, progress bar, backend
+    // mirror.
+    static void FinishLevel(int coins);
     static void ReplayLevel();
     static engine::Vector3 GetFinishPosition(const engine::GameObject& road);
     static bool IsOtherFinishingMovableClose(const kit::MovableController& car);
@@ -132,6 +134,8 @@ private:
     static void SetBoardInput(bool enabled);
     static void BounceIn();
     static int WinCoins();
+    // Runs the win's bookkeeping `advance` and keeps the `coins` it owes with it.
+    static void KeepWin(int coins, const std::function<void()>& advance);
     // The stars of a win by the last car, kept as the best of level `levelId` when they beat it.
     static void AwardStars(int levelId);
     static void AfterWinPrompts();

@@ -90,7 +90,7 @@ MeshData BuildCar(const CarModelLook& look, int variant) {
     for (float side : {-1.0f, 1.0f}) {
         for (float end : {-1.0f, 1.0f}) {
             b.AddCylinder({side * (halfW - 0.05f), kWheelRadius, end * wheelZ}, Axis::X, kWheelRadius,
-                          kWheelRadius, 0.065f, 14, Surface::Matte(kTyre), Surface::Glossy(kHub, 0.5f));
+                          kWheelRadius, 0.065f, 10, Surface::Matte(kTyre), Surface::Glossy(kHub, 0.5f));
         }
     }
 

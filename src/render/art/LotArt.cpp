@@ -18,25 +18,25 @@ void Tree(MeshBuilder& b, glm::vec3 at, PropKind kind, const EnvironmentColors& 
     switch (kind) {
         case PropKind::Trees:
             b.AddCylinder(at + glm::vec3(0.0f, 0.25f, 0.0f) * scale, Axis::Y, 0.07f * scale, 0.05f * scale,
-                          0.25f * scale, 10, trunk, trunk);
+                          0.25f * scale, 6, trunk, trunk);
             b.AddEllipsoid(at + glm::vec3(0.0f, 0.72f, 0.0f) * scale, glm::vec3(0.38f, 0.34f, 0.38f) * scale,
-                           16, leaves);
+                           14, leaves);
             b.AddEllipsoid(at + glm::vec3(0.12f, 0.9f, -0.08f) * scale, glm::vec3(0.22f, 0.2f, 0.22f) * scale,
-                           14, lighter);
+                           10, lighter);
             break;
         case PropKind::Pines:
             b.AddCylinder(at + glm::vec3(0.0f, 0.12f, 0.0f) * scale, Axis::Y, 0.06f * scale, 0.05f * scale,
-                          0.12f * scale, 10, trunk, trunk);
+                          0.12f * scale, 6, trunk, trunk);
             for (int tier = 0; tier < 3; ++tier) {
                 const float t = static_cast<float>(tier);
                 b.AddCylinder(at + glm::vec3(0.0f, 0.42f + 0.27f * t, 0.0f) * scale, Axis::Y,
-                              (0.36f - 0.08f * t) * scale, 0.02f * scale, 0.2f * scale, 14,
+                              (0.36f - 0.08f * t) * scale, 0.02f * scale, 0.2f * scale, 10,
                               tier == 1 ? lighter : leaves, leaves);
             }
             break;
         case PropKind::Palms:
             b.AddCylinder(at + glm::vec3(0.0f, 0.5f, 0.0f) * scale, Axis::Y, 0.06f * scale, 0.04f * scale,
-                          0.5f * scale, 10, trunk, trunk);
+                          0.5f * scale, 6, trunk, trunk);
             for (int leaf = 0; leaf < 6; ++leaf) {
                 const float angle = static_cast<float>(leaf) * 1.047f;
                 const glm::vec3 dir(std::cos(angle), 0.0f, std::sin(angle));
@@ -44,7 +44,7 @@ void Tree(MeshBuilder& b, glm::vec3 at, PropKind kind, const EnvironmentColors& 
                     at + (glm::vec3(0.0f, 0.98f, 0.0f) + dir * 0.26f) * scale,
                     glm::vec3(0.12f + 0.16f * std::abs(dir.x), 0.04f, 0.12f + 0.16f * std::abs(dir.z)) *
                         scale,
-                    10, leaf % 2 == 0 ? leaves : lighter);
+                    8, leaf % 2 == 0 ? leaves : lighter);
             }
             break;
     }

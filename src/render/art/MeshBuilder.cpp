@@ -11,9 +11,13 @@ namespace render {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-// Two steps of 22.5 degrees per face read as round at the size a piece has on a phone, and keep
-// a car near 3,000 triangles: a lot of 40 cars is then cheap even for a software renderer.
-constexpr int kBevelSteps = 2;
+// One step of 45 degrees per face, with the normals swept smoothly across it, reads as round at
+// the size a piece has on a phone: a rounded box is 108 triangles (it was 300 at two steps).
+constexpr int kBevelSteps = 1;
+// Rounding narrower than this spans a pixel or two on the largest lot, so such a box is drawn
+// sharp: 12 triangles instead of 108. A software renderer's frame is its vertex work, and a lot
+// of 56 cars with a dozen boxes each is most of it.
+constexpr float kSmallestRounding = 0.035f;
 
 // Sample positions along one axis of a rounded box's face: the bevel at each end is sampled so
 // that the normals sweep evenly through the 45 degrees this face owns of each rounded edge.
@@ -48,7 +52,8 @@ void MeshBuilder::SetTransform(const glm::mat4& transform) {
 
 void MeshBuilder::AddRoundedBox(glm::vec3 center, glm::vec3 half, float radius, const Surface& surface,
                                 float topScale) {
-    radius = std::clamp(radius, 0.0f, 0.999f * std::min({half.x, half.y, half.z}));
+    radius =
+        radius < kSmallestRounding ? 0.0f : std::min(radius, 0.999f * std::min({half.x, half.y, half.z}));
     const glm::vec3 inner = half - glm::vec3(radius);
     for (int axis = 0; axis < 3; ++axis) {
         const int u = (axis + 1) % 3;

@@ -28,21 +28,21 @@ void ForEachCell(glm::ivec2 footprint, Draw draw) {
 void Cone(MeshBuilder& b, glm::vec3 c, const ObstacleLook& look) {
     b.AddRoundedBox(c + glm::vec3(0.0f, 0.025f, 0.0f), {0.24f, 0.025f, 0.24f}, 0.02f,
                     Surface::Matte(look.color * 0.8f));
-    b.AddCylinder(c + glm::vec3(0.0f, 0.32f, 0.0f), Axis::Y, 0.19f, 0.035f, 0.27f, 18,
+    b.AddCylinder(c + glm::vec3(0.0f, 0.32f, 0.0f), Axis::Y, 0.19f, 0.035f, 0.27f, 12,
                   Surface::Glossy(look.color, 0.3f), Surface::Matte(look.color));
     // Reflective collar, just proud of the cone's surface.
-    b.AddCylinder(c + glm::vec3(0.0f, 0.33f, 0.0f), Axis::Y, 0.115f, 0.085f, 0.05f, 18,
+    b.AddCylinder(c + glm::vec3(0.0f, 0.33f, 0.0f), Axis::Y, 0.115f, 0.085f, 0.05f, 12,
                   Surface::Glossy(look.accent, 0.5f), Surface::Matte(look.accent));
 }
 
 void Bollard(MeshBuilder& b, glm::vec3 c, const ObstacleLook& look) {
-    b.AddCylinder(c + glm::vec3(0.0f, 0.02f, 0.0f), Axis::Y, 0.16f, 0.16f, 0.02f, 16,
+    b.AddCylinder(c + glm::vec3(0.0f, 0.02f, 0.0f), Axis::Y, 0.16f, 0.16f, 0.02f, 12,
                   Surface::Matte(kConcrete), Surface::Matte(kConcrete));
-    b.AddCylinder(c + glm::vec3(0.0f, 0.27f, 0.0f), Axis::Y, 0.09f, 0.09f, 0.25f, 16,
+    b.AddCylinder(c + glm::vec3(0.0f, 0.27f, 0.0f), Axis::Y, 0.09f, 0.09f, 0.25f, 12,
                   Surface::Glossy(look.color, 0.4f), Surface::Glossy(look.color, 0.4f));
-    b.AddEllipsoid(c + glm::vec3(0.0f, 0.52f, 0.0f), {0.09f, 0.05f, 0.09f}, 14,
+    b.AddEllipsoid(c + glm::vec3(0.0f, 0.52f, 0.0f), {0.09f, 0.05f, 0.09f}, 10,
                    Surface::Glossy(look.color, 0.4f));
-    b.AddCylinder(c + glm::vec3(0.0f, 0.42f, 0.0f), Axis::Y, 0.093f, 0.093f, 0.035f, 16,
+    b.AddCylinder(c + glm::vec3(0.0f, 0.42f, 0.0f), Axis::Y, 0.093f, 0.093f, 0.035f, 12,
                   Surface::Glowing(look.accent, 0.25f), Surface::Matte(look.accent));
 }
 
@@ -79,9 +79,9 @@ void Planter(MeshBuilder& b, const ObstacleLook& look, const EnvironmentColors& 
     b.AddBox({0.0f, 2.0f * half.y + 0.002f, 0.0f}, {half.x - 0.05f, 0.004f, half.z - 0.05f},
              Surface::Matte(kSoil));
     ForEachCell(look.footprint, [&](glm::vec3 c) {
-        b.AddEllipsoid(c + glm::vec3(-0.09f, 0.39f, 0.06f), {0.2f, 0.17f, 0.2f}, 14,
+        b.AddEllipsoid(c + glm::vec3(-0.09f, 0.39f, 0.06f), {0.2f, 0.17f, 0.2f}, 10,
                        Surface::Matte(look.accent));
-        b.AddEllipsoid(c + glm::vec3(0.1f, 0.42f, -0.07f), {0.18f, 0.19f, 0.18f}, 14,
+        b.AddEllipsoid(c + glm::vec3(0.1f, 0.42f, -0.07f), {0.18f, 0.19f, 0.18f}, 10,
                        Surface::Matte(look.accent * 1.12f));
         b.AddEllipsoid(c + glm::vec3(0.06f, 0.36f, 0.15f), {0.12f, 0.1f, 0.12f}, 12,
                        Surface::Matte(colors.foliage));
@@ -90,11 +90,11 @@ void Planter(MeshBuilder& b, const ObstacleLook& look, const EnvironmentColors& 
 
 // A post with a striped arm through it, crossing the whole footprint; the kit spins it.
 void RotatingBarrier(MeshBuilder& b, const ObstacleLook& look) {
-    b.AddCylinder({0.0f, 0.03f, 0.0f}, Axis::Y, 0.17f, 0.15f, 0.03f, 18, Surface::Matte(kConcrete),
+    b.AddCylinder({0.0f, 0.03f, 0.0f}, Axis::Y, 0.17f, 0.15f, 0.03f, 12, Surface::Matte(kConcrete),
                   Surface::Matte(kConcrete));
-    b.AddCylinder({0.0f, 0.25f, 0.0f}, Axis::Y, 0.07f, 0.06f, 0.2f, 16, Surface::Glossy(kSteel, 0.5f),
+    b.AddCylinder({0.0f, 0.25f, 0.0f}, Axis::Y, 0.07f, 0.06f, 0.2f, 12, Surface::Glossy(kSteel, 0.5f),
                   Surface::Matte(kSteel));
-    b.AddEllipsoid({0.0f, 0.46f, 0.0f}, {0.08f, 0.06f, 0.08f}, 14, Surface::Glowing(look.accent, 0.3f));
+    b.AddEllipsoid({0.0f, 0.46f, 0.0f}, {0.08f, 0.06f, 0.08f}, 10, Surface::Glowing(look.accent, 0.3f));
     const float span = static_cast<float>(std::min(look.footprint.x, look.footprint.y)) - 0.12f;
     const int stripes = 6;
     const float stripe = span / stripes;
@@ -120,8 +120,8 @@ void Walker(MeshBuilder& b, const ObstacleLook& look) {
                        Surface::Matte(kSkin));
     }
     b.AddRoundedBox({0.0f, 0.45f, 0.0f}, {0.11f, 0.14f, 0.07f}, 0.05f, shirt);
-    b.AddEllipsoid({0.0f, 0.67f, 0.0f}, {0.085f, 0.095f, 0.085f}, 16, Surface::Matte(kSkin));
-    b.AddEllipsoid({0.0f, 0.71f, -0.012f}, {0.09f, 0.065f, 0.09f}, 16, Surface::Matte(kHair));
+    b.AddEllipsoid({0.0f, 0.67f, 0.0f}, {0.085f, 0.095f, 0.085f}, 12, Surface::Matte(kSkin));
+    b.AddEllipsoid({0.0f, 0.71f, -0.012f}, {0.09f, 0.065f, 0.09f}, 12, Surface::Matte(kHair));
 }
 
 }  // namespace

@@ -4,11 +4,16 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
+#include "render/audio/PitchShift.h"
 
 namespace render {
 namespace {
@@ -125,7 +130,15 @@ Mix_Chunk* MixerAudioBackend::Chunk(const std::string& path, float pitch) {
             engine::Log::Error(kSource, "cannot decode " + path + ": " + Mix_GetError());
         }
     } else if (Mix_Chunk* original = Chunk(path, 1.0f); original != nullptr) {
+        // Made on the frame that first asks for the pitch; the time it took is there for a report
+        // of a stutter.
+        const auto started = std::chrono::steady_clock::now();
         chunk = Resample(*original, static_cast<float>(steps) * kPitchStep);
+        char took[64];
+        std::snprintf(
+            took, sizeof took, " at pitch %.2f in %.1f ms", static_cast<double>(steps) * kPitchStep,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        engine::Log::Debug(kSource, path + took);
     }
     Mix_Chunk* made = chunk.get();
     chunks_.emplace(key, std::move(chunk));
@@ -133,36 +146,25 @@ Mix_Chunk* MixerAudioBackend::Chunk(const std::string& path, float pitch) {
 }
 
 MixerAudioBackend::ChunkPtr MixerAudioBackend::Resample(const Mix_Chunk& source, float pitch) const {
-    // Linear interpolation between the 16-bit frames of the decoded clip; the copy is owned by
-    // the mixer's allocator, so Mix_FreeChunk releases it like any loaded chunk.
+    // The copy is owned by the mixer's allocator, so Mix_FreeChunk releases it like any loaded chunk.
     const int width = std::max(channelsPerFrame_, 1);
     const auto* in = reinterpret_cast<const std::int16_t*>(source.abuf);
     const std::size_t inFrames = source.alen / (sizeof(std::int16_t) * static_cast<std::size_t>(width));
-    const auto outFrames = static_cast<std::size_t>(static_cast<double>(inFrames) / pitch);
-    if (inFrames < 2 || outFrames == 0) {
+    const std::vector<std::int16_t> shifted = PitchShifted(in, inFrames, width, pitch);
+    if (shifted.empty()) {
         return nullptr;
     }
     auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
-    const std::size_t bytes = outFrames * static_cast<std::size_t>(width) * sizeof(std::int16_t);
-    auto* out = static_cast<std::int16_t*>(SDL_malloc(bytes));
+    const std::size_t bytes = shifted.size() * sizeof(std::int16_t);
+    auto* out = static_cast<Uint8*>(SDL_malloc(bytes));
     if (chunk == nullptr || out == nullptr) {
         SDL_free(chunk);
         SDL_free(out);
         return nullptr;
     }
-    for (std::size_t frame = 0; frame < outFrames; ++frame) {
-        const double at = static_cast<double>(frame) * pitch;
-        const std::size_t left = std::min(static_cast<std::size_t>(at), inFrames - 2);
-        const double share = std::min(at - static_cast<double>(left), 1.0);
-        for (int c = 0; c < width; ++c) {
-            const double a = in[left * static_cast<std::size_t>(width) + static_cast<std::size_t>(c)];
-            const double b = in[(left + 1) * static_cast<std::size_t>(width) + static_cast<std::size_t>(c)];
-            out[frame * static_cast<std::size_t>(width) + static_cast<std::size_t>(c)] =
-                static_cast<std::int16_t>(std::lround(a + (b - a) * share));
-        }
-    }
+    std::memcpy(out, shifted.data(), bytes);
     chunk->allocated = 1;
-    chunk->abuf = reinterpret_cast<Uint8*>(out);
+    chunk->abuf = out;
     chunk->alen = static_cast<Uint32>(bytes);
     chunk->volume = source.volume;
     return ChunkPtr(chunk);

@@ -2,8 +2,8 @@
 // The desktop game's sound: engine::AudioBackend on SDL2_mixer. Each play gets a mixer channel
 // of its own (more are allocated when all are busy, up to kMaxChannels); a clip is decoded the
 // first time it plays and kept. Pitch is a playback rate, which the mixer does not offer: a
-// pitched play gets a resampled copy of the clip, kept per pitch step (the bounce sounds ask for
-// a handful of pitches, over and over).
+// pitched play gets a band-limited resampled copy of the clip (PitchShift.h), kept per pitch step
+// (the bounce sounds ask for a handful of pitches, over and over).
 //
 // Without an audio device the backend only logs it and stays silent: Play returns 0 and nothing
 // counts as playing, so the game goes on unchanged. With SDL_AUDIODRIVER=disk the mixed sound is

@@ -83,6 +83,7 @@ TEST_F(SaveKeysTable, KeepTheirNamesTypesAndFirstLaunchValues) {
     EXPECT_EQ(SaveKeys::kWheelPrize, "WheelPrize");
     listed_.push_back({"WheelPrize", StoreKind::SaveData});
     Expect<std::string_view>(SaveKeys::kLevelStars, "LevelStars", "");
+    Expect<std::int32_t>(SaveKeys::kWinCoinsOwed, "WinCoinsOwed", 0);
     Expect<int>(SaveKeys::kRemoveAds, "remove_ads", 0, StoreKind::Preferences);
     Expect<std::string_view>(SaveKeys::kDeviceId, "device_id", "", StoreKind::Preferences);
     Expect<float>(SaveKeys::kMusicVolume, "music_volume", 1.0f, StoreKind::Preferences);

@@ -205,7 +205,9 @@ TEST_F(Spinner, AListThatCannotBeUsedIsLoggedAndRefusesSpins) {
         {"not json", "the wheel's items are not a JSON array of segments"},
         {R"({"name": "one"})", "the wheel's items are not a JSON array of segments"},
         {"[]", "a spin is refused: no items list has loaded"},
-        {R"([{"name": "x", "type": "coin", "chance": -1}, {"name": "y", "type": "empty", "chance": "a"}])",
+        {R"([{"name": "x", "type": "coin", "chance": 1}, {"name": "y", "type": "empty", "chance": "a"}])",
+         "the wheel's items are not a JSON array of segments"},
+        {R"([{"name": "x", "type": "coin", "chance": -1}, {"name": "y", "type": "empty", "chance": 0}])",
          "a spin is refused: no segment has a chance above 0"},
     };
     for (const Case& c : cases) {
@@ -250,6 +252,19 @@ TEST_F(Spinner, AListLongerThanTheWheelIsCutToItsSegments) {
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "the rest are left out"));
     wheel->onSpinClick();
     EXPECT_EQ(GameController::SpinnerCount(), 1) << "the only winner was past the wheel";
+}
+
+TEST_F(Spinner, EverySegmentShowsAllOfItsLabel) {
+    ServeItems(ItemsWinning(kCash));
+    SetSpins(1, 0, 5);
+    Open();
+    for (std::size_t i = 0; i < wheel->SpinnerItems.size(); ++i) {
+        const auto* label = wheel->ItemsList[i]->GetComponentInChildren<MirelText>(true);
+        ASSERT_NE(label, nullptr);
+        const engine::TextLayout layout = label->Layout();
+        EXPECT_EQ(layout.characters.size(), layout.text.size())
+            << label->storedText() << " at " << label->fontSize() << " is cut off";
+    }
 }
 
 TEST_F(Spinner, TheClaimCarriesEveryValueQuotedAndPercentEncodedOverHttpsOnly) {

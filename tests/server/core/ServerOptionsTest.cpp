@@ -53,6 +53,16 @@ TEST(ServerOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.titleId, "3D2A9");
 }
 
+TEST(ServerOptions, TakesAValueAfterAnEqualsSign) {
+    const ParsedCommandLine parsed = ParseServerOptions(
+        {"--content=c", "--listen=127.0.0.1:0", "--database", "x=y.sqlite", "--threads=3"});
+    ASSERT_EQ(parsed.outcome, Outcome::Run) << parsed.text;
+    EXPECT_EQ(parsed.options.contentDir, "c");
+    EXPECT_EQ(parsed.options.port, 0);
+    EXPECT_EQ(parsed.options.database, "x=y.sqlite");
+    EXPECT_EQ(parsed.options.threads, 3);
+}
+
 // A server started without --title-id must let the game as shipped log in.
 TEST(ServerOptions, TheDefaultTitleIsTheOneTheGameSendsWhenItsSettingsNameNone) {
     EXPECT_EQ(ParseServerOptions({"--content", "c"}).options.titleId, game::PlayFabLogin::kBuiltInTitleId);
@@ -77,6 +87,9 @@ TEST(ServerOptions, RefusesWhatCannotRunOrWouldRunUnsafely) {
         {{"--content", "c", "--timeout", "10s"}, "--timeout"},
         {{"--content", "c", "--title-id", ""}, "--title-id"},
         {{"--content", "c", "--title-id", "5E0B7'; --"}, "--title-id"},
+        {{"--content", "c", "--threads="}, "bad value for --threads"},
+        {{"--content", "c", "--trust-forwarded-for=yes"}, "takes no value"},
+        {{"--content", "c", "--help=1"}, "takes no value"},
     };
     for (const Case& c : cases) {
         const ParsedCommandLine parsed = ParseServerOptions(c.arguments);
