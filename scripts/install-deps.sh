@@ -13,6 +13,8 @@ packages=(
   libpq-dev postgresql-15
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
+  # the fuzz programs (scripts/fuzz.sh): clang and its libFuzzer and sanitizer runtimes
+  clang-14 libclang-rt-14-dev
   # fonts, the window under a virtual display, Mesa's software renderer
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   # real X pointer and key events for the window tests, and the window's pixels read back

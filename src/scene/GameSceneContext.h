@@ -14,7 +14,7 @@ class ClipLibrary;
 class Runtime;
 }  // namespace engine
 namespace kit {
-class GameConfigurations;
+struct GameConfigurations;
 class LevelDatabase;
 class PrefsSettings;
 struct SkinFiles;

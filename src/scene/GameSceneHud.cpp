@@ -105,7 +105,7 @@ void AddHandlers(UiHandlers& handlers, game::GameUIController& hud, game::GameCo
                                 std::pair{"SoundSwitches.onEffectsClick", &Switches::onEffectsClick},
                                 std::pair{"SoundSwitches.onVoicesClick", &Switches::onVoicesClick},
                                 std::pair{"SoundSwitches.onVibrationClick", &Switches::onVibrationClick}}) {
-        handlers.Add(name, [later, method](engine::GameObject&) {
+        handlers.Add(name, [later, method = method](engine::GameObject&) {
             if (later->soundSwitches != nullptr) {
                 (later->soundSwitches->*method)();
             }
