@@ -26,9 +26,11 @@ results=build/release/bench-results.json
 
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "${BUILD_JOBS:-4}"
 if [ ${#names[@]} -eq 0 ]; then
+  cmake --build --preset release -j "${BUILD_JOBS:-4}"
   for binary in build/release/bench/bench_*; do names+=("$(basename "$binary")"); done
+else
+  cmake --build --preset release -j "${BUILD_JOBS:-4}" --target "${names[@]}"
 fi
 parts=()
 for name in "${names[@]}"; do
