@@ -45,8 +45,8 @@ void AutoplayThirtyLevels(benchmark::State& state) {
         const double cpuBefore = ProcessCpuSeconds();
         state.ResumeTiming();
         {
-            app::GameSession session(app::SessionOptions{(dir.Path() / "data").string(), {}, 7u, {}, {},
-                                                         (dir.Path() / "cache").string()});
+            app::GameSession session(app::SessionOptions{
+                (dir.Path() / "data").string(), {}, 7u, {}, {}, (dir.Path() / "cache").string()});
             app::InstallHeadlessHost(session);
             app::StartGameScene(session, "en");
             app::Autoplayer player(session, discard);
