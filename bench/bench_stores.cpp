@@ -1,5 +1,5 @@
-// The cost of one durable set in each local store: one committed transaction with its fsync
-// (WAL, synchronous=FULL), on the file system that holds the temporary folder.
+// The cost of one set in each local store committed on its own (no frame loop batching the
+// writes): one transaction in the write-ahead log, on the file system of the temporary folder.
 
 #include <string>
 

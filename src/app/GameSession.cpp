@@ -14,6 +14,7 @@
 #include "services/CurlHttpClient.h"
 #include "services/HttpGameBackend.h"
 #include "services/SimulatedAds.h"
+#include "services/SqliteFrameCommit.h"
 #include "services/SqliteNotificationSchedule.h"
 #include "services/SqliteStoreTransaction.h"
 #include "services/StbImageDecoder.h"
@@ -56,6 +57,7 @@ GameSession::GameSession(const SessionOptions& options)
         *runtime_, std::make_unique<services::CurlHttpClient>(buildSettings_.network, cacheDir_));
     runtime_->services().Add<platform::ImageDecoder>(std::make_unique<services::StbImageDecoder>());
     services::InstallHttpGameBackend(*runtime_, buildSettings_.backend);
+    services::InstallFrameCommit(*runtime_, database_);
     runtime_->services().Add<platform::StoreTransaction>(
         std::make_unique<services::SqliteStoreTransaction>(database_));
     // No notification system here: the reminders are recorded in the database, due on the real clock.

@@ -5,7 +5,6 @@
 // Services are destroyed in the reverse order of their addition, after the scene is torn down.
 
 #include <memory>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -23,7 +22,7 @@ public:
     T& Add(std::unique_ptr<T> service) {
         T& added = *service;
         Remove<T>();
-        entries_.emplace_back(std::type_index(typeid(T)), std::shared_ptr<void>(std::move(service)));
+        entries_.emplace_back(KeyOf<T>(), std::shared_ptr<void>(std::move(service)));
         return added;
     }
 
@@ -36,7 +35,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& [type, service] : entries_) {
-            if (type == std::type_index(typeid(T))) {
+            if (type == KeyOf<T>()) {
                 return static_cast<T*>(service.get());
             }
         }
@@ -46,7 +45,7 @@ public:
     template <class T>
     void Remove() {
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (it->first == std::type_index(typeid(T))) {
+            if (it->first == KeyOf<T>()) {
                 entries_.erase(it);
                 return;
             }
@@ -60,7 +59,15 @@ public:
     }
 
 private:
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> entries_;
+    // One address per service type. Components ask for services every frame; comparing
+    // std::type_index compares the types' mangled names, a string compare per entry passed.
+    template <class T>
+    static const void* KeyOf() {
+        static constexpr char key = 0;
+        return &key;
+    }
+
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> entries_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "services/SqliteDatabase.h"
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <stdexcept>
@@ -167,7 +168,7 @@ Attempt OpenFile(const std::filesystem::path& path) {
         engine::Log::Warning(kLogSource, "the database " + path.string() + " runs in journal mode " + mode +
                                              " (the write-ahead log is not available here)");
     }
-    rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         return Fail(db, Failure::Unavailable, "setting synchronous: " + Describe(db, rc));
     }
@@ -212,6 +213,10 @@ std::string CopyReadOnly(const std::string& uri, sqlite3* memory) {
     std::string error = rc == SQLITE_DONE ? std::string() : "copying it: " + Describe(memory, rc);
     sqlite3_close_v2(file);
     return error;
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 std::string Timestamp() {
@@ -287,7 +292,83 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& dataDirectory)
 }
 
 SqliteDatabase::~SqliteDatabase() {
+    if (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) {
+        EndTransaction("COMMIT");
+    }
     sqlite3_close_v2(db_);
+}
+
+void SqliteDatabase::BeforeRead() {
+    if (batching_ && sqlite3_get_autocommit(db_) != 0 && Execute("BEGIN")) {
+        readSnapshot_ = true;
+    }
+}
+
+void SqliteDatabase::BeforeWrite() {
+    if (!batching_ || sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_WRITE) {
+        return;
+    }
+    if (readSnapshot_) {
+        // Nothing was written under it, so ending it costs no flush; the writes start from the
+        // newest state of the file.
+        readSnapshot_ = false;
+        EndTransaction("COMMIT");
+    }
+    if (sqlite3_get_autocommit(db_) != 0 && !Execute("BEGIN IMMEDIATE")) {
+        engine::Log::Warning(kLogSource, "the write commits on its own");
+    }
+}
+
+bool SqliteDatabase::CommitWrites() {
+    bool kept = true;
+    if (db_ != nullptr && sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_WRITE) {
+        kept = EndTransaction("COMMIT");
+        if (kept && unflushedSince_ < 0.0) {
+            unflushedSince_ = SteadySeconds();
+        }
+    }
+    FlushWhenDue();
+    return kept;
+}
+
+void SqliteDatabase::FlushWhenDue() {
+    if (unflushedSince_ < 0.0 || SteadySeconds() - unflushedSince_ < kFlushSeconds) {
+        return;
+    }
+    unflushedSince_ = -1.0;
+    // A checkpoint flushes the log before it copies it into the file; the held read snapshot
+    // would stop it half-way, so it ends first.
+    if (readSnapshot_) {
+        EndTransaction("COMMIT");
+    }
+    if (sqlite3_get_autocommit(db_) == 0) {
+        return;
+    }
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        engine::Log::Warning(kLogSource,
+                             std::string("cannot flush the saved changes: ") + sqlite3_errmsg(db_));
+    }
+}
+
+bool SqliteDatabase::Execute(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) {
+        return true;
+    }
+    engine::Log::Error(kLogSource, std::string(sql) + ": " + sqlite3_errmsg(db_));
+    return false;
+}
+
+bool SqliteDatabase::EndTransaction(const char* sql) {
+    readSnapshot_ = false;
+    if (Execute(sql)) {
+        return true;
+    }
+    // Some errors (a full disk, an I/O error) already ended the transaction inside SQLite.
+    if (sqlite3_get_autocommit(db_) == 0) {
+        Execute("ROLLBACK");
+    }
+    return false;
 }
 
 bool SqliteDatabase::OpenReadOnlyCopy(const std::string& whyNotWritable) {

@@ -2,12 +2,20 @@
 // The game's one SQLite database file in the player's data directory, holding both local stores
 // (preferences and save data).
 //
-// Durability: the file runs in WAL mode with synchronous=FULL, so every commit fsyncs the log
-// before the call returns. NORMAL would already survive the process being killed (the log write
-// is in the OS cache), but on power loss it can roll back the last commits: a spent coin comes
-// back, a redeemed gift code becomes redeemable again, a rewarded video's coins vanish. The game
-// writes a handful of values per level, so one fsync per set is a cost it does not notice
-// (bench/bench_stores.cpp measures it).
+// Durability: the file runs in WAL mode. A commit is in the log file (the OS cache) when it
+// returns, so it survives the process being killed; a power cut can lose what is not flushed yet,
+// never half of a commit (the log's frames are checksummed). Commits flush at most once a second
+// (kFlushSeconds, a checkpoint with synchronous=NORMAL): flushing each one (synchronous=FULL) cost
+// a disk wait per write, most of the headless game's time, while a second of a player's changes is
+// all a power cut can take.
+//
+// Each set commits on its own until the host's frame loop takes charge (BatchWrites, done by
+// InstallFrameCommit): then a frame's writes share one transaction, opened at its first write and
+// committed at its end, so a kill loses at most the frame in flight. Reads run on the same
+// connection and see every set. Between writes the reads share one read transaction too, held
+// across frames: each read outside a transaction would lock and unlock the file's shared memory,
+// several system calls a read. The game is the file's only writer, so the snapshot it holds is
+// always the newest; it ends before the next write, which then starts from the file as it is.
 //
 // Opening never stops the game:
 // - a file that is not a database, fails `PRAGMA quick_check` or holds another schema is moved
@@ -36,6 +44,8 @@ public:
     // The stores' tables: key TEXT PRIMARY KEY, kind INTEGER, value (see SqliteValueTable).
     static constexpr const char* kPreferencesTable = "preferences";
     static constexpr const char* kSaveDataTable = "save_data";
+    // The longest a commit waits to be flushed to the disk.
+    static constexpr double kFlushSeconds = 1.0;
 
     // Opens or creates the database in `dataDirectory`, creating the directory with its parents.
     explicit SqliteDatabase(const std::filesystem::path& dataDirectory);
@@ -55,16 +65,37 @@ public:
     void NoteFailedWrite() { ++failedWrites_; }
     long long FailedWrites() const { return failedWrites_; }
 
+    // From now on writes wait for CommitWrites instead of committing one by one.
+    void BatchWrites() { batching_ = true; }
+    // Called before every read: opens the held read transaction when batching and none is open.
+    void BeforeRead();
+    // Called before every write: opens the batch's transaction when batching and none is open.
+    void BeforeWrite();
+    // Commits the batch's writes, if any, and flushes the commits older than kFlushSeconds (the
+    // frame loop at each frame's end). False (logged) when the writes could not be kept.
+    bool CommitWrites();
+
 private:
     // A copy in memory of the file that cannot be written; false when it cannot be read either.
     bool OpenReadOnlyCopy(const std::string& whyNotWritable);
     // Logs `reason` at error level and falls back to a database that lives as long as this object.
     void OpenInMemory(const std::string& reason);
+    // Runs `sql`, logging a failure.
+    bool Execute(const char* sql);
+    // Commits or rolls back the open transaction; false (logged, rolled back) when it failed.
+    bool EndTransaction(const char* sql);
+    // Flushes the log to the disk when its oldest unflushed commit is older than kFlushSeconds.
+    void FlushWhenDue();
 
     std::filesystem::path filePath_;
     sqlite3* db_ = nullptr;
     bool inMemory_ = false;
     long long failedWrites_ = 0;
+    bool batching_ = false;
+    // The open transaction is BeforeRead's, with no write in it yet.
+    bool readSnapshot_ = false;
+    // When the oldest commit not yet flushed was made (steady clock seconds); negative: none.
+    double unflushedSince_ = -1.0;
 };
 
 }  // namespace services

@@ -80,6 +80,7 @@ SqliteNotificationSchedule::SqliteNotificationSchedule(SqliteDatabase& database,
 }
 
 void SqliteNotificationSchedule::Schedule(const platform::LocalNotification& notification) {
+    database_.BeforeWrite();
     SqliteStatement put(
         database_.Handle(),
         "INSERT OR REPLACE INTO notifications (id, due, scheduled_at, title, text, ticker, sound, "
@@ -104,6 +105,7 @@ void SqliteNotificationSchedule::Schedule(const platform::LocalNotification& not
 }
 
 void SqliteNotificationSchedule::Cancel(int id) {
+    database_.BeforeWrite();
     SqliteStatement remove(database_.Handle(), "DELETE FROM notifications WHERE id = ?1");
     remove.BindInt64(1, id);
     if (!remove.Ok() || remove.Step() != SQLITE_DONE) {
@@ -113,6 +115,7 @@ void SqliteNotificationSchedule::Cancel(int id) {
 }
 
 void SqliteNotificationSchedule::CancelAll() {
+    database_.BeforeWrite();
     Execute("DELETE FROM notifications");
 }
 

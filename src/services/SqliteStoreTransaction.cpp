@@ -16,13 +16,17 @@ constexpr const char* kLogSource = "StoreTransaction";
 }  // namespace
 
 bool SqliteStoreTransaction::WriteTogether(const std::function<void()>& writes) {
-    if (sqlite3_get_autocommit(database_.Handle()) == 0) {
+    if (inChange_) {
         engine::Log::Error(kLogSource, "a change was started inside another one; it is not made");
         return false;
     }
-    if (!Execute("BEGIN IMMEDIATE")) {
+    // A savepoint inside the frame's open batch, or a transaction of its own outside one: either
+    // way the change is kept whole or not at all.
+    database_.BeforeWrite();
+    if (!Execute("SAVEPOINT change")) {
         return false;
     }
+    inChange_ = true;
     const long long failedBefore = database_.FailedWrites();
     try {
         writes();
@@ -35,10 +39,11 @@ bool SqliteStoreTransaction::WriteTogether(const std::function<void()>& writes) 
         RollBack();
         return false;
     }
-    if (!Execute("COMMIT")) {
+    if (!Execute("RELEASE change")) {
         RollBack();
         return false;
     }
+    inChange_ = false;
     return true;
 }
 
@@ -51,9 +56,11 @@ bool SqliteStoreTransaction::Execute(const char* sql) {
 }
 
 void SqliteStoreTransaction::RollBack() {
+    inChange_ = false;
     // Some errors (a full disk, an I/O error) already ended the transaction inside SQLite.
     if (sqlite3_get_autocommit(database_.Handle()) == 0) {
-        Execute("ROLLBACK");
+        Execute("ROLLBACK TO change");
+        Execute("RELEASE change");
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The all-or-nothing change of several values on the game's one database (both stores live in
-// it): one SQLite transaction, so a change killed half-way leaves no trace after the next open.
+// it): one SQLite savepoint, so a change killed half-way leaves no trace after the next open.
 
 #include "platform/StoreTransaction.h"
 
@@ -20,6 +20,7 @@ private:
     void RollBack();
 
     SqliteDatabase& database_;
+    bool inChange_ = false;
 };
 
 }  // namespace services

@@ -73,6 +73,7 @@ SqliteValueTable::SqliteValueTable(SqliteDatabase& database, const char* table, 
 }
 
 bool SqliteValueTable::Has(std::string_view key) const {
+    database_.BeforeRead();
     find_.BindText(1, key);
     const int rc = find_.Step();
     find_.Reset();
@@ -80,6 +81,7 @@ bool SqliteValueTable::Has(std::string_view key) const {
 }
 
 std::optional<StoredValue> SqliteValueTable::Find(std::string_view key, ValueKind kind) const {
+    database_.BeforeRead();
     find_.BindText(1, key);
     const int rc = find_.Step();
     if (rc != SQLITE_ROW) {
@@ -155,7 +157,8 @@ void SqliteValueTable::PutText(std::string_view key, ValueKind kind, std::string
 }
 
 void SqliteValueTable::Commit(std::string_view key, ValueKind kind) {
-    // Outside a transaction (SqliteStoreTransaction) the single statement commits on its own.
+    // Outside a transaction (the frame's, SqliteStoreTransaction) the statement commits on its own.
+    database_.BeforeWrite();
     put_.BindText(1, key);
     put_.BindInt64(2, static_cast<std::int64_t>(kind));
     if (put_.Step() != SQLITE_DONE) {
