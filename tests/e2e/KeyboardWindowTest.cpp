@@ -3,7 +3,6 @@
 // the arrows drive the cars off, and Return on the win screen goes on to the next level.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "XSession.h"
+#include "services/TempDirectory.h"
 #include "support/RequiredInCi.h"
 
 namespace {
@@ -30,20 +30,10 @@ protected:
         if (const std::string missing = e2e::MissingXTools(); !missing.empty()) {
             SKIP_OR_FAIL_IN_CI(missing);
         }
-        dir_ = fs::temp_directory_path() / ("zelbar-keys-" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         std::string why;
         display_ = e2e::VirtualDisplay::Start(1366, 768, why);
         if (!display_) {
             SKIP_OR_FAIL_IN_CI(why);
-        }
-    }
-    void TearDown() override {
-        game_.reset();
-        display_.reset();
-        if (!dir_.empty()) {
-            fs::remove_all(dir_);
         }
     }
     std::string Log() const {
@@ -56,7 +46,9 @@ protected:
         });
     }
 
-    fs::path dir_;
+    // Declared first, so the game and its display are gone before their folder is.
+    services::TempDirectory folder_;
+    const fs::path dir_ = folder_.Path();
     std::unique_ptr<e2e::VirtualDisplay> display_;
     std::unique_ptr<e2e::WindowGame> game_;
 };
