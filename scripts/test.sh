@@ -12,7 +12,10 @@ bash scripts/install-deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
 log="build/$preset/ctest-output.txt"
-ctest --preset "$preset" -j "$(nproc)" | tee "$log"
+# Three tests a core: most of the slow ones wait on a virtual display, a server or a child
+# process instead of computing.
+jobs=$(($(nproc) * 3))
+ctest --preset "$preset" -j "$((jobs < 16 ? jobs : 16))" | tee "$log"
 case "${CI:-}" in
   "" | false | 0) ;;
   *)
