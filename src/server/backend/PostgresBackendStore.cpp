@@ -16,9 +16,12 @@ constexpr const char* kMigrationLock = "7320154";
 // player (the CTE `player`), clears sessions that ended a few at a time, skipping those another
 // login is clearing so that logins never queue behind each other for it, and keeps the new
 // session. $1 the custom id, $2 now, $3 the ticket's digest, $4 the session's end.
+// The ORDER BY is what keeps the clean-up on the index of ends: without it, on a table not yet
+// analysed, the planner scans every session for the few (usually none) that ended, 6 ms a login
+// at 40,000 sessions and growing with them.
 constexpr const char* kNewSession =
     ", expired AS (DELETE FROM sessions WHERE ticket_hash IN (SELECT ticket_hash FROM sessions "
-    "WHERE expires_at <= $2 LIMIT 100 FOR UPDATE SKIP LOCKED)), "
+    "WHERE expires_at <= $2 ORDER BY expires_at LIMIT 100 FOR UPDATE SKIP LOCKED)), "
     "session AS (INSERT INTO sessions (ticket_hash, player_id, expires_at) SELECT $3, player_id, $4 FROM "
     "player ON CONFLICT (ticket_hash) DO NOTHING) "
     "SELECT player_id FROM player";

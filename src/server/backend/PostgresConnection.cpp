@@ -139,11 +139,31 @@ PostgresResult PostgresConnection::Execute(const char* sql, const std::vector<st
     for (const std::string& parameter : parameters) {
         values.push_back(parameter.c_str());
     }
-    PostgresResult result(PQexecParams(connection_, sql, static_cast<int>(values.size()), nullptr,
-                                       values.data(), nullptr, nullptr, 0));
+    const int count = static_cast<int>(values.size());
+    // Without parameters a statement is BEGIN, COMMIT or a one-off: nothing to plan again.
+    PostgresResult result(count == 0
+                              ? PQexecParams(connection_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0)
+                              : PQexecPrepared(connection_, Prepared(sql, count).c_str(), count,
+                                               values.data(), nullptr, nullptr, 0));
+    Check(result);
+    return result;
+}
+
+const std::string& PostgresConnection::Prepared(const char* sql, int parameters) {
+    const auto known = prepared_.find(sql);
+    if (known != prepared_.end()) {
+        return known->second;
+    }
+    std::string name = "zelbar_" + std::to_string(prepared_.size() + 1);
+    // Failing, it throws before the name is kept: the next call prepares it again.
+    Check(PostgresResult(PQprepare(connection_, name.c_str(), sql, parameters, nullptr)));
+    return prepared_.emplace(sql, std::move(name)).first->second;
+}
+
+void PostgresConnection::Check(const PostgresResult& result) {
     const ExecStatusType status = PQresultStatus(result.result_);
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
-        return result;
+        return;
     }
     const char* state = PQresultErrorField(result.result_, PG_DIAG_SQLSTATE);
     const std::string reason = Error();
@@ -175,6 +195,7 @@ bool PostgresConnection::CheckConnected() {
 }
 
 bool PostgresConnection::Reconnect() {
+    prepared_.clear();
     PQreset(connection_);
     return Connected();
 }

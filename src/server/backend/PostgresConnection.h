@@ -1,12 +1,20 @@
 #pragma once
 // One libpq connection and the results of its statements. Values reach SQL only as bound
-// parameters (PQexecParams, as text), never spliced into it.
+// parameters (as text), never spliced into it.
+//
+// A statement with parameters is prepared on the connection the first time it runs there and
+// executed by name after that: the server parses and plans it once per connection instead of on
+// every call, a good part of a short statement's cost. The program's statements are a fixed few
+// texts, so the prepared ones stay few. (A pooler that hands one client's statements to several
+// server connections must keep prepared statements apart, as PgBouncer does in session mode or,
+// from 1.21, with max_prepared_statements.)
 //
 // The connection address may hold a password: it is parsed here, and no message this class makes
 // quotes it, nor any part of the address but its host, port, database and user.
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct pg_conn;
@@ -62,7 +70,14 @@ public:
     std::string Error() const;
 
 private:
+    // The name `sql` is prepared under on this connection, preparing it first if need be.
+    const std::string& Prepared(const char* sql, int parameters);
+    // Throws for a result that is not a success, StoreUnavailable or StoreError as Execute says.
+    void Check(const PostgresResult& result);
+
     pg_conn* connection_ = nullptr;
+    // Statement text to its prepared name; a new session (Reconnect) has none of them.
+    std::unordered_map<std::string, std::string> prepared_;
     std::string password_;     // only to take it out of libpq's messages
     std::string description_;  // user@host:port/database, for messages
 };
