@@ -249,6 +249,24 @@ double CpuSeconds(pid_t pid) {
     return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Seconds the threads of a live process spent ready to run but waiting for a core (the second
+// figure of each thread's schedstat, in nanoseconds; threads that ended are not counted). On a
+// machine shared with other work this is the time taken from a request by someone else's.
+double RunQueueWaitSeconds(pid_t pid) {
+    double total = 0.0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        unsigned long long running = 0;
+        unsigned long long waiting = 0;
+        if (schedstat >> running >> waiting) {
+            total += static_cast<double>(waiting) / 1e9;
+        }
+    }
+    return total;
+}
+
 // The postmaster and every process it started (one per connection, and its helpers).
 double ProcessTreeCpuSeconds(pid_t parent) {
     if (parent <= 0) {
@@ -309,6 +327,14 @@ public:
         double total = 0.0;
         for (const auto& process : processes_) {
             total += ::CpuSeconds(process->Pid());
+        }
+        return total;
+    }
+
+    double RunQueueWaitSeconds() const {
+        double total = 0.0;
+        for (const auto& process : processes_) {
+            total += ::RunQueueWaitSeconds(process->Pid());
         }
         return total;
     }
@@ -431,6 +457,7 @@ struct PhaseResult {
     double serverCpuSeconds = 0.0;
     double databaseCpuSeconds = 0.0;  // PostgreSQL's own processes; 0 for SQLite (inside the server)
     double clientCpuSeconds = 0.0;    // this program's, nearly all of it the clients' threads
+    double serverWaitSeconds = 0.0;   // the servers' threads' time ready to run without a core
     double meanMs = 0.0;
     double p99Ms = 0.0;
     std::string firstError;
@@ -439,6 +466,10 @@ struct PhaseResult {
     double ServerCores() const { return wallSeconds > 0 ? serverCpuSeconds / wallSeconds : 0.0; }
     double DatabaseCores() const { return wallSeconds > 0 ? databaseCpuSeconds / wallSeconds : 0.0; }
     double ClientCores() const { return wallSeconds > 0 ? clientCpuSeconds / wallSeconds : 0.0; }
+    // Milliseconds a request spent, on average, with a server thread of its waiting for a core.
+    double ServerWaitMs() const {
+        return requests > 0 ? serverWaitSeconds * 1000.0 / static_cast<double>(requests) : 0.0;
+    }
     double PerCore() const {
         return serverCpuSeconds > 0 ? static_cast<double>(requests) / serverCpuSeconds : 0.0;
     }
@@ -450,6 +481,7 @@ PhaseResult RunPhase(Operation operation, std::vector<std::unique_ptr<LoadClient
     const double cpuBefore = servers.CpuSeconds();
     const double databaseBefore = ProcessTreeCpuSeconds(database);
     const double clientsBefore = CpuSeconds(getpid());
+    const double waitBefore = servers.RunQueueWaitSeconds();
     const Clock::time_point start = Clock::now();
     const Clock::time_point deadline =
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
@@ -484,6 +516,7 @@ PhaseResult RunPhase(Operation operation, std::vector<std::unique_ptr<LoadClient
     result.serverCpuSeconds = servers.CpuSeconds() - cpuBefore;
     result.databaseCpuSeconds = ProcessTreeCpuSeconds(database) - databaseBefore;
     result.clientCpuSeconds = CpuSeconds(getpid()) - clientsBefore;
+    result.serverWaitSeconds = servers.RunQueueWaitSeconds() - waitBefore;
     std::vector<double> all;
     for (const auto& client : clients) {
         all.insert(all.end(), client->latencies.begin(), client->latencies.end());
@@ -555,13 +588,14 @@ std::string MachineLine() {
 }
 
 void PrintResults(const std::vector<PhaseResult>& results) {
-    std::printf("%-7s %-14s %9s %6s %9s %8s %10s %8s %8s %8s %8s\n", "servers", "operation", "requests",
-                "errors", "req/s", "cores", "req/s/core", "mean ms", "p99 ms", "db cores", "clients");
+    std::printf("%-7s %-14s %9s %6s %9s %8s %10s %8s %8s %8s %8s %8s\n", "servers", "operation", "requests",
+                "errors", "req/s", "cores", "req/s/core", "mean ms", "p99 ms", "db cores", "clients",
+                "wait ms");
     for (const PhaseResult& result : results) {
-        std::printf("%-7d %-14s %9zu %6d %9.0f %8.2f %10.0f %8.2f %8.2f %8.2f %8.2f\n", result.servers,
+        std::printf("%-7d %-14s %9zu %6d %9.0f %8.2f %10.0f %8.2f %8.2f %8.2f %8.2f %8.2f\n", result.servers,
                     OperationName(result.operation), result.requests, result.errors, result.PerSecond(),
                     result.ServerCores(), result.PerCore(), result.meanMs, result.p99Ms,
-                    result.DatabaseCores(), result.ClientCores());
+                    result.DatabaseCores(), result.ClientCores(), result.ServerWaitMs());
         if (!result.firstError.empty()) {
             std::printf("        first failure: %s\n", result.firstError.substr(0, 200).c_str());
         }
@@ -578,6 +612,7 @@ Json ResultJson(const PhaseResult& result) {
                 {"serverCores", result.ServerCores()},
                 {"databaseCores", result.DatabaseCores()},
                 {"clientCores", result.ClientCores()},
+                {"serverWaitMsPerRequest", result.ServerWaitMs()},
                 {"requestsPerSecondPerCore", result.PerCore()},
                 {"meanMs", result.meanMs},
                 {"p99Ms", result.p99Ms}};
