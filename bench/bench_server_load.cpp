@@ -16,11 +16,11 @@
 // beside the servers' ("db cores"): it is the part of the work a deployment moves elsewhere.
 //
 // Clients, servers and database run on one machine, so by default each gets cores of its own out
-// of those the benchmark may use (its affinity, e.g. under taskset): the clients --client-cores,
-// each server process --server-cores (room is kept for two, so the one-server run leaves the
-// second's idle), the database the rest. Two servers then have twice the cores of one, as two
-// machines behind a load balancer would, and the clients' own work takes none from them.
-// --server-cores 0 lets every process use every core.
+// of those the benchmark may use (its affinity, e.g. under taskset): the clients --client-cores
+// (3), each server process --server-cores (1, as a one-vCPU machine; room is kept for two, so
+// the one-server run leaves the second's idle), the database the rest. Two servers then have
+// twice the cores of one, as two machines behind a load balancer would, and the clients' own
+// work takes none from them. --server-cores 0 lets every process use every core.
 //
 // [SECTION] Options
 // [SECTION] Cores for the clients, the servers and the database
@@ -78,7 +78,7 @@ struct LoadOptions {
     double seconds = 3.0;   // per phase, at most
     int requests = 20000;   // per phase, at most
     int serverThreads = 0;  // 0: the server's own default
-    int serverCores = 2;    // per server process; 0: no pinning at all
+    int serverCores = 1;    // per server process; 0: no pinning at all
     int clientCores = 3;
     std::string jsonFile;      // also write the figures there as JSON
     std::string benchmarkOut;  // the figures in Google Benchmark's shape, for scripts/bench.sh
