@@ -619,23 +619,25 @@ Json ResultJson(const PhaseResult& result) {
 }
 
 // The report as Google Benchmark writes its own, which scripts/bench.sh reads: per store, server
-// count and operation, the p99 latency as the "real" time, the servers' CPU time per request as
-// the "cpu" time, and (as x_ figures, which only ever should grow) requests a second, requests a
+// count and operation, the p99 latency as the "real" time, the CPU time per request of the
+// servers and the database together as the "cpu" time (a statement that costs the database more
+// shows there), and (as x_ figures, which only ever should grow) requests a second, requests a
 // second per server core and what the second server added.
 Json BenchmarkJson(const Json& report, const std::string& executable) {
     Json benchmarks = Json::array();
     for (const Json& line : report["results"]) {
         const double requests = std::max(1.0, line["requests"].get<double>());
-        benchmarks.push_back({{"name", line["store"].get<std::string>() +
-                                           "/servers:" + std::to_string(line["servers"].get<int>()) + "/" +
-                                           line["operation"].get<std::string>()},
-                              {"run_type", "iteration"},
-                              {"time_unit", "ms"},
-                              {"real_time", line["p99Ms"]},
-                              {"cpu_time", line["serverCores"].get<double>() * line["seconds"].get<double>() *
-                                               1000.0 / requests},
-                              {"x_requests_per_second", line["requestsPerSecond"]},
-                              {"x_requests_per_server_core", line["requestsPerSecondPerCore"]}});
+        benchmarks.push_back(
+            {{"name", line["store"].get<std::string>() +
+                          "/servers:" + std::to_string(line["servers"].get<int>()) + "/" +
+                          line["operation"].get<std::string>()},
+             {"run_type", "iteration"},
+             {"time_unit", "ms"},
+             {"real_time", line["p99Ms"]},
+             {"cpu_time", (line["serverCores"].get<double>() + line["databaseCores"].get<double>()) *
+                              line["seconds"].get<double>() * 1000.0 / requests},
+             {"x_requests_per_second", line["requestsPerSecond"]},
+             {"x_requests_per_server_core", line["requestsPerSecondPerCore"]}});
     }
     if (report.contains("twoOverOne")) {
         for (const auto& [store, ratios] : report["twoOverOne"].items()) {
