@@ -44,6 +44,12 @@ private:
     pg_result* result_;
 };
 
+// One statement of several sent together.
+struct PostgresStatement {
+    const char* sql;
+    std::vector<std::string> parameters;
+};
+
 class PostgresConnection {
 public:
     // Connects; throws StoreError for an address libpq cannot read and StoreUnavailable when the
@@ -59,6 +65,14 @@ public:
     // Runs a statement that may be repeated safely (a read, or BEGIN): on a connection the server
     // dropped while it was idle, it connects again and runs it once more.
     PostgresResult ExecuteRetryingStale(const char* sql, const std::vector<std::string>& parameters = {});
+    // Runs the statements in order, sent in one round trip (libpq's pipeline mode) instead of
+    // one each, and returns their results. Throws as Execute does for the first that failed;
+    // the statements after it are not run.
+    std::vector<PostgresResult> ExecuteInOneTrip(const std::vector<PostgresStatement>& statements);
+    // The same for statements that may all be repeated safely: on a connection the server
+    // dropped while it was idle, it connects again and sends them once more.
+    std::vector<PostgresResult> ExecuteInOneTripRetryingStale(
+        const std::vector<PostgresStatement>& statements);
 
     // False once the connection is known lost; Reconnect() tries again.
     bool Connected() const;
@@ -74,6 +88,9 @@ private:
     const std::string& Prepared(const char* sql, int parameters);
     // Throws for a result that is not a success, StoreUnavailable or StoreError as Execute says.
     void Check(const PostgresResult& result);
+    // Runs `attempt`, and once more on a fresh connection when it failed on one found dropped.
+    template <typename Attempt>
+    auto RetryingStale(Attempt&& attempt);
 
     pg_conn* connection_ = nullptr;
     // Statement text to its prepared name; a new session (Reconnect) has none of them.
