@@ -5,21 +5,31 @@
 // disk counts for nothing), mean and p99 latency, and what the second process added.
 //
 // Not a Google Benchmark program: each phase is bounded by a request count and a time instead
-// (`--requests`, `--seconds`), and the flags scripts/bench.sh gives every benchmark are ignored.
+// (`--requests`, `--seconds`). Of the flags scripts/bench.sh gives every benchmark it reads only
+// --benchmark_out=FILE, and writes its figures there in Google Benchmark's JSON shape.
 //
 //   bench_server_load [--store sqlite|postgresql] [--clients N] [--seconds S] [--requests N]
-//                     [--server-threads N] [--json FILE]
+//                     [--server-threads N] [--server-cores N] [--client-cores N] [--json FILE]
 //
 // Both stores by default: a SQLite file, and a PostgreSQL cluster of the benchmark's own when
 // PostgreSQL 15 is installed. On PostgreSQL the database's own processes' CPU time is reported
 // beside the servers' ("db cores"): it is the part of the work a deployment moves elsewhere.
 //
+// Clients, servers and database run on one machine, so by default each gets cores of its own out
+// of those the benchmark may use (its affinity, e.g. under taskset): the clients --client-cores
+// (3), each server process --server-cores (1, as a one-vCPU machine; room is kept for two, so
+// the one-server run leaves the second's idle), the database the rest. Two servers then have
+// twice the cores of one, as two machines behind a load balancer would, and the clients' own
+// work takes none from them. --server-cores 0 lets every process use every core.
+//
 // [SECTION] Options
+// [SECTION] Cores for the clients, the servers and the database
 // [SECTION] Server processes and their CPU time
 // [SECTION] One phase: many clients, one operation
 // [SECTION] Report
 // [SECTION] Main
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,15 +78,22 @@ struct LoadOptions {
     double seconds = 3.0;   // per phase, at most
     int requests = 20000;   // per phase, at most
     int serverThreads = 0;  // 0: the server's own default
-    std::string jsonFile;   // also write the figures there as JSON
-    std::string store;      // "sqlite" or "postgresql"; empty: both (SQLite alone without PostgreSQL)
+    int serverCores = 1;    // per server process; 0: no pinning at all
+    int clientCores = 3;
+    std::string jsonFile;      // also write the figures there as JSON
+    std::string benchmarkOut;  // the figures in Google Benchmark's shape, for scripts/bench.sh
+    std::string store;         // "sqlite" or "postgresql"; empty: both (SQLite alone without PostgreSQL)
 };
 
 bool ParseLoadOptions(int argc, char** argv, LoadOptions& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag.rfind("--benchmark_out=", 0) == 0) {
+            options.benchmarkOut = flag.substr(flag.find('=') + 1);
+            continue;
+        }
         if (flag.rfind("--benchmark_", 0) == 0) {
-            continue;  // scripts/bench.sh's flags for the Google Benchmark programs
+            continue;  // scripts/bench.sh's other flags for the Google Benchmark programs
         }
         if (i + 1 >= argc) {
             std::cerr << "bench_server_load: " << flag << " needs a value\n";
@@ -92,6 +109,10 @@ bool ParseLoadOptions(int argc, char** argv, LoadOptions& options) {
                 options.requests = std::max(1, std::stoi(value));
             } else if (flag == "--server-threads") {
                 options.serverThreads = std::max(0, std::stoi(value));
+            } else if (flag == "--server-cores") {
+                options.serverCores = std::max(0, std::stoi(value));
+            } else if (flag == "--client-cores") {
+                options.clientCores = std::max(1, std::stoi(value));
             } else if (flag == "--json") {
                 options.jsonFile = value;
             } else if (flag == "--store" && (value == "sqlite" || value == "postgresql")) {
@@ -107,6 +128,100 @@ bool ParseLoadOptions(int argc, char** argv, LoadOptions& options) {
     }
     return true;
 }
+
+// [SECTION] Cores for the clients, the servers and the database
+
+using Cores = std::vector<int>;
+
+Cores AllowedCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    Cores cores;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        for (int core = 0; core < CPU_SETSIZE; ++core) {
+            if (CPU_ISSET(core, &set)) {
+                cores.push_back(core);
+            }
+        }
+    }
+    return cores;
+}
+
+std::string CoreList(const Cores& cores) {
+    std::string text;
+    for (const int core : cores) {
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += std::to_string(core);
+    }
+    return text.empty() ? "any" : text;
+}
+
+// Which cores each part of the run may use; all empty when nothing is pinned.
+struct CorePlan {
+    Cores clients;
+    std::vector<Cores> servers;  // one set per server process, for two
+    Cores database;
+
+    static CorePlan Of(const LoadOptions& options) {
+        const Cores allowed = AllowedCores();
+        CorePlan plan;
+        const std::size_t perServer = static_cast<std::size_t>(options.serverCores);
+        const std::size_t forClients = static_cast<std::size_t>(options.clientCores);
+        // The database needs at least one core of its own.
+        if (perServer == 0 || allowed.size() < forClients + 2 * perServer + 1) {
+            if (perServer > 0) {
+                std::printf("only %zu cores allowed: nothing is pinned\n", allowed.size());
+            }
+            plan.servers.resize(2);
+            return plan;
+        }
+        auto next = allowed.begin();
+        plan.clients.assign(next, next + static_cast<std::ptrdiff_t>(forClients));
+        next += static_cast<std::ptrdiff_t>(forClients);
+        for (int i = 0; i < 2; ++i) {
+            plan.servers.emplace_back(next, next + static_cast<std::ptrdiff_t>(perServer));
+            next += static_cast<std::ptrdiff_t>(perServer);
+        }
+        plan.database.assign(next, allowed.end());
+        return plan;
+    }
+
+    std::string Describe() const {
+        return "clients on cores " + CoreList(clients) + ", servers on " + CoreList(servers[0]) + " and " +
+               CoreList(servers[1]) + ", the database on " + CoreList(database);
+    }
+};
+
+// Holds the calling thread to `cores` while it lives (nothing when empty), then gives back its
+// former set. What the thread starts meanwhile, processes included, inherits the set.
+class RunOnCores {
+public:
+    explicit RunOnCores(const Cores& cores) {
+        CPU_ZERO(&before_);
+        if (cores.empty() || sched_getaffinity(0, sizeof before_, &before_) != 0) {
+            return;
+        }
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (const int core : cores) {
+            CPU_SET(core, &set);
+        }
+        pinned_ = sched_setaffinity(0, sizeof set, &set) == 0;
+    }
+    ~RunOnCores() {
+        if (pinned_) {
+            sched_setaffinity(0, sizeof before_, &before_);
+        }
+    }
+    RunOnCores(const RunOnCores&) = delete;
+    RunOnCores& operator=(const RunOnCores&) = delete;
+
+private:
+    cpu_set_t before_;
+    bool pinned_ = false;
+};
 
 // [SECTION] Server processes and their CPU time
 
@@ -132,6 +247,24 @@ double CpuSeconds(pid_t pid) {
         }
     }
     return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Seconds the threads of a live process spent ready to run but waiting for a core (the second
+// figure of each thread's schedstat, in nanoseconds; threads that ended are not counted). On a
+// machine shared with other work this is the time taken from a request by someone else's.
+double RunQueueWaitSeconds(pid_t pid) {
+    double total = 0.0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        unsigned long long running = 0;
+        unsigned long long waiting = 0;
+        if (schedstat >> running >> waiting) {
+            total += static_cast<double>(waiting) / 1e9;
+        }
+    }
+    return total;
 }
 
 // The postmaster and every process it started (one per connection, and its helpers).
@@ -162,9 +295,10 @@ double ProcessTreeCpuSeconds(pid_t parent) {
 // K zelbar-server processes on one database, each in a folder of its own for its logs.
 class ServerGroup {
 public:
-    ServerGroup(int count, const std::string& database, const LoadOptions& options,
+    ServerGroup(int count, const std::string& database, const LoadOptions& options, const CorePlan& cores,
                 const std::filesystem::path& scratch) {
         for (int i = 0; i < count; ++i) {
+            const RunOnCores pinned(cores.servers[static_cast<std::size_t>(i)]);
             const std::filesystem::path folder = scratch / ("server-" + std::to_string(i));
             std::filesystem::create_directories(folder);
             // Every client comes from 127.0.0.1: a per-address rate limit would measure itself.
@@ -193,6 +327,14 @@ public:
         double total = 0.0;
         for (const auto& process : processes_) {
             total += ::CpuSeconds(process->Pid());
+        }
+        return total;
+    }
+
+    double RunQueueWaitSeconds() const {
+        double total = 0.0;
+        for (const auto& process : processes_) {
+            total += ::RunQueueWaitSeconds(process->Pid());
         }
         return total;
     }
@@ -314,6 +456,8 @@ struct PhaseResult {
     double wallSeconds = 0.0;
     double serverCpuSeconds = 0.0;
     double databaseCpuSeconds = 0.0;  // PostgreSQL's own processes; 0 for SQLite (inside the server)
+    double clientCpuSeconds = 0.0;    // this program's, nearly all of it the clients' threads
+    double serverWaitSeconds = 0.0;   // the servers' threads' time ready to run without a core
     double meanMs = 0.0;
     double p99Ms = 0.0;
     std::string firstError;
@@ -321,6 +465,11 @@ struct PhaseResult {
     double PerSecond() const { return wallSeconds > 0 ? static_cast<double>(requests) / wallSeconds : 0.0; }
     double ServerCores() const { return wallSeconds > 0 ? serverCpuSeconds / wallSeconds : 0.0; }
     double DatabaseCores() const { return wallSeconds > 0 ? databaseCpuSeconds / wallSeconds : 0.0; }
+    double ClientCores() const { return wallSeconds > 0 ? clientCpuSeconds / wallSeconds : 0.0; }
+    // Milliseconds a request spent, on average, with a server thread of its waiting for a core.
+    double ServerWaitMs() const {
+        return requests > 0 ? serverWaitSeconds * 1000.0 / static_cast<double>(requests) : 0.0;
+    }
     double PerCore() const {
         return serverCpuSeconds > 0 ? static_cast<double>(requests) / serverCpuSeconds : 0.0;
     }
@@ -331,6 +480,8 @@ PhaseResult RunPhase(Operation operation, std::vector<std::unique_ptr<LoadClient
     std::atomic<int> issued{0};
     const double cpuBefore = servers.CpuSeconds();
     const double databaseBefore = ProcessTreeCpuSeconds(database);
+    const double clientsBefore = CpuSeconds(getpid());
+    const double waitBefore = servers.RunQueueWaitSeconds();
     const Clock::time_point start = Clock::now();
     const Clock::time_point deadline =
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
@@ -364,6 +515,8 @@ PhaseResult RunPhase(Operation operation, std::vector<std::unique_ptr<LoadClient
     result.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     result.serverCpuSeconds = servers.CpuSeconds() - cpuBefore;
     result.databaseCpuSeconds = ProcessTreeCpuSeconds(database) - databaseBefore;
+    result.clientCpuSeconds = CpuSeconds(getpid()) - clientsBefore;
+    result.serverWaitSeconds = servers.RunQueueWaitSeconds() - waitBefore;
     std::vector<double> all;
     for (const auto& client : clients) {
         all.insert(all.end(), client->latencies.begin(), client->latencies.end());
@@ -390,9 +543,9 @@ PhaseResult RunPhase(Operation operation, std::vector<std::unique_ptr<LoadClient
 // Every operation in turn against a fresh group of `count` servers on the fresh database
 // `database` (whose postmaster is `postmaster`, or -1 for a SQLite file).
 std::vector<PhaseResult> RunGroup(int count, const std::string& database, pid_t postmaster,
-                                  const LoadOptions& options, std::string& error) {
+                                  const LoadOptions& options, const CorePlan& cores, std::string& error) {
     ScratchDirectory scratch;
-    const ServerGroup servers(count, database, options, scratch.Path());
+    const ServerGroup servers(count, database, options, cores, scratch.Path());
     if (!servers.Error().empty()) {
         error = servers.Error();
         return {};
@@ -403,6 +556,8 @@ std::vector<PhaseResult> RunGroup(int count, const std::string& database, pid_t 
         clients.push_back(
             std::make_unique<LoadClient>(servers.Port(i % count), (std::uint64_t{seeds()} << 32) | seeds()));
     }
+    // The client threads each phase starts inherit the set.
+    const RunOnCores pinned(cores.clients);
     std::vector<PhaseResult> results;
     for (const Operation operation :
          {Operation::Create, Operation::Login, Operation::Inventory, Operation::AddCurrency}) {
@@ -433,13 +588,14 @@ std::string MachineLine() {
 }
 
 void PrintResults(const std::vector<PhaseResult>& results) {
-    std::printf("%-7s %-14s %9s %6s %9s %8s %10s %8s %8s %8s\n", "servers", "operation", "requests", "errors",
-                "req/s", "cores", "req/s/core", "mean ms", "p99 ms", "db cores");
+    std::printf("%-7s %-14s %9s %6s %9s %8s %10s %8s %8s %8s %8s %8s\n", "servers", "operation", "requests",
+                "errors", "req/s", "cores", "req/s/core", "mean ms", "p99 ms", "db cores", "clients",
+                "wait ms");
     for (const PhaseResult& result : results) {
-        std::printf("%-7d %-14s %9zu %6d %9.0f %8.2f %10.0f %8.2f %8.2f %8.2f\n", result.servers,
+        std::printf("%-7d %-14s %9zu %6d %9.0f %8.2f %10.0f %8.2f %8.2f %8.2f %8.2f %8.2f\n", result.servers,
                     OperationName(result.operation), result.requests, result.errors, result.PerSecond(),
                     result.ServerCores(), result.PerCore(), result.meanMs, result.p99Ms,
-                    result.DatabaseCores());
+                    result.DatabaseCores(), result.ClientCores(), result.ServerWaitMs());
         if (!result.firstError.empty()) {
             std::printf("        first failure: %s\n", result.firstError.substr(0, 200).c_str());
         }
@@ -455,16 +611,57 @@ Json ResultJson(const PhaseResult& result) {
                 {"requestsPerSecond", result.PerSecond()},
                 {"serverCores", result.ServerCores()},
                 {"databaseCores", result.DatabaseCores()},
+                {"clientCores", result.ClientCores()},
+                {"serverWaitMsPerRequest", result.ServerWaitMs()},
                 {"requestsPerSecondPerCore", result.PerCore()},
                 {"meanMs", result.meanMs},
                 {"p99Ms", result.p99Ms}};
 }
 
+// The report as Google Benchmark writes its own, which scripts/bench.sh reads: per store, server
+// count and operation, the p99 latency as the "real" time, the CPU time per request of the
+// servers and the database together as the "cpu" time (a statement that costs the database more
+// shows there), and (as x_ figures, which only ever should grow) requests a second, requests a
+// second per server core and what the second server added.
+Json BenchmarkJson(const Json& report, const std::string& executable) {
+    Json benchmarks = Json::array();
+    for (const Json& line : report["results"]) {
+        const double requests = std::max(1.0, line["requests"].get<double>());
+        benchmarks.push_back(
+            {{"name", line["store"].get<std::string>() +
+                          "/servers:" + std::to_string(line["servers"].get<int>()) + "/" +
+                          line["operation"].get<std::string>()},
+             {"run_type", "iteration"},
+             {"time_unit", "ms"},
+             {"real_time", line["p99Ms"]},
+             {"cpu_time", (line["serverCores"].get<double>() + line["databaseCores"].get<double>()) *
+                              line["seconds"].get<double>() * 1000.0 / requests},
+             {"x_requests_per_second", line["requestsPerSecond"]},
+             {"x_requests_per_server_core", line["requestsPerSecondPerCore"]}});
+    }
+    if (report.contains("twoOverOne")) {
+        for (const auto& [store, ratios] : report["twoOverOne"].items()) {
+            for (const auto& [operation, ratio] : ratios.items()) {
+                benchmarks.push_back({{"name", store + "/two servers over one/" + operation},
+                                      {"run_type", "iteration"},
+                                      {"time_unit", "ms"},
+                                      {"real_time", 0},
+                                      {"cpu_time", 0},
+                                      {"x_ratio", ratio}});
+            }
+        }
+    }
+    return Json{{"context", {{"executable", executable}}}, {"benchmarks", benchmarks}};
+}
+
 // One store: a group of one server and then one of two, each on a fresh database. Adds the
 // figures to `report`; false when a server or the database could not start.
-bool RunStore(const std::string& store, const LoadOptions& options, Json& report, int& errors) {
+bool RunStore(const std::string& store, const LoadOptions& options, const CorePlan& cores, Json& report,
+              int& errors) {
     std::optional<PostgresScratchCluster> cluster;
     if (store == "postgresql") {
+        // The postmaster, and so every connection's process it starts, keeps these cores.
+        const RunOnCores pinned(cores.database);
         cluster.emplace();
         if (!cluster->Problem().empty()) {
             std::cerr << "bench_server_load: no PostgreSQL cluster: " << cluster->Problem() << "\n";
@@ -485,7 +682,8 @@ bool RunStore(const std::string& store, const LoadOptions& options, Json& report
                                              : (scratch.Path() / "backend.sqlite").string();
         std::string error = database.empty() ? "createdb failed" : "";
         if (error.empty()) {
-            groups.push_back(RunGroup(count, database, cluster ? cluster->Postmaster() : -1, options, error));
+            groups.push_back(
+                RunGroup(count, database, cluster ? cluster->Postmaster() : -1, options, cores, error));
         }
         if (!error.empty()) {
             std::cerr << "bench_server_load: " << error << "\n";
@@ -531,16 +729,24 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, Interrupt);
     std::signal(SIGTERM, Interrupt);
     const std::string machine = MachineLine();
-    std::printf("zelbar-server load on loopback; machine: %s\n", machine.c_str());
-    Json report{{"clients", options.clients}, {"machine", machine}, {"results", Json::array()}};
+    const CorePlan cores = CorePlan::Of(options);
+    std::printf("zelbar-server load on loopback; machine: %s\n%s\n", machine.c_str(),
+                cores.Describe().c_str());
+    Json report{{"clients", options.clients},
+                {"machine", machine},
+                {"cores", cores.Describe()},
+                {"results", Json::array()}};
     int errors = 0;
     for (const std::string& store : stores) {
-        if (!RunStore(store, options, report, errors)) {
+        if (!RunStore(store, options, cores, report, errors)) {
             return 1;
         }
     }
     if (!options.jsonFile.empty()) {
         std::ofstream(options.jsonFile) << report.dump(2) << "\n";
+    }
+    if (!options.benchmarkOut.empty()) {
+        std::ofstream(options.benchmarkOut) << BenchmarkJson(report, argv[0]).dump(2) << "\n";
     }
     return errors == 0 ? 0 : 1;
 }

@@ -16,9 +16,12 @@ constexpr const char* kMigrationLock = "7320154";
 // player (the CTE `player`), clears sessions that ended a few at a time, skipping those another
 // login is clearing so that logins never queue behind each other for it, and keeps the new
 // session. $1 the custom id, $2 now, $3 the ticket's digest, $4 the session's end.
+// The ORDER BY is what keeps the clean-up on the index of ends: without it, on a table not yet
+// analysed, the planner scans every session for the few (usually none) that ended, 6 ms a login
+// at 40,000 sessions and growing with them.
 constexpr const char* kNewSession =
     ", expired AS (DELETE FROM sessions WHERE ticket_hash IN (SELECT ticket_hash FROM sessions "
-    "WHERE expires_at <= $2 LIMIT 100 FOR UPDATE SKIP LOCKED)), "
+    "WHERE expires_at <= $2 ORDER BY expires_at LIMIT 100 FOR UPDATE SKIP LOCKED)), "
     "session AS (INSERT INTO sessions (ticket_hash, player_id, expires_at) SELECT $3, player_id, $4 FROM "
     "player ON CONFLICT (ticket_hash) DO NOTHING) "
     "SELECT player_id FROM player";
@@ -44,19 +47,17 @@ PostgresBackendStore::PostgresBackendStore(const std::string& address, int conne
     Migrate();
 }
 
+namespace {
+
+// Runs `work`, which has begun a transaction on `connection`; rolls it back when `work` throws.
 template <typename Work>
-auto PostgresBackendStore::InTransaction(Work&& work) {
-    PostgresConnectionPool::Lease connection = pool_.Acquire();
-    // Only BEGIN may run twice: nothing of the transaction has reached the server before it.
-    connection->ExecuteRetryingStale("BEGIN");
+auto RollingBackOnFailure(PostgresConnection& connection, Work&& work) {
     try {
-        auto result = work(*connection);
-        connection->Execute("COMMIT");
-        return result;
+        return work();
     } catch (...) {
-        if (connection->Connected()) {
+        if (connection.Connected()) {
             try {
-                connection->Execute("ROLLBACK");
+                connection.Execute("ROLLBACK");
             } catch (const std::exception&) {
                 // The server rolls back on its own when the connection goes; the first error
                 // is the one to report.
@@ -64,6 +65,20 @@ auto PostgresBackendStore::InTransaction(Work&& work) {
         }
         throw;
     }
+}
+
+}  // namespace
+
+template <typename Work>
+auto PostgresBackendStore::InTransaction(Work&& work) {
+    PostgresConnectionPool::Lease connection = pool_.Acquire();
+    // Only BEGIN may run twice: nothing of the transaction has reached the server before it.
+    connection->ExecuteRetryingStale("BEGIN");
+    return RollingBackOnFailure(*connection, [&] {
+        auto result = work(*connection);
+        connection->Execute("COMMIT");
+        return result;
+    });
 }
 
 std::optional<AccountStore::Account> PostgresBackendStore::LogIn(const std::string& customId, bool create,
@@ -121,31 +136,44 @@ AccountStore::Addition PostgresBackendStore::AddCurrency(const std::string& play
                                                          const std::string& requestId,
                                                          const std::string& currency, std::int64_t amount,
                                                          std::int64_t minBalance, std::int64_t maxBalance) {
-    return InTransaction([&](PostgresConnection& connection) {
-        // One addition of a player at a time, in every process: the replay check and the balance
-        // read below then see every addition committed before. NO KEY UPDATE leaves the
-        // player's sessions free to be made meanwhile.
-        connection.Execute("SELECT 1 FROM players WHERE player_id = $1 FOR NO KEY UPDATE", {playerId});
-        // The first use of this request id, if any, and the balance it would change.
-        const PostgresResult found = connection.Execute(
-            "SELECT r.currency, r.amount, r.balance, b.amount FROM (SELECT 1) AS one "
-            "LEFT JOIN currency_requests r ON r.player_id = $1 AND r.request_id = $2 "
-            "LEFT JOIN balances b ON b.player_id = $1 AND b.currency = $3",
-            {playerId, requestId, currency});
+    PostgresConnectionPool::Lease connection = pool_.Acquire();
+    // Two round trips in all: BEGIN, the lock and the look-up in one, the write and COMMIT in the
+    // other. The first may be sent again on a connection found dropped: nothing of it is kept
+    // until the second commits.
+    // One addition of a player at a time, in every process: the look-up after the lock then sees
+    // every addition committed before (each statement takes a new snapshot). NO KEY UPDATE
+    // leaves the player's sessions free to be made meanwhile. The look-up finds the first use
+    // of this request id, if any, and the balance it would change.
+    // A failed trip may leave the transaction open (a lock wait timed out, say), so the rollback
+    // covers both; one with no transaction open is only a warning.
+    return RollingBackOnFailure(*connection, [&] {
+        const std::vector<PostgresResult> begun = connection->ExecuteInOneTripRetryingStale({
+            {"BEGIN", {}},
+            {"SELECT 1 FROM players WHERE player_id = $1 FOR NO KEY UPDATE", {playerId}},
+            {"SELECT r.currency, r.amount, r.balance, b.amount FROM (SELECT 1) AS one "
+             "LEFT JOIN currency_requests r ON r.player_id = $1 AND r.request_id = $2 "
+             "LEFT JOIN balances b ON b.player_id = $1 AND b.currency = $3",
+             {playerId, requestId, currency}},
+        });
+        const PostgresResult& found = begun[2];
         if (!found.IsNull(0, 0)) {
+            connection->Execute("COMMIT");
             return Addition{Addition::Outcome::Replayed, found.Text(0, 0), found.Int64(0, 1),
                             found.Int64(0, 2)};
         }
         const Addition addition = Addition::Of(currency, amount, found.Int64(0, 3), minBalance, maxBalance);
         if (addition.outcome == Addition::Outcome::OutOfBounds) {
+            connection->Execute("COMMIT");
             return addition;
         }
-        connection.Execute(
-            "WITH balance AS (INSERT INTO balances (player_id, currency, amount) VALUES ($1, $3, $5) "
-            "ON CONFLICT (player_id, currency) DO UPDATE SET amount = excluded.amount) "
-            "INSERT INTO currency_requests (player_id, request_id, currency, amount, balance, applied_at) "
-            "VALUES ($1, $2, $3, $4, $5, EXTRACT(EPOCH FROM now())::BIGINT)",
-            {playerId, requestId, currency, Number(amount), Number(addition.balance)});
+        connection->ExecuteInOneTrip({
+            {"WITH balance AS (INSERT INTO balances (player_id, currency, amount) VALUES ($1, $3, $5) "
+             "ON CONFLICT (player_id, currency) DO UPDATE SET amount = excluded.amount) "
+             "INSERT INTO currency_requests (player_id, request_id, currency, amount, balance, applied_at) "
+             "VALUES ($1, $2, $3, $4, $5, EXTRACT(EPOCH FROM now())::BIGINT)",
+             {playerId, requestId, currency, Number(amount), Number(addition.balance)}},
+            {"COMMIT", {}},
+        });
         return addition;
     });
 }

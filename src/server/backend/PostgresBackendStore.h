@@ -5,9 +5,9 @@
 // Nothing about an account is kept in the process between calls: every call reads and writes the
 // database, so any process behind a load balancer answers any player the same. Each write is one
 // transaction on a connection leased from a small pool (a login is a single statement, so one
-// round trip). Two processes racing to make one player meet on the unique custom id (INSERT …
-// ON CONFLICT), so one account is made; the additions of one player take the player's row lock,
-// so no two of them read the same balance.
+// round trip; an addition sends its statements in two). Two processes racing to make one player
+// meet on the unique custom id (INSERT … ON CONFLICT), so one account is made; the additions of
+// one player take the player's row lock, so no two of them read the same balance.
 // A connection the server dropped is opened again; a call that still cannot reach the database
 // throws StoreUnavailable with nothing changed.
 //

@@ -139,11 +139,31 @@ PostgresResult PostgresConnection::Execute(const char* sql, const std::vector<st
     for (const std::string& parameter : parameters) {
         values.push_back(parameter.c_str());
     }
-    PostgresResult result(PQexecParams(connection_, sql, static_cast<int>(values.size()), nullptr,
-                                       values.data(), nullptr, nullptr, 0));
+    const int count = static_cast<int>(values.size());
+    // Without parameters a statement is BEGIN, COMMIT or a one-off: nothing to plan again.
+    PostgresResult result(count == 0
+                              ? PQexecParams(connection_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0)
+                              : PQexecPrepared(connection_, Prepared(sql, count).c_str(), count,
+                                               values.data(), nullptr, nullptr, 0));
+    Check(result);
+    return result;
+}
+
+const std::string& PostgresConnection::Prepared(const char* sql, int parameters) {
+    const auto known = prepared_.find(sql);
+    if (known != prepared_.end()) {
+        return known->second;
+    }
+    std::string name = "zelbar_" + std::to_string(prepared_.size() + 1);
+    // Failing, it throws before the name is kept: the next call prepares it again.
+    Check(PostgresResult(PQprepare(connection_, name.c_str(), sql, parameters, nullptr)));
+    return prepared_.emplace(sql, std::move(name)).first->second;
+}
+
+void PostgresConnection::Check(const PostgresResult& result) {
     const ExecStatusType status = PQresultStatus(result.result_);
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
-        return result;
+        return;
     }
     const char* state = PQresultErrorField(result.result_, PG_DIAG_SQLSTATE);
     const std::string reason = Error();
@@ -153,16 +173,89 @@ PostgresResult PostgresConnection::Execute(const char* sql, const std::vector<st
     throw StoreError("a statement failed on " + description_ + ": " + reason);
 }
 
-PostgresResult PostgresConnection::ExecuteRetryingStale(const char* sql,
-                                                        const std::vector<std::string>& parameters) {
+template <typename Attempt>
+auto PostgresConnection::RetryingStale(Attempt&& attempt) {
     try {
-        return Execute(sql, parameters);
+        return attempt();
     } catch (const StoreUnavailable&) {
         if (Connected() || !Reconnect()) {
             throw;
         }
     }
-    return Execute(sql, parameters);
+    return attempt();
+}
+
+PostgresResult PostgresConnection::ExecuteRetryingStale(const char* sql,
+                                                        const std::vector<std::string>& parameters) {
+    return RetryingStale([&] { return Execute(sql, parameters); });
+}
+
+std::vector<PostgresResult> PostgresConnection::ExecuteInOneTripRetryingStale(
+    const std::vector<PostgresStatement>& statements) {
+    return RetryingStale([&] { return ExecuteInOneTrip(statements); });
+}
+
+std::vector<PostgresResult> PostgresConnection::ExecuteInOneTrip(
+    const std::vector<PostgresStatement>& statements) {
+    // Statements new to this connection are prepared first, each in a trip of its own: that
+    // happens once per connection, and keeps the pipeline to executions alone.
+    std::vector<std::string> names;
+    for (const PostgresStatement& statement : statements) {
+        names.push_back(statement.parameters.empty()
+                            ? std::string()
+                            : Prepared(statement.sql, static_cast<int>(statement.parameters.size())));
+    }
+    if (PQenterPipelineMode(connection_) != 1) {
+        throw StoreUnavailable("the database " + description_ + " is unavailable: " + Error());
+    }
+    bool sent = true;
+    for (std::size_t i = 0; i < statements.size() && sent; ++i) {
+        std::vector<const char*> values;
+        for (const std::string& parameter : statements[i].parameters) {
+            values.push_back(parameter.c_str());
+        }
+        sent =
+            (names[i].empty()
+                 ? PQsendQueryParams(connection_, statements[i].sql, 0, nullptr, nullptr, nullptr, nullptr, 0)
+                 : PQsendQueryPrepared(connection_, names[i].c_str(), static_cast<int>(values.size()),
+                                       values.data(), nullptr, nullptr, 0)) == 1;
+    }
+    sent = sent && PQpipelineSync(connection_) == 1;
+    // Each statement's result, then the end of its results (NULL), then the sync point's.
+    std::vector<PostgresResult> results;
+    bool complete = sent;
+    for (std::size_t i = 0; i < statements.size() && complete; ++i) {
+        pg_result* result = PQgetResult(connection_);
+        complete = result != nullptr;
+        if (complete) {
+            results.emplace_back(result);
+            while (pg_result* more = PQgetResult(connection_)) {
+                PQclear(more);
+            }
+        }
+    }
+    if (complete) {
+        const PostgresResult sync(PQgetResult(connection_));
+        complete =
+            PQresultStatus(sync.result_) == PGRES_PIPELINE_SYNC && PQexitPipelineMode(connection_) == 1;
+    }
+    if (!complete) {
+        // Half a pipeline cannot be read on from. A lost connection is opened again by the
+        // caller (or the retry above); a live one starts a fresh session now, without this
+        // pipeline or its transaction, which the server rolls back as the old session ends.
+        const std::string reason = Error();
+        if (Connected()) {
+            Reconnect();
+        }
+        throw StoreUnavailable("the database " + description_ + " is unavailable: " + reason);
+    }
+    for (const PostgresResult& result : results) {
+        // A statement after a failed one reports only that it did not run.
+        if (PQresultStatus(result.result_) != PGRES_PIPELINE_ABORTED) {
+            Check(result);
+        }
+    }
+    return results;
 }
 
 bool PostgresConnection::Connected() const {
@@ -175,6 +268,7 @@ bool PostgresConnection::CheckConnected() {
 }
 
 bool PostgresConnection::Reconnect() {
+    prepared_.clear();
     PQreset(connection_);
     return Connected();
 }

@@ -54,6 +54,23 @@ TEST(PostgresStore, ADroppedConnectionIsOpenedAgainAndAMissingDatabaseIsA503) {
     EXPECT_EQ(prize->status, 503);
 }
 
+TEST(PostgresStore, StatementsSentInOneTripStopAtTheFirstFailureAndTheConnectionGoesOn) {
+    PostgresConnection connection(ThePostgresCluster().Address("postgres"));
+    // The failure is reported, the statement after it never runs, and the next trip (and a
+    // plain statement) find the connection out of the pipeline, with its prepared statements.
+    EXPECT_THROW(connection.ExecuteInOneTrip({{"SELECT $1::int", {"1"}},
+                                              {"SELECT $1::int", {"not a number"}},
+                                              {"SELECT pg_advisory_lock(42)", {}}}),
+                 StoreError);
+    const std::vector<PostgresResult> results =
+        connection.ExecuteInOneTrip({{"SELECT $1::int", {"2"}}, {"SELECT 3", {}}});
+    ASSERT_EQ(results.size(), 2U);
+    EXPECT_EQ(results[0].Text(0, 0), "2");
+    EXPECT_EQ(results[1].Text(0, 0), "3");
+    EXPECT_EQ(connection.Execute("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory'").Text(0, 0),
+              "0");
+}
+
 TEST(PostgresStore, NoMessageAboutAnAddressQuotesItsPassword) {
     const std::vector<std::string> addresses = {
         // No server there.
