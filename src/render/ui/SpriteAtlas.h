@@ -8,7 +8,9 @@
 // clamping to the edge did for a texture of its own; the pages stop at the level where one texel
 // covers a gutter (kMaxLevel), so no level mixes two cells. Cells are packed shelf by shelf; a
 // picture too large for a page gets a page of its own. Pictures stay for the atlas's life (the
-// sprites live for the run). Needs a current GL context.
+// sprites live for the run). Pages are small because a software renderer keeps a whole page in
+// memory from its first picture (1.4 MB with its levels): a level's HUD fits one. Needs a
+// current GL context.
 
 #include <memory>
 #include <vector>
@@ -29,7 +31,7 @@ struct AtlasPicture {
 
 class SpriteAtlas {
 public:
-    static constexpr int kPageSize = 1024;
+    static constexpr int kPageSize = 512;
     static constexpr int kMaxLevel = 4;
     static constexpr int kGutter = 1 << kMaxLevel;
 

@@ -45,10 +45,16 @@ void Texture::Allocate(const std::uint8_t* texels, int maxLevel) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (format_ == Format::Rgba) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_.x, size_.y, 0, GL_RED, GL_UNSIGNED_BYTE, texels);
+    const GLint internalFormat = format_ == Format::Rgba ? GL_RGBA8 : GL_R8;
+    const GLenum texelFormat = format_ == Format::Rgba ? GL_RGBA : GL_RED;
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, size_.x, size_.y, 0, texelFormat, GL_UNSIGNED_BYTE,
+                 texels);
+    // An unset texture gets its smaller levels now, with the first: made by the first
+    // glGenerateMipmap instead, they would make the driver allocate the whole chain again and
+    // copy the first level into it (on a software renderer, memory touched for texels no one wrote).
+    for (int level = 1; texels == nullptr && level <= maxLevel; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, internalFormat, std::max(size_.x >> level, 1),
+                     std::max(size_.y >> level, 1), 0, texelFormat, GL_UNSIGNED_BYTE, nullptr);
     }
     // Pictures are often drawn a few times smaller than they are painted (a detailed icon in a
     // small window): without mipmaps their outlines would break up into stairs. The glyph atlas,
