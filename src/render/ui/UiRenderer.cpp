@@ -46,10 +46,13 @@ uniform sampler2D uPictures;
 uniform sampler2D uGlyphs;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    // Both are read outside any branch: a mipmapped read needs its neighbours' derivatives.
-    vec4 picture = texture(uPictures, vUv);
-    vec4 glyph = vec4(1.0, 1.0, 1.0, texture(uGlyphs, vUv).r);
-    fragColor = mix(picture, glyph, vCoverage) * vColor;
+    // The picture is read outside any branch, as a mipmapped read needs its neighbours'
+    // derivatives; the glyph atlas has one level, so only glyphs read it.
+    vec4 texel = texture(uPictures, vUv);
+    if (vCoverage > 0.5) {
+        texel = vec4(1.0, 1.0, 1.0, textureLod(uGlyphs, vUv, 0.0).r);
+    }
+    fragColor = texel * vColor;
 }
 )";
 
