@@ -1,6 +1,6 @@
-// What the HUD of the largest level in play costs the UI pass, in draws, on a real GL context
-// (Mesa's software one here, with no display). A software renderer pays for every draw on the
-// main thread, so the HUD's panels, icons and labels are meant to go out as a few.
+// What the HUD of the largest level in play, and the popups over it, cost the UI pass in draws,
+// on a real GL context (Mesa's software one here, with no display). A software renderer pays for
+// every draw on the main thread, so panels, icons and labels are meant to go out as a few.
 
 #include <cstdlib>
 #include <memory>
@@ -43,25 +43,39 @@ render::Window* OffscreenContext() {
     return window;
 }
 
-TEST(LargestLevelUiDrawCalls, HudOfTheLevelInPlayIsAFewDraws) {
+// The HUD alone, and with a popup opened over it by a click as a player opens it.
+TEST(LargestLevelUiDrawCalls, HudAndItsPopupsAreAFewDrawsEach) {
     if (OffscreenContext() == nullptr) {
         SKIP_OR_FAIL_IN_CI("no OpenGL context on this machine");
     }
-    e2e::LargestLevelSession game;
-    ASSERT_GE(game.level(), 0) << game.error();
-    app::GameSession& session = game.session();
+    const struct {
+        const char* shown;
+        const char* script;  // what opens it
+    } cases[] = {
+        {"the HUD", ""},
+        {"the settings drawer", "click SettingButtonClick\nadvance 1\n"},
+        {"the gift-code popup", "click GiftButton\nadvance 1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        e2e::LargestLevelSession game;
+        ASSERT_GE(game.level(), 0) << game.error();
+        app::GameSession& session = game.session();
+        ASSERT_EQ(game.Play(c.script), "");
 
-    const std::unique_ptr<render::UiRenderer> ui = render::UiRenderer::Create(session.assetsDir() + "/ui");
-    const std::unique_ptr<render::OffscreenTarget> target =
-        render::OffscreenTarget::Create(e2e::kPhoneScreen, 0);
-    ASSERT_TRUE(ui && target);
-    target->Bind();
-    const std::vector<engine::UIDrawItem> items = engine::CollectUIDrawList(session.runtime().scene());
-    ui->Draw(items, e2e::kPhoneScreen, nullptr);
-    EXPECT_GT(ui->Stats().glyphs, 20) << "the HUD should show its labels";
-    EXPECT_LE(ui->Stats().drawCalls, kUiDrawCallBudget)
-        << "level " << game.level() + 1 << ": " << items.size() << " UI items, " << ui->Stats().triangles
-        << " triangles";
+        const std::unique_ptr<render::UiRenderer> ui =
+            render::UiRenderer::Create(session.assetsDir() + "/ui");
+        const std::unique_ptr<render::OffscreenTarget> target =
+            render::OffscreenTarget::Create(e2e::kPhoneScreen, 0);
+        ASSERT_TRUE(ui && target);
+        target->Bind();
+        const std::vector<engine::UIDrawItem> items = engine::CollectUIDrawList(session.runtime().scene());
+        ui->Draw(items, e2e::kPhoneScreen, nullptr);
+        EXPECT_GT(ui->Stats().glyphs, 20) << "labels should show";
+        EXPECT_LE(ui->Stats().drawCalls, kUiDrawCallBudget)
+            << "level " << game.level() + 1 << ": " << items.size() << " UI items, " << ui->Stats().triangles
+            << " triangles";
+    }
 }
 
 }  // namespace
