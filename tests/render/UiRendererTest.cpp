@@ -339,6 +339,18 @@ TEST_F(UiRendererTest, DecodedPictureCutsTheRunAndKeepsTheOrder) {
     EXPECT_EQ(Pixel(image, 125, 50), glm::ivec3(255));       // the plain rectangle over the picture
 }
 
+// A figure too large to share a page (256 texels) has a texture of its own, which cuts the run
+// as a decoded picture does.
+TEST_F(UiRendererTest, LargeFigureHasATextureOfItsOwnBetweenIcons) {
+    Panel("Coin", {0, 0}, {60, 60}, {1, 1, 1, 1}).SetSprite("icon:coin");
+    Panel("Hand", {60, 0}, {80, 80}, {1, 1, 1, 1}).SetSprite("icon:hand");
+    Panel("Star", {140, 0}, {60, 60}, {1, 1, 1, 1}).SetSprite("icon:star");
+    const Image image = Render();
+    EXPECT_EQ(frame_.ui->Stats().drawCalls, 3);
+    EXPECT_GT(Ink(image, 60, 0, 140, 80), 800) << "the hand is drawn";
+    EXPECT_GT(Ink(image, 140, 0, 200, 60), 400) << "the star after it too";
+}
+
 // A sprite drawn many times smaller than painted samples small mip levels of its atlas page;
 // the repeated edge around it keeps its neighbour's colour out of every one of them.
 TEST_F(UiRendererTest, SpriteDrawnSmallTakesNoColourFromItsAtlasNeighbour) {

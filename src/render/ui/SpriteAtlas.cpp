@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 
 namespace render {
 namespace {
@@ -33,6 +32,10 @@ AtlasPicture SpriteAtlas::Add(const Image& image) {
         return {};
     }
     const glm::ivec2 size(image.width, image.height);
+    if (size.x > kLargestShared || size.y > kLargestShared) {
+        own_.push_back(std::make_unique<Texture>(image));
+        return AtlasPicture{own_.back().get(), engine::Rect{{0.0f, 0.0f}, {1.0f, 1.0f}}, size};
+    }
     const glm::ivec2 cell(RoundUpToGutter(size.x + 2 * kGutter), RoundUpToGutter(size.y + 2 * kGutter));
     glm::ivec2 corner(0);
     Page& page = PageFor(cell, corner);
@@ -59,27 +62,17 @@ const AtlasPicture& SpriteAtlas::White() {
 }
 
 SpriteAtlas::Page& SpriteAtlas::PageFor(glm::ivec2 cell, glm::ivec2& corner) {
-    if (cell.x > kPageSize || cell.y > kPageSize) {
-        // A picture of its own: inserted before the shared pages' last, which stays the one filled.
-        Page own;
-        own.texture = std::make_unique<Texture>(cell, Texture::Format::Rgba, kMaxLevel);
-        corner = glm::ivec2(0);
-        const auto at = pages_.empty() ? pages_.end() : std::prev(pages_.end());
-        return *pages_.insert(at, std::move(own));
-    }
     if (!pages_.empty()) {
         Page& last = pages_.back();
-        if (last.texture->Size() == glm::ivec2(kPageSize)) {
-            if (last.pen.x + cell.x > kPageSize) {
-                last.pen = {0, last.pen.y + last.shelfHeight};
-                last.shelfHeight = 0;
-            }
-            if (last.pen.y + cell.y <= kPageSize) {
-                corner = last.pen;
-                last.pen.x += cell.x;
-                last.shelfHeight = std::max(last.shelfHeight, cell.y);
-                return last;
-            }
+        if (last.pen.x + cell.x > kPageSize) {
+            last.pen = {0, last.pen.y + last.shelfHeight};
+            last.shelfHeight = 0;
+        }
+        if (last.pen.y + cell.y <= kPageSize) {
+            corner = last.pen;
+            last.pen.x += cell.x;
+            last.shelfHeight = std::max(last.shelfHeight, cell.y);
+            return last;
         }
     }
     Page fresh;

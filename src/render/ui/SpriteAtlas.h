@@ -6,11 +6,12 @@
 // border (at least kGutter of them on every side). A picture drawn smaller samples a smaller mip
 // level, and the repeated edge keeps those samples from reaching a neighbour's texels, as
 // clamping to the edge did for a texture of its own; the pages stop at the level where one texel
-// covers a gutter (kMaxLevel), so no level mixes two cells. Cells are packed shelf by shelf; a
-// picture too large for a page gets a page of its own. Pictures stay for the atlas's life (the
-// sprites live for the run). Pages are small because a software renderer keeps a whole page in
-// memory from its first picture (1.4 MB with its levels): a level's HUD fits one. Needs a
-// current GL context.
+// covers a gutter (kMaxLevel), so no level mixes two cells. Cells are packed shelf by shelf.
+// Pages are small because a software renderer keeps a whole page in memory from its first
+// picture (1.4 MB with its levels): a level's HUD, its icons 128 texels a side, fits one. A
+// picture larger than kLargestShared (the 256-texel figures, the store's pictures) gets a texture
+// of its own instead, as it would leave most of a page empty. Pictures stay for the atlas's
+// life (the sprites live for the run). Needs a current GL context.
 
 #include <memory>
 #include <vector>
@@ -24,9 +25,9 @@
 namespace render {
 
 struct AtlasPicture {
-    const Texture* page = nullptr;
-    engine::Rect uv;     // y-up fractions of the page
-    glm::ivec2 size{0};  // in texels
+    const Texture* page = nullptr;  // a shared page, or the picture's own texture
+    engine::Rect uv;                // y-up fractions of the page
+    glm::ivec2 size{0};             // in texels
 };
 
 class SpriteAtlas {
@@ -34,12 +35,12 @@ public:
     static constexpr int kPageSize = 512;
     static constexpr int kMaxLevel = 4;
     static constexpr int kGutter = 1 << kMaxLevel;
+    static constexpr int kLargestShared = kPageSize / 2 - 2 * kGutter;
 
     // Where `image` went; an empty image gives an empty picture (no page).
     AtlasPicture Add(const Image& image);
     // A white texel to draw plain rectangles with from the same page as the pictures.
     const AtlasPicture& White();
-    int Pages() const { return static_cast<int>(pages_.size()); }
 
 private:
     struct Page {
@@ -52,6 +53,7 @@ private:
     Page& PageFor(glm::ivec2 cell, glm::ivec2& corner);
 
     std::vector<Page> pages_;
+    std::vector<std::unique_ptr<Texture>> own_;  // the pictures too large to share a page
     AtlasPicture white_;
 };
 
