@@ -3,10 +3,12 @@
 //   - the sample lot's 3D pass at the game's 540 x 960 portrait size, with and without 4x
 //     multisampling, and the UI pass over it with a HUD's worth of panels and text; each
 //     iteration waits for the GPU (glFinish), so the time is the whole frame;
-//   - the real Game scene on its largest level at 1080 x 1920, with 4x multisampling and without:
-//     the CPU time of one frame on the main thread, the game's update and the draw submission
-//     (the GPU's own work is waited for outside the measured time), and the game's own part of
-//     it alone (the update and reading the scene, no GL);
+//   - the real Game scene on its largest level at 1080 x 1920 and 1366 x 768, with 4x, 2x and no
+//     multisampling: the CPU time of one frame on the main thread, the game's update and the draw
+//     submission (the GPU's own work is waited for outside the measured time), the whole frame
+//     with that wait in CPU time of all threads (all_threads_cpu_ms) and the memory the process
+//     then holds (resident_mb); and the game's own part of it alone (the update and reading the
+//     scene, no GL);
 //   - the time from the zelbar program's start to its first frame on the screen (its own log
 //     line), starting the program afresh each iteration.
 // Runs without a display under SDL_VIDEODRIVER=offscreen (set here when nothing is set).
@@ -16,10 +18,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +61,26 @@
 namespace {
 
 constexpr glm::ivec2 kSize{540, 960};
+
+// The CPU time every thread of the process has used so far, in milliseconds.
+double ProcessCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// A figure of /proc/self/status in kilobytes ("VmRSS:", what the process holds now; "VmHWM:",
+// the most it held), in megabytes.
+double MemoryMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) {
+            return std::stod(line.substr(field.size())) / 1024.0;
+        }
+    }
+    return 0.0;
+}
 
 render::Window* GlWindow() {
     static render::Window* window = [] {
@@ -175,13 +200,14 @@ BENCHMARK(BM_SampleLotFrameWithHud)->Unit(benchmark::kMillisecond);
 
 constexpr glm::ivec2 kPhone{1080, 1920};
 
-// A fresh session on its own data folder with the largest level in play; the folder goes with it.
+// A fresh session on its own data folder with the largest level in play on a `screen` of that
+// many pixels; the folder goes with it.
 class LargestLevelSession {
 public:
-    LargestLevelSession()
+    explicit LargestLevelSession(glm::ivec2 screen = kPhone)
         : data_(std::filesystem::temp_directory_path() / ("zelbar-bench-render-" + std::to_string(getpid()))),
           session_(Options(data_)),
-          level_(app::StartLargestLevelInPlay(session_, kPhone, error_)) {}
+          level_(app::StartLargestLevelInPlay(session_, screen, error_)) {}
     ~LargestLevelSession() { std::filesystem::remove_all(data_); }
 
     app::GameSession& session() { return session_; }
@@ -209,7 +235,10 @@ void BM_LargestLevelFrameCpu(benchmark::State& state) {
         state.SkipWithError("no OpenGL context");
         return;
     }
-    LargestLevelSession game;
+    const int samples = static_cast<int>(state.range(0));
+    const glm::ivec2 size(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    const std::unique_ptr<render::OffscreenTarget> target = render::OffscreenTarget::Create(size, samples);
+    LargestLevelSession game(size);
     if (game.level() < 0) {
         state.SkipWithError(game.error().c_str());
         return;
@@ -218,32 +247,45 @@ void BM_LargestLevelFrameCpu(benchmark::State& state) {
     render::MeshLibrary meshes(render::SkinCatalog::LoadFolder(session.assetsDir() + "/skins"));
     const std::unique_ptr<render::Renderer> renderer = render::Renderer::Create();
     const std::unique_ptr<render::UiRenderer> ui = render::UiRenderer::Create(session.assetsDir() + "/ui");
-    const std::unique_ptr<render::OffscreenTarget> target =
-        render::OffscreenTarget::Create(kPhone, static_cast<int>(state.range(0)));
     render::SceneRenderer sceneRenderer(*renderer, meshes);
     engine::Runtime& runtime = session.runtime();
     auto frame = [&] {
         runtime.Frame(1.0 / 60.0);
         target->Bind();
         sceneRenderer.Collect(runtime.scene());
-        sceneRenderer.Draw(kPhone);
-        ui->Draw(engine::CollectUIDrawList(runtime.scene()), kPhone, &sceneRenderer.Camera());
+        sceneRenderer.Draw(size);
+        ui->Draw(engine::CollectUIDrawList(runtime.scene()), size, &sceneRenderer.Camera());
     };
     frame();  // uploads meshes, sprites and glyphs once
     glFinish();
+    // The GPU's part (a software renderer's threads) is waited for outside the measured time;
+    // what the whole frame costs every thread of the process, that wait included, is a figure
+    // of its own (CPU time, so a busy machine does not inflate it as it does wall time).
+    double allThreads = 0.0;
     for (auto _ : state) {
+        const double start = ProcessCpuMilliseconds();
         frame();
         state.PauseTiming();
         glFinish();
+        allThreads += ProcessCpuMilliseconds() - start;
         state.ResumeTiming();
     }
+    state.counters["all_threads_cpu_ms"] =
+        allThreads / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    // A driver fills a target's buffers as it first draws into them, so what multisampling costs
+    // in memory shows as the difference between these figures of runs made one case at a time.
+    state.counters["resident_mb"] = MemoryMegabytes("VmRSS:");
     state.counters["level"] = game.level() + 1;
     state.counters["draw_calls"] = renderer->Stats().drawCalls;
     state.counters["triangles"] = renderer->Stats().triangles;
     state.counters["ui_draw_calls"] = ui->Stats().drawCalls;
 }
-// With 4x multisampling (what the window asks for) and without.
-BENCHMARK(BM_LargestLevelFrameCpu)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond);
+// With 4x, 2x and no multisampling, on a tall phone and on a laptop's landscape screen.
+BENCHMARK(BM_LargestLevelFrameCpu)
+    ->ArgNames({"samples", "width", "height"})
+    ->ArgsProduct({{4, 2, 0}, {1080}, {1920}})
+    ->ArgsProduct({{4, 2, 0}, {1366}, {768}})
+    ->Unit(benchmark::kMillisecond);
 
 // The game's own part of that frame, without GL: the update, and reading the scene into what the
 // two passes draw.

@@ -134,6 +134,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         {"--window", [&](const std::string& v) { return ParseSize(v, line.windowWidth, line.windowHeight); }},
         {"--render-scale",
          [&](const std::string& v) { return ParseFloat(v, 0.25f, 8.0f, line.renderScale); }},
+        {"--msaa",
+         [&](const std::string& v) {
+             long n = 0;
+             return ParseInt(v, 0, 8, n) && (n == 0 || n == 2 || n == 4 || n == 8) &&
+                    ((line.samples = static_cast<int>(n)), true);
+         }},
         {"--width",
          [&](const std::string& v) {
              long n = 0;
@@ -185,8 +191,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     if (line.headless && !line.screenshotFile.empty()) {
         // A screenshot is a picture of the window; a headless run has none to take.
         result.error = "--screenshot needs the window; leave out --headless (xvfb-run -a gives a display)";
-    } else if (line.headless && (line.windowWidth > 0 || line.renderScale != 1.0f)) {
-        result.error = "--window and --render-scale shape the window; a headless run has none";
+    } else if (line.headless && (line.windowWidth > 0 || line.renderScale != 1.0f || line.samples)) {
+        result.error = "--window, --render-scale and --msaa shape the window; a headless run has none";
     }
     return result;
 }
@@ -196,7 +202,7 @@ const char* CommandLineUsage() {
            "              [--settings FILE] [--cache-dir DIR]\n"
            "              [--market GooglePlay|CafeBazaar|Myket|AppleStore]\n"
            "              [--script FILE] [--seed N] [--autoplay N] [--screenshot FILE [--frames N]]\n"
-           "              [--window WxH] [--render-scale F] [--developer]\n"
+           "              [--window WxH] [--render-scale F] [--msaa 0|2|4|8] [--developer]\n"
            "              [--log-level debug|info|warning|error] [--log-file FILE]\n"
            "       zelbar --display-text TEXT --lang fa|en [--width PIXELS] [--font-size N]\n"
            "       zelbar --help (-h) | --version\n";
@@ -236,6 +242,8 @@ std::string CommandLineHelp() {
            "  --frames N              frames before the screenshot (default 120: past the logo)\n"
            "  --window WxH            the window's size in points (default 540x960)\n"
            "  --render-scale F        draw F times the window's pixels, as a high-DPI screen does\n"
+           "  --msaa N                smooth edges with N samples a pixel: 0, 2, 4 or 8 (default 4 on\n"
+           "                          a GPU, 0 on a software renderer; 4 for --screenshot)\n"
            "  --developer             open the developer panel (level jumps) on every start\n"
            "  --display-text TEXT     print the code points a label draws for the stored text TEXT\n"
            "  --width PIXELS          with --display-text: the label's width (default 0, no wrapping)\n"

@@ -27,6 +27,9 @@ struct CommandLine {
     int windowHeight = 0;
     // --render-scale F: the window draws at F times its pixels, as a high-DPI screen would.
     float renderScale = 1.0f;
+    // --msaa N: the window's frames (and a screenshot) drawn with N samples (0, 2, 4 or 8);
+    // nothing: chosen by the driver (render/MultisampleChoice.h), a screenshot 4.
+    std::optional<int> samples;
     bool developer = false;  // --developer: the developer panel open
     std::optional<int> autoplayLevels;
     std::optional<unsigned> seed;

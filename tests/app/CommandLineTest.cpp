@@ -29,12 +29,14 @@ TEST(ParseCommandLine, ReadsTheScriptedRunSwitches) {
 
 TEST(ParseCommandLine, ReadsTheWindowSwitches) {
     const ParseResult parsed =
-        ParseCommandLine({"--window", "960x540", "--render-scale", "1.5", "--developer"});
+        ParseCommandLine({"--window", "960x540", "--render-scale", "1.5", "--developer", "--msaa", "0"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.line.windowWidth, 960);
     EXPECT_EQ(parsed.line.windowHeight, 540);
     EXPECT_FLOAT_EQ(parsed.line.renderScale, 1.5f);
     EXPECT_TRUE(parsed.line.developer);
+    EXPECT_EQ(parsed.line.samples, 0);  // asked for none, not left to the driver
+    EXPECT_FALSE(ParseCommandLine({}).line.samples.has_value());
 }
 
 TEST(ParseCommandLine, RejectsBadValues) {
@@ -58,8 +60,12 @@ TEST(ParseCommandLine, RejectsBadValues) {
         {{"--render-scale", "0"}, "bad value for --render-scale: '0'"},
         {{"--render-scale", "nan"}, "bad value for --render-scale: 'nan'"},
         {{"--render-scale", "2x"}, "bad value for --render-scale: '2x'"},
+        {{"--msaa", "3"}, "bad value for --msaa: '3'"},
+        {{"--msaa", "16"}, "bad value for --msaa: '16'"},
         {{"--headless", "--window", "960x540"},
-         "--window and --render-scale shape the window; a headless run has none"},
+         "--window, --render-scale and --msaa shape the window; a headless run has none"},
+        {{"--headless", "--msaa", "4"},
+         "--window, --render-scale and --msaa shape the window; a headless run has none"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);

@@ -8,28 +8,20 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameSession.h"
-#include "app/LargestLevelInPlay.h"
-#include "engine/Log.h"
+#include "LargestLevelSession.h"
 #include "engine/Runtime.h"
 #include "render/MeshLibrary.h"
 #include "render/SceneMeshes.h"
-#include "services/TempDirectory.h"
 
 namespace {
 
 constexpr long kTriangleBudget = 50'000;
 
 TEST(LargestLevelTriangles, LevelInPlayOnAPhoneStaysWithinTheBudget) {
-    engine::CaptureLog quiet;
-    services::TempDirectory data;
-    app::SessionOptions options;
-    options.dataDir = data.Path().string();
-    options.seed = 1;
-    app::GameSession session(options);
-    std::string error;
-    const int level = app::StartLargestLevelInPlay(session, {1080, 1920}, error);  // tall: the most scenery
-    ASSERT_GE(level, 0) << error;
+    e2e::LargestLevelSession game;
+    ASSERT_GE(game.level(), 0) << game.error();
+    app::GameSession& session = game.session();
+    const int level = game.level();
 
     std::vector<render::SceneMesh> shown;
     ASSERT_NE(render::CollectSceneMeshes(session.runtime().scene(), shown), nullptr);

@@ -1,6 +1,7 @@
 // The UI pass on a real GL context: panels, fills, group alpha, canvas scaling and text, checked
 // by their pixels. Skipped where no context can be made (failed under CI=true).
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -292,6 +293,95 @@ TEST_F(UiRendererTest, DecodedPixelsTakeTheSpritesPlaceTopRowUp) {
     EXPECT_EQ(Pixel(image, 190, 190), glm::ivec3(0, 255, 0));
     EXPECT_EQ(Pixel(image, 10, 10), glm::ivec3(0, 0, 0));
     EXPECT_EQ(Pixel(image, 190, 10), glm::ivec3(255, 255, 255));
+}
+
+// A HUD's run of panels, icons, plain rectangles and labels shares the sprite atlas's page and
+// the glyph atlas beside it: one draw, with what comes later in the list still on top.
+TEST_F(UiRendererTest, PanelsIconsPlainRectanglesAndTextAreOneDrawInListOrder) {
+    engine::Image& panel = Panel("Panel", {10, 10}, {180, 80}, {1, 1, 1, 1});
+    panel.SetSprite(SpriteLibrary::kPanel);
+    panel.SetType(engine::ImageType::Sliced);
+    Panel("Icon", {20, 20}, {40, 40}, {1, 1, 1, 1}).SetSprite("icon:coin");
+    auto& label = Element("Label", {70, 20}, {120, 60}).AddComponent<engine::Text>();
+    label.SetText("120");
+    label.SetFontSize(40);
+    label.SetColor({1, 0, 0, 1});
+    Panel("Cover", {130, 20}, {60, 60}, {0, 1, 0, 1});  // over the label's right half
+    Panel("Clock", {20, 120}, {40, 40}, {1, 1, 1, 1}).SetSprite("icon:clock");
+    const Image image = Render();
+    EXPECT_EQ(frame_.ui->Stats().drawCalls, 1);
+    EXPECT_EQ(Pixel(image, 100, 85), glm::ivec3(255));        // the panel's top edge
+    EXPECT_EQ(Pixel(image, 160, 50), glm::ivec3(0, 255, 0));  // the cover hides the text under it
+    int red = 0;
+    for (int x = 70; x < 130; ++x) {
+        for (int y = 20; y < 80; ++y) {
+            red += Pixel(image, x, y) == kRed ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 50) << "the label's left half shows";
+    EXPECT_NE(Pixel(image, 40, 140), kBlue);  // the icon above the panel is drawn
+}
+
+// A decoded picture has a texture of its own: the run is cut around it, and the order stays.
+TEST_F(UiRendererTest, DecodedPictureCutsTheRunAndKeepsTheOrder) {
+    auto pixels = std::make_shared<engine::ImagePixels>();
+    pixels->width = 1;
+    pixels->height = 1;
+    pixels->rgba = {0, 255, 0, 255};
+    Panel("Under", {0, 0}, {100, 100}, {1, 0, 0, 1}).SetSprite(SpriteLibrary::kCircle);
+    engine::Image& picture = Panel("Picture", {50, 0}, {100, 100}, {1, 1, 1, 1});
+    picture.SetPixels(pixels);
+    Panel("Over", {100, 0}, {100, 100}, {1, 1, 1, 1});
+    const Image image = Render();
+    EXPECT_EQ(frame_.ui->Stats().drawCalls, 3);
+    EXPECT_EQ(Pixel(image, 25, 50), kRed);
+    EXPECT_EQ(Pixel(image, 75, 50), glm::ivec3(0, 255, 0));  // the picture over the disc
+    EXPECT_EQ(Pixel(image, 125, 50), glm::ivec3(255));       // the plain rectangle over the picture
+}
+
+// A figure too large to share a page (256 texels) has a texture of its own, which cuts the run
+// as a decoded picture does.
+TEST_F(UiRendererTest, LargeFigureHasATextureOfItsOwnBetweenIcons) {
+    Panel("Coin", {0, 0}, {60, 60}, {1, 1, 1, 1}).SetSprite("icon:coin");
+    Panel("Hand", {60, 0}, {80, 80}, {1, 1, 1, 1}).SetSprite("icon:hand");
+    Panel("Star", {140, 0}, {60, 60}, {1, 1, 1, 1}).SetSprite("icon:star");
+    const Image image = Render();
+    EXPECT_EQ(frame_.ui->Stats().drawCalls, 3);
+    EXPECT_GT(Ink(image, 60, 0, 140, 80), 800) << "the hand is drawn";
+    EXPECT_GT(Ink(image, 140, 0, 200, 60), 400) << "the star after it too";
+}
+
+// A sprite drawn many times smaller than painted samples small mip levels of its atlas page;
+// the repeated edge around it keeps its neighbour's colour out of every one of them.
+TEST_F(UiRendererTest, SpriteDrawnSmallTakesNoColourFromItsAtlasNeighbour) {
+    frame_.ui->Sprites().AddPainter("test:", [](const std::string& name) {
+        const bool blue = name == "test:blue";
+        Image solid{128, 128, {}};
+        for (int texel = 0; texel < 128 * 128; ++texel) {
+            solid.rgba.insert(solid.rgba.end(),
+                              {std::uint8_t(blue ? 0 : 255), 0, std::uint8_t(blue ? 255 : 0), 255});
+        }
+        return solid;
+    });
+    Panel("Blue", {100, 100}, {50, 50}, {1, 1, 1, 1}).SetSprite("test:blue");  // packed first, on the left
+    struct Square {
+        int x;
+        int side;  // from 25 to 5 times smaller than painted: levels 2 to 4 of the page
+    };
+    const Square squares[] = {{10, 5}, {30, 10}, {50, 13}, {80, 24}};
+    for (const Square& square : squares) {
+        const auto side = static_cast<float>(square.side);
+        Panel("Red", {static_cast<float>(square.x), 10.0f}, {side, side}, {1, 1, 1, 1}).SetSprite("test:red");
+    }
+    const Image image = Render();
+    for (const Square& square : squares) {
+        for (int x = square.x; x < square.x + square.side; ++x) {
+            for (int y = 10; y < 10 + square.side; ++y) {
+                ASSERT_EQ(Pixel(image, x, y), kRed)
+                    << "a " << square.side << "-pixel sprite at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST_F(UiRendererTest, UnknownSpriteDrawsItsColourAndIsLoggedOnce) {

@@ -34,6 +34,7 @@
 #include "platform/StoreLauncher.h"
 #include "render/Gl.h"
 #include "render/MeshLibrary.h"
+#include "render/MultisampleChoice.h"
 #include "render/OffscreenTarget.h"
 #include "render/PictureSignature.h"
 #include "render/PngFile.h"
@@ -71,13 +72,16 @@ struct Display {
     std::unique_ptr<render::SceneRenderer> scene;
     std::unique_ptr<render::SkinPictures> skinPictures;
     std::unique_ptr<render::AdOverlayView> adOverlay;  // made at the first frame that shows an ad
+    int samples = 0;  // what the window's frames are drawn with (MultisampleChoice.h)
 
     // nullptr, with the message that says how to get a window, when there is none to be had.
+    // `requestedSamples`: the command line's --msaa, or render::kAutomaticSamples.
     static std::unique_ptr<Display> Open(const render::WindowConfig& config, const std::string& assetsDir,
-                                         const kit::SkinFiles& skins) {
+                                         const kit::SkinFiles& skins, int requestedSamples) {
         auto display = std::make_unique<Display>();
         display->window = render::Window::Create(config);
         if (display->window) {
+            display->samples = render::ChooseSamplesForCurrentContext(requestedSamples);
             display->renderer = render::Renderer::Create();
             display->ui = render::UiRenderer::Create(engine::AssetPathInside(assetsDir, "ui", kSource));
         }
@@ -216,49 +220,55 @@ struct Host {
     int eventsSinceTaken = 0;
 };
 
-// Where a frame is drawn: the window itself, or, at a render scale, an offscreen target of the
-// scaled drawable that is then shown scaled to the window.
+// Where a frame is drawn: the window itself, or, multisampled or at a render scale, an offscreen
+// target of the drawable's size that is then resolved and shown scaled to the window. The window
+// has no samples of its own: how many are worth it is known only once its context tells the
+// driver (MultisampleChoice.h).
 class FrameTarget {
 public:
-    // The window itself has none at a render scale (Window.h).
-    static constexpr int kScaledSamples = 4;
-
-    explicit FrameTarget(const render::Window& window) : window_(window) {}
+    FrameTarget(const render::Window& window, int samples) : window_(window), samples_(samples) {}
 
     // Binds the target for a frame of the window's drawable size; false when the driver cannot
-    // make the scaled target (the frame is then skipped, with the driver's log line).
+    // make the offscreen target (the frame is then skipped, with the driver's log line).
     bool Begin() {
         const glm::ivec2 size = window_.DrawableSize();
-        if (window_.RenderScale() == 1.0f) {
+        if (!Offscreen()) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             return true;
         }
-        if (!scaled_ || scaled_->Size() != size) {
-            scaled_ = render::OffscreenTarget::Create(size, kScaledSamples);
+        if (!offscreen_ || offscreen_->Size() != size) {
+            offscreen_ = render::OffscreenTarget::Create(size, samples_);
         }
-        if (!scaled_) {
+        if (!offscreen_) {
             return false;
         }
-        scaled_->Bind();
+        offscreen_->Bind();
         return true;
     }
 
     void End() {
-        if (window_.RenderScale() != 1.0f && scaled_) {
-            scaled_->Present(window_.FramebufferSize());
+        if (Offscreen() && offscreen_) {
+            offscreen_->Present(window_.FramebufferSize());
         }
     }
 
 private:
+    bool Offscreen() const { return samples_ > 0 || window_.RenderScale() != 1.0f; }
+
     const render::Window& window_;
-    std::unique_ptr<render::OffscreenTarget> scaled_;
+    int samples_;
+    std::unique_ptr<render::OffscreenTarget> offscreen_;
 };
+
+// A still picture costs one frame, so it is drawn with 4x unless --msaa asks otherwise, whatever
+// the driver: the pictures stay alike from one machine to the next.
+constexpr int kScreenshotSamples = 4;
 
 // N frames of the fixed frame time into an offscreen target, the last one saved.
 int RunScreenshot(GameSession& session, Display& display, Host& host, const CommandLine& line) {
     engine::Runtime& runtime = session.runtime();
     const glm::ivec2 size = display.window->DrawableSize();
-    const int samples = display.window->Samples() > 0 ? display.window->Samples() : 4;
+    const int samples = line.samples.value_or(kScreenshotSamples);
     const std::unique_ptr<render::OffscreenTarget> target = render::OffscreenTarget::Create(size, samples);
     if (!target) {
         return 1;
@@ -283,7 +293,7 @@ int RunScreenshot(GameSession& session, Display& display, Host& host, const Comm
 // where it has vsync), and closing the window stops it as a quit of the game would.
 int RunAutoplay(GameSession& session, Display& display, Host& host, const CommandLine& line) {
     engine::Runtime& runtime = session.runtime();
-    FrameTarget target(*display.window);
+    FrameTarget target(*display.window, display.samples);
     const engine::Runtime::SystemId drawing = runtime.AddSystem(engine::FramePhase::Render, 0, "window", [&] {
         if (!host.PollEvents(*display.window)) {
             host.application->Quit();
@@ -322,7 +332,7 @@ int RunInteractive(GameSession& session, Display& display, Host& host, StartupPh
     long framesDrawn = 0;
     const auto begin = std::chrono::steady_clock::now();
     auto last = begin;
-    FrameTarget target(*display.window);
+    FrameTarget target(*display.window, display.samples);
     while (host.PollEvents(*display.window)) {
         const bool eventsArrived = host.TakeEventCount() > 0;
         const auto now = std::chrono::steady_clock::now();
@@ -399,11 +409,13 @@ int RunDesktopGame(const CommandLine& line) {
         config.height = line.windowHeight;
     }
     config.renderScale = line.renderScale;
+    config.multisample = false;  // FrameTarget draws multisampled where the driver makes it cheap
     StartupPhases phases(kProcessStart);
     phases.Mark("before main");
     GameSession session(SessionOptionsOf(line));
     phases.Mark("game data");
-    const std::unique_ptr<Display> display = Display::Open(config, session.assetsDir(), session.skinFiles());
+    const std::unique_ptr<Display> display = Display::Open(config, session.assetsDir(), session.skinFiles(),
+                                                           line.samples.value_or(render::kAutomaticSamples));
     if (!display) {
         return 1;
     }

@@ -116,7 +116,7 @@ const Sprite* SpriteLibrary::Find(const std::string& name) {
         }
     }
     if (!image.Empty()) {
-        sprite = std::make_unique<Sprite>(Sprite{std::make_unique<Texture>(image), border});
+        sprite = std::make_unique<Sprite>(Sprite{atlas_.Add(image), border});
     }
     const Sprite* found = sprite.get();
     sprites_.emplace(name, std::move(sprite));

@@ -14,7 +14,8 @@
 // Names a painter was added for (AddPainter) are painted by it, once: the skin store's pictures.
 // Any other name is a PNG file under the UI folder: "badges/new" reads <folder>/badges/new.png.
 // A name that is not a plain relative path, or a file that cannot be read, is logged once and
-// draws as a plain rectangle of the image's colour. Needs a current GL context.
+// draws as a plain rectangle of the image's colour. The pictures share the pages of one
+// SpriteAtlas, with the white texel plain rectangles are drawn with. Needs a current GL context.
 
 #include <functional>
 #include <map>
@@ -25,12 +26,12 @@
 #include <glm/vec4.hpp>
 
 #include "render/Image.h"
-#include "render/ui/Texture.h"
+#include "render/ui/SpriteAtlas.h"
 
 namespace render {
 
 struct Sprite {
-    std::unique_ptr<Texture> texture;
+    AtlasPicture picture;
     glm::vec4 border{0.0f};  // the picture's own nine-slice border in texels: left, bottom, right, top
 };
 
@@ -52,12 +53,16 @@ public:
 
     // nullptr when the name gives no picture.
     const Sprite* Find(const std::string& name);
+    // What a plain rectangle of an image's colour is drawn with.
+    const AtlasPicture& White() { return atlas_.White(); }
+    const SpriteAtlas& Atlas() const { return atlas_; }
 
     // The picture a built-in name paints (empty for any other name). No GL needed.
     static Image PaintBuiltIn(const std::string& name);
 
 private:
     std::string folder_;
+    SpriteAtlas atlas_;
     std::map<std::string, Painter> painters_;                 // by prefix
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;  // nullptr: known to give nothing
 };

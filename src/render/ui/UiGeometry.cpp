@@ -8,7 +8,7 @@ namespace {
 
 // A point given as fractions (0..1, y up) of the quad, with its texture coordinate.
 UiVertex At(const engine::Rect& screen, const engine::Rect& uv, glm::vec2 fraction, const glm::vec4& color) {
-    return UiVertex{screen.min + fraction * screen.size, uv.min + fraction * uv.size, color};
+    return UiVertex{screen.min + fraction * screen.size, uv.min + fraction * uv.size, color, 0.0f};
 }
 
 void AppendTriangle(std::vector<UiVertex>& out, const UiVertex& a, const UiVertex& b, const UiVertex& c) {

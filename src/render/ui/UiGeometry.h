@@ -18,6 +18,7 @@ struct UiVertex {
     glm::vec2 position;
     glm::vec2 uv;
     glm::vec4 color;
+    float coverage;  // 1: uv is in the glyph atlas, whose texels are coverage; 0: in the picture
 };
 
 // Two triangles covering `screen`, textured by `uv`.

@@ -24,13 +24,16 @@ const char* const kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aCoverage;
 uniform mat4 uToClip;
 out vec2 vUv;
 out vec4 vColor;
+out float vCoverage;
 void main() {
     // Texels run from the top row down, our coordinates from the bottom up.
     vUv = vec2(aUv.x, 1.0 - aUv.y);
     vColor = aColor;
+    vCoverage = aCoverage;
     gl_Position = uToClip * vec4(aPosition, 0.0, 1.0);
 }
 )";
@@ -38,13 +41,16 @@ void main() {
 const char* const kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-uniform sampler2D uTexture;
-uniform int uCoverage;
+in float vCoverage;
+uniform sampler2D uPictures;
+uniform sampler2D uGlyphs;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec4 texel = texture(uTexture, vUv);
-    if (uCoverage != 0) {
-        texel = vec4(1.0, 1.0, 1.0, texel.r);
+    // The picture is read outside any branch, as a mipmapped read needs its neighbours'
+    // derivatives; the glyph atlas has one level, so only glyphs read it.
+    vec4 texel = texture(uPictures, vUv);
+    if (vCoverage > 0.5) {
+        texel = vec4(1.0, 1.0, 1.0, textureLod(uGlyphs, vUv, 0.0).r);
     }
     fragColor = texel * vColor;
 }
@@ -79,8 +85,6 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(const std::string& spriteFolder) 
     if (!renderer->program_) {
         return nullptr;
     }
-    Image white{1, 1, {255, 255, 255, 255}};
-    renderer->white_ = std::make_unique<Texture>(white);
     glGenVertexArrays(1, &renderer->vertexArray_);
     glGenBuffers(1, &renderer->vertexBuffer_);
     glBindVertexArray(renderer->vertexArray_);
@@ -95,6 +99,9 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(const std::string& spriteFolder) 
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, coverage)));
     glBindVertexArray(0);
     return renderer;
 }
@@ -119,10 +126,10 @@ void UiRenderer::Draw(const std::vector<engine::UIDrawItem>& items, glm::ivec2 v
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     program_->Use();
-    program_->Set("uTexture", 0);
+    program_->Set("uPictures", 0);
+    program_->Set("uGlyphs", 1);
     glBindVertexArray(vertexArray_);
-    batchTexture_ = white_.get();
-    batchSource_ = Source::White;
+    batchPictures_ = sprites_.White().page;
     batchTransform_ = glm::mat4(1.0f);
 
     // World-space canvases first: they belong to the world the overlays cover.
@@ -185,17 +192,21 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::UIDrawItem&
     const Texture* picture = image.pixels() != nullptr ? pictures_.Find(image.pixels()) : nullptr;
     const Sprite* sprite =
         picture != nullptr || image.sprite().empty() ? nullptr : sprites_.Find(image.sprite());
+    engine::Rect uv = kWholeTexture;
     if (picture != nullptr) {
-        Use(Source::Sprite, picture);
+        UsePictures(picture);
     } else if (sprite != nullptr) {
-        Use(Source::Sprite, sprite->texture.get());
+        UsePictures(sprite->picture.page);
+        uv = sprite->picture.uv;
     } else {
-        Use(Source::White, white_.get());
+        const AtlasPicture& white = sprites_.White();
+        UsePictures(white.page);
+        uv = white.uv;
     }
     const engine::Rect& screen = rect;
     switch (image.type()) {
         case engine::ImageType::Simple:
-            AppendQuad(batch_, screen, kWholeTexture, item.color);
+            AppendQuad(batch_, screen, uv, item.color);
             break;
         case engine::ImageType::Sliced: {
             // The border is in canvas units; the picture's own border says how much of it to use.
@@ -203,7 +214,7 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::UIDrawItem&
             glm::vec4 screenBorder = image.border() * toPixels;
             glm::vec4 uvBorder(0.0f);
             if (sprite != nullptr) {
-                const glm::vec2 texels(sprite->texture->Size());
+                const glm::vec2 texels(sprite->picture.size);
                 glm::vec4 texelBorder = sprite->border;
                 if (texelBorder == glm::vec4(0.0f)) {
                     texelBorder = image.border();
@@ -213,11 +224,11 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::UIDrawItem&
                 }
                 uvBorder = texelBorder / glm::vec4(texels.x, texels.y, texels.x, texels.y);
             }
-            AppendSliced(batch_, screen, kWholeTexture, screenBorder, uvBorder, item.color);
+            AppendSliced(batch_, screen, uv, screenBorder, uvBorder, item.color);
             break;
         }
         case engine::ImageType::Filled:
-            AppendFilled(batch_, screen, kWholeTexture,
+            AppendFilled(batch_, screen, uv,
                          FillSettings{image.fillMethod(), image.fillOrigin(), image.fillClockwise(),
                                       image.fillAmount()},
                          item.color);
@@ -260,7 +271,6 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::UIDrawItem& it
         space.snapToPixels && std::abs(scale.x - 1.0f) < 1e-3f && std::abs(scale.y - 1.0f) < 1e-3f;
     const glm::vec2 glyphScale = scale * rasterToUnits;
     const glm::vec2 pivot = rect.min + own->pivot() * rect.size;
-    Use(Source::Glyphs, &glyphs_.AtlasTexture());
 
     auto drawGlyph = [&](char32_t codePoint, glm::vec2 pen) {
         const AtlasGlyph& glyph = glyphs_.Get(*font, codePoint, pixelSize);
@@ -270,6 +280,9 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::UIDrawItem& it
         const glm::vec2 size = glm::vec2(glyph.size) * glyphScale;
         const glm::vec2 topLeft = pen + glm::vec2(glyph.offset) * glyphScale;
         AppendQuad(batch_, engine::Rect{{topLeft.x, topLeft.y - size.y}, size}, glyph.uv, item.color);
+        for (auto vertex = batch_.end() - 6; vertex != batch_.end(); ++vertex) {
+            vertex->coverage = 1.0f;
+        }
         ++stats_.glyphs;
     };
 
@@ -294,13 +307,11 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::UIDrawItem& it
     }
 }
 
-void UiRenderer::Use(Source source, const Texture* texture) {
-    if (source == batchSource_ && texture == batchTexture_) {
-        return;
+void UiRenderer::UsePictures(const Texture* pictures) {
+    if (pictures != batchPictures_) {
+        Flush();
+        batchPictures_ = pictures;
     }
-    Flush();
-    batchSource_ = source;
-    batchTexture_ = texture;
 }
 
 void UiRenderer::UseTransform(const glm::mat4& toClip) {
@@ -314,9 +325,9 @@ void UiRenderer::Flush() {
     if (batch_.empty()) {
         return;
     }
-    batchTexture_->Bind(0);
+    batchPictures_->Bind(0);
+    glyphs_.AtlasTexture().Bind(1);
     program_->Set("uToClip", batchTransform_);
-    program_->Set("uCoverage", batchSource_ == Source::Glyphs ? 1 : 0);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(UiVertex)), batch_.data(),
                  GL_STREAM_DRAW);

@@ -13,6 +13,11 @@
 //   - every colour already carries its canvas groups' alpha (the draw list applies it), and
 //     canvases are scaled to the window by their scalers before the list is made.
 //
+// Consecutive items go out as one draw for as long as they sample the same pictures (a page of
+// the sprite atlas; a decoded picture has a texture of its own) and lie in the same space: plain
+// rectangles take the page's white texel and glyphs the glyph atlas, bound beside the page, so a
+// HUD of panels, icons and labels is a few draws, still in the list's order.
+//
 // World-space canvases (panels lying on the lot) are drawn first, through the scene's camera,
 // over the 3D world (they lie on it, so nothing of the world hides them); their glyphs are
 // rasterised at the size they appear on screen. Screen-space overlays follow, on top. Needs a
@@ -64,8 +69,6 @@ public:
     SpriteLibrary& Sprites() { return sprites_; }
 
 private:
-    enum class Source { White, Sprite, Glyphs };
-
     // Where an item's geometry is built and how it reaches the screen: overlays in window
     // pixels, world-space canvases in canvas units carried by the camera.
     struct Space {
@@ -82,8 +85,10 @@ private:
                    const Space& space);
     void DrawText(const engine::Text& text, const engine::UIDrawItem& item, const engine::Rect& rect,
                   const Space& space);
-    // Switches what the following triangles sample, or where they go, drawing the batch so far first.
-    void Use(Source source, const Texture* texture);
+    // Switches the pictures the following triangles sample (an atlas page, or a decoded
+    // picture's own texture), or where they go, drawing the batch so far first. Glyphs come from
+    // the glyph atlas, bound beside the pictures, so text never breaks a batch.
+    void UsePictures(const Texture* pictures);
     void UseTransform(const glm::mat4& toClip);
     void Flush();
 
@@ -91,12 +96,10 @@ private:
     SpriteLibrary sprites_;
     PixelTextures pictures_;
     GlyphAtlas glyphs_;
-    std::unique_ptr<Texture> white_;
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     std::vector<UiVertex> batch_;
-    const Texture* batchTexture_ = nullptr;
-    Source batchSource_ = Source::White;
+    const Texture* batchPictures_ = nullptr;
     glm::mat4 batchTransform_{1.0f};
     UiStats stats_;
 };
