@@ -271,8 +271,9 @@ int RunInteractive(GameSession& session, Display& display, Host& host, StartupPh
         }
         ++framesRun;
         const glm::ivec2 size = display.window->DrawableSize();
-        const bool draw = stillness.ShouldDraw(display.view->Collect(runtime, size), eventsArrived || !presented,
-                                               std::chrono::duration<double>(now - begin).count());
+        const bool draw =
+            stillness.ShouldDraw(display.view->Collect(runtime, size), eventsArrived || !presented,
+                                 std::chrono::duration<double>(now - begin).count());
         if (draw) {
             if (target.Begin()) {
                 display.view->DrawCollected(size);
