@@ -25,15 +25,8 @@ set(ZELBAR_STANDARD_HEADERS <algorithm> <functional> <map> <memory> <optional> <
 
 # One static library per layer, made of every source file in its folder (recursively).
 # Adding a file to a layer needs no edit here; CONFIGURE_DEPENDS re-globs at build time.
-# The layers' files that only the browser build compiles (they stand on emscripten's headers).
-set(ZELBAR_WEB_ONLY_SOURCES services/FetchHttpClient.cpp render/audio/OpenAlAudioBackend.cpp)
 function(zelbar_layer_library target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.c")
-  if(NOT ZELBAR_WEB)
-    foreach(web_only IN LISTS ZELBAR_WEB_ONLY_SOURCES)
-      list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${web_only}")
-    endforeach()
-  endif()
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${folder}/*.h")
   if(sources)
     add_library(${target} STATIC ${sources} ${headers})
