@@ -23,6 +23,8 @@ packages=(
   openssl sqlite3 jq
   # asset tools (voices, effects, music, GL loader)
   espeak-ng sox libsox-fmt-all python3-glad
+  # the browser build (scripts/build-web-deps.sh fetches its libraries' sources with apt-get source)
+  emscripten dpkg-dev chromium
 )
 
 missing=()
