@@ -61,7 +61,7 @@ for (const viewportName of Object.keys(kViewports)) {
       const level = await reachLevel(game, 'en');
       won = await playToWin(game);
       assert.ok(won.open.includes('WinPanel/Canvas'), `open: ${won.open}`);
-      assert.ok(won.coins > 0);
+      assert.ok(won.coins > level.coins, `coins ${level.coins} before the win, ${won.coins} after`);
       await game.page.waitForTimeout(1500);  // the win's panel and its coins come in
       await shot('win');
       assert.equal(level.CurrentLevelID, won.CurrentLevelID - 1);

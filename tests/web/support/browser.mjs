@@ -42,8 +42,8 @@ export class GamePage {
     const context = await browser.newContext(kViewports[viewportName]);
     const page = await context.newPage();
     const game = new GamePage(context, page, await context.newCDPSession(page));
-    page.on('console', (message) => game.console.push(`${message.type()}: ${message.text()}`));
-    page.on('pageerror', (error) => game.console.push(`page error: ${error.message}`));
+    page.on('console', (message) => game.note(`${message.type()}: ${message.text()}`));
+    page.on('pageerror', (error) => game.note(`page error: ${error.message}`));
     await game.load(url);
     return game;
   }
@@ -53,6 +53,12 @@ export class GamePage {
     this.page = page;
     this.cdp = cdp;
     this.console = [];
+  }
+
+  // The page's console, its latest lines only.
+  note(line) {
+    this.console.push(line);
+    if (this.console.length > 200) this.console.shift();
   }
 
   async load(url) {
@@ -106,14 +112,25 @@ export class GamePage {
     });
   }
 
+  // Resolves once the page has drawn `count` more frames. Software WebGL draws few a second, so
+  // a finger's steps wait for frames rather than for milliseconds: the game sees each step.
+  frames(count) {
+    return this.page.evaluate(
+      (n) => new Promise((resolve) => {
+        const step = () => (n-- > 0 ? requestAnimationFrame(step) : resolve());
+        step();
+      }),
+      count);
+  }
+
   // A finger down and up at a window point of the game's, a few frames apart.
   async tap(point) {
     const origin = await this.canvasOrigin();
     const at = { x: origin.x + point[0], y: origin.y + point[1] };
     await this.touch('touchStart', [at]);
-    await this.page.waitForTimeout(80);
+    await this.frames(2);
     await this.touch('touchEnd', []);
-    await this.page.waitForTimeout(80);
+    await this.frames(2);
   }
 
   // A finger from a window point of the game's, `distance` CSS pixels along `step` (a unit step,
@@ -124,11 +141,13 @@ export class GamePage {
     await this.touch('touchStart', [from]);
     const moves = 6;
     for (let i = 1; i <= moves; ++i) {
-      await this.page.waitForTimeout(30);
-      await this.touch('touchMove', [{ x: from.x + (step[0] * distance * i) / moves, y: from.y + (step[1] * distance * i) / moves }]);
+      await this.frames(1);
+      const along = (distance * i) / moves;
+      await this.touch('touchMove', [{ x: from.x + step[0] * along, y: from.y + step[1] * along }]);
     }
-    await this.page.waitForTimeout(30);
+    await this.frames(1);
     await this.touch('touchEnd', []);
+    await this.frames(1);
   }
 
   // Taps the shown button `name` in its middle; throws when it is not shown.

@@ -88,14 +88,26 @@ function tutorialCar(state) {
   return car && step ? { car, step: kSteps[step.direction] } : null;
 }
 
+// How long a level with a tutorial may go without its hand before its cars are played freely
+// (a tutorial already finished shows none).
+const kHandPatience = 5_000;
+// The most a level may take, swipes and waits together.
+const kLevelPatience = 180_000;
+
 // Swipes cars out of the lot by touch until the win shows; the state then.
 export async function playToWin(game) {
-  for (let swipes = 0; swipes < 30; ++swipes) {
+  const until = Date.now() + kLevelPatience;
+  let handSeen = Date.now();
+  while (Date.now() < until) {
     let state = await game.stateWhen('the cars to come to rest', (s) => s.WinStage || carsStill(s));
     if (state.WinStage) return state;
-    const pick = tutorialCar(state) ?? (state.tutorialPointer == null ? movableCar(state) : null);
+    // During a tutorial only the car of its step takes a touch, and between steps its hand is away.
+    if (state.tutorialPointer != null) handSeen = Date.now();
+    const tutorial = kTutorials.some((t) => t.level === state.CurrentLevelID);
+    const playFreely = state.tutorialPointer == null && (!tutorial || Date.now() - handSeen > kHandPatience);
+    const pick = tutorialCar(state) ?? (playFreely ? movableCar(state) : null);
     if (pick == null) {
-      await game.page.waitForTimeout(200);  // the tutorial's hand is on its way to its car
+      await game.page.waitForTimeout(200);
       continue;
     }
     const before = JSON.stringify(pick.car.cells);
@@ -105,5 +117,5 @@ export async function playToWin(game) {
       return s.WinStage || now === undefined || now.leaving || JSON.stringify(now.cells) !== before;
     });
   }
-  throw new Error('thirty swipes and no win');
+  throw new Error(`no win within ${kLevelPatience / 1000} s: ${JSON.stringify(await game.state())}`);
 }
