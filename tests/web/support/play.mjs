@@ -24,12 +24,17 @@ function answerOf(name, language) {
 // Unit steps in window units (y down) for the directions the tutorials name.
 const kSteps = { Right: [1, 0], Left: [-1, 0], Top: [0, -1], Bottom: [0, 1] };
 
+// How long the way from a loaded page to a level in play may take: popups, the start, the pieces
+// coming in, on a machine drawing few frames a second.
+const kReachPatience = 90_000;
+
 const carsStill = (state) => !state.carsOnScreen.some((car) => !car.leaving && car.moving);
 
 // Closes the popups the game opens by itself and taps the start, until the level takes swipes;
 // `language` answers the language popup.
 export async function reachLevel(game, language) {
-  for (let round = 0; round < 20; ++round) {
+  const until = Date.now() + kReachPatience;
+  while (Date.now() < until) {
     const state = await game.state();
     const popup = state.popups.find((p) => answerOf(p.name, language) !== null);
     if (popup) {
@@ -54,7 +59,7 @@ export async function reachLevel(game, language) {
     }
     await game.page.waitForTimeout(300);
   }
-  throw new Error(`level ${JSON.stringify((await game.state()).CurrentLevelID)} never took swipes`);
+  throw new Error(`no level took swipes within ${kReachPatience / 1000} s: ${JSON.stringify(await game.state())}`);
 }
 
 // A car that has room to go and that no interface covers, with the way to go; null when none.
