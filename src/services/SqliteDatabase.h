@@ -2,12 +2,12 @@
 // The game's one SQLite database file in the player's data directory, holding both local stores
 // (preferences and save data).
 //
-// Durability: the file runs in WAL mode. A commit is in the log file (the OS cache) when it
-// returns, so it survives the process being killed; a power cut can lose what is not flushed yet,
-// never half of a commit (the log's frames are checksummed). Commits flush at most once a second
-// (kFlushSeconds, a checkpoint with synchronous=NORMAL): flushing each one (synchronous=FULL) cost
-// a disk wait per write, most of the headless game's time, while a second of a player's changes is
-// all a power cut can take.
+// Durability: the file runs in WAL mode (in the browser a rollback journal, app/web/WebStorage.h
+// says why and what is durable there). A commit is in the log file (the OS cache) when it returns, so it
+// survives the process being killed; a power cut can lose what is not flushed yet, never half of a commit
+// (the log's frames are checksummed). Commits flush at most once a second (kFlushSeconds, a checkpoint with
+// synchronous=NORMAL): flushing each one (synchronous=FULL) cost a disk wait per write, most of the headless
+// game's time, while a second of a player's changes is all a power cut can take.
 //
 // Each set commits on its own until the host's frame loop takes charge (BatchWrites, done by
 // InstallFrameCommit): then a frame's writes share one transaction, opened at its first write and
