@@ -165,5 +165,15 @@ TEST(BackHistory, AReloadKeepsItsGuardsAndForwardIsNoBack) {
     EXPECT_EQ(step.pushGuard, 1);
 }
 
+TEST(BackHistory, QuittingGoesBackOverTheGuardsAndThePageAndThenListensNoMore) {
+    BackHistory history;
+    history.Start(3);  // three guards over the page's entry, from earlier visits
+    history.OnPopState(2);
+    EXPECT_EQ(history.Leave(), 3);  // two guards, then the page's own entry
+    const BackHistory::Step step = history.OnPopState(std::nullopt);
+    EXPECT_FALSE(step.backKey);
+    EXPECT_EQ(step.pushGuard, std::nullopt);
+}
+
 }  // namespace
 }  // namespace render

@@ -38,6 +38,10 @@ EM_JS(void, zelbar_history_push_guard, (int height), {
     history.pushState({zelbarBackGuard: height}, "");
 });
 
+EM_JS(void, zelbar_history_go, (int delta), {
+    history.go(delta);
+});
+
 EM_JS(void, zelbar_history_stop, (), {
     window.removeEventListener("popstate", Module["zelbarPopState"]);
     delete Module["zelbarPopState"];
@@ -153,6 +157,10 @@ WebInput::WebInput(const WebCanvas& canvas, engine::InputSystem& input) : canvas
             history_.Start(startHeight > 0 ? std::optional<int>(startHeight) : std::nullopt)) {
         zelbar_history_push_guard(*guard);
     }
+}
+
+void WebInput::LeavePage() {
+    zelbar_history_go(-history_.Leave());
 }
 
 WebInput::~WebInput() {
