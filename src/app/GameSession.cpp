@@ -58,11 +58,12 @@ GameSession::GameSession(const SessionOptions& options)
     }
     runtime_->services().Add(std::make_unique<platform::BuildSettings>(buildSettings_));
 #ifdef __EMSCRIPTEN__
-    using HttpClient = services::FetchHttpClient;
+    platform::InstallHttpClient(
+        *runtime_, std::make_unique<services::FetchHttpClient>(buildSettings_.network, cacheDir_));
 #else
-    using HttpClient = services::CurlHttpClient;
+    platform::InstallHttpClient(
+        *runtime_, std::make_unique<services::CurlHttpClient>(buildSettings_.network, cacheDir_));
 #endif
-    platform::InstallHttpClient(*runtime_, std::make_unique<HttpClient>(buildSettings_.network, cacheDir_));
     runtime_->services().Add<platform::ImageDecoder>(std::make_unique<services::StbImageDecoder>());
     services::InstallHttpGameBackend(*runtime_, buildSettings_.backend);
     services::InstallFrameCommit(*runtime_, database_, options.afterStoreCommit);

@@ -16,18 +16,18 @@ namespace {
 // Stops the browser's request behind `id` before it is closed: emscripten_fetch_close alone lets
 // it run on and write its ending into memory that is freed by then.
 EM_JS(void, zelbar_fetch_abort, (unsigned id), {
-    var xhr = typeof Fetch != = 'undefined' ? Fetch.xhrs[id - 1] : undefined;
+    var xhr = typeof Fetch != 'undefined' ? Fetch.xhrs[id - 1] : undefined;
     if (xhr)
         xhr.abort();
 });
 
 // 1 when the answer came from another address than the one asked for (a redirect was followed).
 EM_JS(int, zelbar_fetch_redirected, (unsigned id, const char* address), {
-    var xhr = typeof Fetch != = 'undefined' ? Fetch.xhrs[id - 1] : undefined;
+    var xhr = typeof Fetch != 'undefined' ? Fetch.xhrs[id - 1] : undefined;
     if (!xhr || !xhr.responseURL)
         return 0;
     try {
-        return xhr.responseURL != = new URL(UTF8ToString(address), location.href).href ? 1 : 0;
+        return xhr.responseURL != new URL(UTF8ToString(address), location.href).href ? 1 : 0;
     } catch (e) {
         return 1;
     }
