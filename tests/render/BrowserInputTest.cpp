@@ -125,6 +125,10 @@ TEST(BrowserKeys, TheGamesKeysAndTextAndTheBrowsersShortcutsLeftAlone) {
         {{"r", false, true}, std::nullopt, ""},    // Control-R reloads
         {{"Tab", false, true}, std::nullopt, ""},  // Control-Tab changes tabs
         {{"l", false, false, true}, std::nullopt, ""},
+        {{"ArrowLeft", false, false, false, true}, std::nullopt, ""},         // Alt-Left goes back a page
+        {{"\xC2\xA9", false, false, false, true}, std::nullopt, "\xC2\xA9"},  // Option-G on a Mac
+        {{"@", false, true, false, true}, std::nullopt, "@"},                 // AltGr-Q on a German keyboard
+        {{" ", false, true, false, true}, std::nullopt, " "},  // AltGr-Space types, presses nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.press.key));

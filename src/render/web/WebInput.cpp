@@ -115,8 +115,8 @@ struct WebInput::Callbacks {
 
     static EM_BOOL KeyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
         auto& self = *static_cast<WebInput*>(data);
-        const BrowserKeyMeaning meaning =
-            MeaningOf({event->key, event->shiftKey != 0, event->ctrlKey != 0, event->metaKey != 0});
+        const BrowserKeyMeaning meaning = MeaningOf(
+            {event->key, event->shiftKey != 0, event->ctrlKey != 0, event->metaKey != 0, event->altKey != 0});
         if (meaning.key) {
             self.input_.InjectKey(*meaning.key);
         }
