@@ -62,7 +62,7 @@ struct WebInput::Callbacks {
         self.canvasCorner_ = glm::vec2(static_cast<float>(event->clientX - event->targetX),
                                        static_cast<float>(event->clientY - event->targetY));
         self.mouseDown_ = true;
-        Inject(self, engine::PointerPhase::Down, *event, 0);
+        Inject(self, engine::PointerPhase::Down, *event);
         // No text selection or focus change under the press.
         return EM_TRUE;
     }
@@ -70,7 +70,7 @@ struct WebInput::Callbacks {
     static EM_BOOL MouseMove(int, const EmscriptenMouseEvent* event, void* data) {
         auto& self = *static_cast<WebInput*>(data);
         if (self.mouseDown_) {
-            Inject(self, engine::PointerPhase::Move, *event, 0);
+            Inject(self, engine::PointerPhase::Move, *event);
         }
         return EM_FALSE;
     }
@@ -81,16 +81,15 @@ struct WebInput::Callbacks {
             return EM_FALSE;
         }
         self.mouseDown_ = false;
-        Inject(self, engine::PointerPhase::Up, *event, 0);
+        Inject(self, engine::PointerPhase::Up, *event);
         return EM_FALSE;
     }
 
-    static void Inject(WebInput& self, engine::PointerPhase phase, const EmscriptenMouseEvent& event,
-                       int pointer) {
+    static void Inject(WebInput& self, engine::PointerPhase phase, const EmscriptenMouseEvent& event) {
         const glm::vec2 onCanvas =
             glm::vec2(static_cast<float>(event.clientX), static_cast<float>(event.clientY)) -
             self.canvasCorner_;
-        self.input_.Inject({phase, self.canvas_.ToScreenPoint(onCanvas), pointer});
+        self.input_.Inject({phase, self.canvas_.ToScreenPoint(onCanvas), kMousePointer});
     }
 
     static EM_BOOL Touch(int type, const EmscriptenTouchEvent* event, void* data) {

@@ -35,7 +35,8 @@ public:
     // there is none (the game opened in a tab of its own) the page stays as it is.
     void LeavePage();
 
-    // A touch is pointer 1, the mouse pointer 0, as on the desktop.
+    // The mouse is pointer 0 and a touch pointer 1, as on the desktop.
+    static constexpr int kMousePointer = 0;
     static constexpr int kTouchPointer = 1;
 
     // The page's html5 event callbacks, which reach in here.
