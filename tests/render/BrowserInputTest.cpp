@@ -125,6 +125,10 @@ TEST(BrowserKeys, TheGamesKeysAndTextAndTheBrowsersShortcutsLeftAlone) {
         {{"r", false, true}, std::nullopt, ""},    // Control-R reloads
         {{"Tab", false, true}, std::nullopt, ""},  // Control-Tab changes tabs
         {{"l", false, false, true}, std::nullopt, ""},
+        {{"ArrowLeft", false, false, false, true}, std::nullopt, ""},         // Alt-Left goes back a page
+        {{"\xC2\xA9", false, false, false, true}, std::nullopt, "\xC2\xA9"},  // Option-G on a Mac
+        {{"@", false, true, false, true}, std::nullopt, "@"},                 // AltGr-Q on a German keyboard
+        {{" ", false, true, false, true}, std::nullopt, " "},  // AltGr-Space types, presses nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.press.key));
@@ -163,6 +167,16 @@ TEST(BackHistory, AReloadKeepsItsGuardsAndForwardIsNoBack) {
     step = history.OnPopState(std::nullopt);
     EXPECT_TRUE(step.backKey);
     EXPECT_EQ(step.pushGuard, 1);
+}
+
+TEST(BackHistory, QuittingGoesBackOverTheGuardsAndThePageAndThenListensNoMore) {
+    BackHistory history;
+    history.Start(3);  // three guards over the page's entry, from earlier visits
+    history.OnPopState(2);
+    EXPECT_EQ(history.Leave(), 3);  // two guards, then the page's own entry
+    const BackHistory::Step step = history.OnPopState(std::nullopt);
+    EXPECT_FALSE(step.backKey);
+    EXPECT_EQ(step.pushGuard, std::nullopt);
 }
 
 }  // namespace

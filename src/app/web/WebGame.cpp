@@ -75,9 +75,11 @@ public:
         runtime.Frame((now - last_) / 1000.0);
         last_ = now;
         if (application_->quitRequested()) {
-            // A page has nothing to close: the game stops where it is.
-            engine::Log::Info(kSource, "the game asked to quit: its frames stop");
+            // A page cannot close its tab: the game stops and the page goes back where the
+            // player came from.
+            engine::Log::Info(kSource, "the game asked to quit: its frames stop and the page goes back");
             emscripten_cancel_main_loop();
+            input_->LeavePage();
             return;
         }
         // A rotation, a resize or a zoom since the last frame changes the drawable before it is drawn.

@@ -8,6 +8,9 @@
 // than where the page stood is a back press; one higher is forward, which is not. Guards outlive
 // a reload (the page starts on the guard it left), so a page that starts on a guard pushes none:
 // reloading never piles guards up under the player's back button.
+//
+// When the game quits (the exit popup's yes), the page leaves the way the player came: back over
+// its guards and its own entry. From then on a popstate is the browser's alone.
 
 #include <optional>
 
@@ -33,6 +36,9 @@ public:
 
     // `landedHeight`: the guard's height of the entry now current, none when it is no guard.
     Step OnPopState(std::optional<int> landedHeight) {
+        if (leaving_) {
+            return {};
+        }
         const int landed = landedHeight && *landedHeight > 0 ? *landedHeight : 0;
         Step step;
         step.backKey = landed < height_;
@@ -44,10 +50,17 @@ public:
         return step;
     }
 
+    // How many entries back the page before this one is.
+    int Leave() {
+        leaving_ = true;
+        return height_ + 1;
+    }
+
     int height() const { return height_; }
 
 private:
     int height_ = 0;
+    bool leaving_ = false;
 };
 
 }  // namespace render

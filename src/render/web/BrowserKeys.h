@@ -2,9 +2,10 @@
 // A browser key press (KeyboardEvent.key and its modifiers) as the game's keys and typed text,
 // as render/input/SdlInput reads the desktop's: Escape is the back key; Return, Backspace, the
 // arrows (Page Up / Page Down page like left / right), Tab and Shift-Tab and Space are the keys
-// of keyboard play and of a text field. A single character with neither Control nor Meta held is
-// typed text (Space is both, as on the desktop). Anything else, and any key with Control or Meta
-// held, is the browser's own (its shortcuts keep working) and is left to it.
+// of keyboard play and of a text field, with no modifier but Shift. A single character is typed
+// text (Space is both, as on the desktop), also with Alt (a Mac's Option characters) or with
+// Control and Alt together (AltGr on Windows). Anything else, Alt with a named key (Alt-Left is
+// the browser's back) and Control or Meta with a character, is the browser's own and left to it.
 
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ struct BrowserKeyPress {
     bool shift = false;
     bool control = false;
     bool meta = false;
+    bool alt = false;
 };
 
 struct BrowserKeyMeaning {
@@ -45,11 +47,18 @@ inline bool IsOneCharacter(std::string_view key) {
 
 inline BrowserKeyMeaning MeaningOf(const BrowserKeyPress& press) {
     BrowserKeyMeaning meaning;
-    if (press.control || press.meta) {
+    const std::string_view name = press.key;
+    const bool altGr = press.control && press.alt && !press.meta;
+    if ((press.control || press.meta) && !altGr) {
+        return meaning;
+    }
+    if (IsOneCharacter(name)) {
+        meaning.text = std::string(name);
+    }
+    if (press.alt || press.control) {
         return meaning;
     }
     using engine::Key;
-    const std::string_view name = press.key;
     if (name == "Escape") {
         meaning.key = Key::Back;
     } else if (name == "Backspace") {
@@ -68,9 +77,6 @@ inline BrowserKeyMeaning MeaningOf(const BrowserKeyPress& press) {
         meaning.key = press.shift ? Key::BackTab : Key::Tab;
     } else if (name == " ") {
         meaning.key = Key::Space;
-    }
-    if (IsOneCharacter(name)) {
-        meaning.text = std::string(name);
     }
     return meaning;
 }

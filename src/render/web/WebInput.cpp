@@ -38,6 +38,10 @@ EM_JS(void, zelbar_history_push_guard, (int height), {
     history.pushState({zelbarBackGuard: height}, "");
 });
 
+EM_JS(void, zelbar_history_go, (int delta), {
+    history.go(delta);
+});
+
 EM_JS(void, zelbar_history_stop, (), {
     window.removeEventListener("popstate", Module["zelbarPopState"]);
     delete Module["zelbarPopState"];
@@ -58,7 +62,7 @@ struct WebInput::Callbacks {
         self.canvasCorner_ = glm::vec2(static_cast<float>(event->clientX - event->targetX),
                                        static_cast<float>(event->clientY - event->targetY));
         self.mouseDown_ = true;
-        Inject(self, engine::PointerPhase::Down, *event, 0);
+        Inject(self, engine::PointerPhase::Down, *event);
         // No text selection or focus change under the press.
         return EM_TRUE;
     }
@@ -66,7 +70,7 @@ struct WebInput::Callbacks {
     static EM_BOOL MouseMove(int, const EmscriptenMouseEvent* event, void* data) {
         auto& self = *static_cast<WebInput*>(data);
         if (self.mouseDown_) {
-            Inject(self, engine::PointerPhase::Move, *event, 0);
+            Inject(self, engine::PointerPhase::Move, *event);
         }
         return EM_FALSE;
     }
@@ -77,16 +81,15 @@ struct WebInput::Callbacks {
             return EM_FALSE;
         }
         self.mouseDown_ = false;
-        Inject(self, engine::PointerPhase::Up, *event, 0);
+        Inject(self, engine::PointerPhase::Up, *event);
         return EM_FALSE;
     }
 
-    static void Inject(WebInput& self, engine::PointerPhase phase, const EmscriptenMouseEvent& event,
-                       int pointer) {
+    static void Inject(WebInput& self, engine::PointerPhase phase, const EmscriptenMouseEvent& event) {
         const glm::vec2 onCanvas =
             glm::vec2(static_cast<float>(event.clientX), static_cast<float>(event.clientY)) -
             self.canvasCorner_;
-        self.input_.Inject({phase, self.canvas_.ToScreenPoint(onCanvas), pointer});
+        self.input_.Inject({phase, self.canvas_.ToScreenPoint(onCanvas), kMousePointer});
     }
 
     static EM_BOOL Touch(int type, const EmscriptenTouchEvent* event, void* data) {
@@ -111,8 +114,8 @@ struct WebInput::Callbacks {
 
     static EM_BOOL KeyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
         auto& self = *static_cast<WebInput*>(data);
-        const BrowserKeyMeaning meaning =
-            MeaningOf({event->key, event->shiftKey != 0, event->ctrlKey != 0, event->metaKey != 0});
+        const BrowserKeyMeaning meaning = MeaningOf(
+            {event->key, event->shiftKey != 0, event->ctrlKey != 0, event->metaKey != 0, event->altKey != 0});
         if (meaning.key) {
             self.input_.InjectKey(*meaning.key);
         }
@@ -153,6 +156,10 @@ WebInput::WebInput(const WebCanvas& canvas, engine::InputSystem& input) : canvas
             history_.Start(startHeight > 0 ? std::optional<int>(startHeight) : std::nullopt)) {
         zelbar_history_push_guard(*guard);
     }
+}
+
+void WebInput::LeavePage() {
+    zelbar_history_go(-history_.Leave());
 }
 
 WebInput::~WebInput() {

@@ -9,7 +9,8 @@
 // over the whole page (BrowserKeys.h), the browser's shortcuts left to it.
 //
 // The back key is Escape and the browser's back: the page keeps a guard entry on top of its
-// history (BackHistory.h). Positions become the game's screen pixels through the canvas.
+// history (BackHistory.h), and leaves over it when the game quits. Positions become the game's screen pixels
+// through the canvas.
 
 #include "render/web/BackHistory.h"
 #include "render/web/SingleTouch.h"
@@ -30,7 +31,12 @@ public:
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
 
-    // A touch is pointer 1, the mouse pointer 0, as on the desktop.
+    // The game quits: the page goes back to the one before it, over its history guards. Where
+    // there is none (the game opened in a tab of its own) the page stays as it is.
+    void LeavePage();
+
+    // The mouse is pointer 0 and a touch pointer 1, as on the desktop.
+    static constexpr int kMousePointer = 0;
     static constexpr int kTouchPointer = 1;
 
     // The page's html5 event callbacks, which reach in here.
