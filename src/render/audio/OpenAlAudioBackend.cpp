@@ -25,7 +25,7 @@ EM_JS(void, zelbar_audio_resume_on_gesture, (), {
     var events = [ 'pointerup', 'touchend', 'mousedown', 'keydown', 'click' ];
     function contexts() {
         var all = [];
-        if (typeof AL != = 'undefined') {
+        if (typeof AL != 'undefined') {
             for (var id in AL.contexts) {
                 var context = AL.contexts[id];
                 if (context && context.audioCtx)
@@ -35,7 +35,7 @@ EM_JS(void, zelbar_audio_resume_on_gesture, (), {
         return all;
     }
     function resume() {
-        var waiting = contexts().filter(function(audio) { return audio.state != = 'running'; });
+        var waiting = contexts().filter(function(audio) { return audio.state != 'running'; });
         if (!waiting.length) {
             events.forEach(function(name) { window.removeEventListener(name, resume, true); });
             return;
@@ -47,8 +47,10 @@ EM_JS(void, zelbar_audio_resume_on_gesture, (), {
 
 // 1 while the current context's sound reaches the speakers.
 EM_JS(int, zelbar_audio_running, (), {
-    return typeof AL != = 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx &&
-                          AL.currentCtx.audioCtx.state == = 'running' ? 1 : 0;
+    return typeof AL != 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx &&
+                   AL.currentCtx.audioCtx.state == 'running'
+               ? 1
+               : 0;
 });
 
 }  // namespace
