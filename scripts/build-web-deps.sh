@@ -23,6 +23,11 @@ source_packages=(freetype fribidi sqlite3 libstb)
 
 log() { echo "build-web-deps: $*" >&2; }
 
+# Two builds at once (two worktrees) take turns: the second then finds the prefix complete.
+mkdir -p "$(dirname "$prefix")"
+exec 9>"$prefix.lock"
+flock 9
+
 if [ -f "$prefix/.complete" ]; then
   log "reusing $prefix"
   exit 0
