@@ -10,9 +10,9 @@
 //
 // What the browser decides for itself:
 // - it follows redirects (up to its own limit) and the client cannot stop it. A POST that was
-//   redirected is failed, so the game never takes another server's answer for its own; its headers
-//   have reached that server by then only where the browser let them (a cross-origin redirect
-//   needs that server's CORS consent for them to be sent at all);
+//   redirected is failed, so the game never takes another server's answer for its own; but on a
+//   307 or 308 the browser has sent the body and headers on to the new address by then (to another
+//   origin only with that server's CORS consent);
 // - there is one time-out for the whole request (the settings' total one): the page cannot see the
 //   connection being made;
 // - certificates are the browser's to check, and a request the server's CORS headers do not allow

@@ -18,31 +18,21 @@ namespace {
 
 constexpr const char* kSource = "OpenAlAudioBackend";
 
-// Resumes every AudioContext emscripten's OpenAL made, inside the first gesture the browser
-// counts as one (a touch ends with touchend, a mouse press starts with mousedown), and stops
-// listening once they run.
+// Resumes every AudioContext emscripten's OpenAL made inside a gesture the browser counts as one
+// (a touch ends with touchend, a mouse press starts with mousedown). It keeps listening: a phone
+// may suspend the sound again (a call, another tab's audio), and the next touch brings it back.
 EM_JS(void, zelbar_audio_resume_on_gesture, (), {
-    var events = [ 'pointerup', 'touchend', 'mousedown', 'keydown', 'click' ];
-    function contexts() {
-        var all = [];
-        if (typeof AL != 'undefined') {
-            for (var id in AL.contexts) {
-                var context = AL.contexts[id];
-                if (context && context.audioCtx)
-                    all.push(context.audioCtx);
-            }
-        }
-        return all;
-    }
     function resume() {
-        var waiting = contexts().filter(function(audio) { return audio.state != 'running'; });
-        if (!waiting.length) {
-            events.forEach(function(name) { window.removeEventListener(name, resume, true); });
+        if (typeof AL == 'undefined')
             return;
+        for (var id in AL.contexts) {
+            var context = AL.contexts[id];
+            if (context && context.audioCtx && context.audioCtx.state != 'running')
+                context.audioCtx.resume();
         }
-        waiting.forEach(function(audio) { audio.resume(); });
     }
-    events.forEach(function(name) { window.addEventListener(name, resume, true); });
+    [ 'pointerup', 'touchend', 'mousedown', 'keydown', 'click' ].forEach(
+        function(name) { window.addEventListener(name, resume, true); });
 });
 
 // 1 while the current context's sound reaches the speakers.
