@@ -20,6 +20,7 @@
 #include "game/ui/SoundSettings.h"
 #include "kit/Level.h"
 #include "kit/Vibration.h"
+#include "scene/GameScene.h"
 #include "scene/GameSceneObjects.h"
 #include "scene/OpenPanels.h"
 #include "services/HttpGameBackend.h"
@@ -162,12 +163,12 @@ StateReporter::StateReporter(GameSession& session, LogLines logLines) : session_
     }
 }
 
-std::string StateReporter::Line() {
-    engine::Runtime& runtime = session_.runtime();
+namespace {
+
+// The members of a line the game's scene has: its stores, level, popups, placements, ads.
+void AddGameMembers(GameSession& session, AdAndNetworkReport& adsAndNetwork, Json& state) {
+    engine::Runtime& runtime = session.runtime();
     const engine::Scene& scene = runtime.scene();
-    Json state;
-    state["time"] = Milliseconds(runtime.clock().time());
-    state["scene"] = scene.name();
     state["StartStage"] = game::GameController::StartStage();
     state["WinStage"] = game::GameController::WinStage();
     state["CurrentLevelID"] = game::GameController::CurrentLevelId();
@@ -185,15 +186,30 @@ std::string StateReporter::Line() {
         state["rating"] = RatingState();
     }
     state["backend"] = BackendAnswer(runtime);
-    state["sound"] = SoundState(session_);
+    state["sound"] = SoundState(session);
     if (game::GameController::instance != nullptr) {
         state.update(StarsAndHint());
     }
 
-    state.update(ScreenPlacements(session_));
-    state.update(UndoAndFocus(session_));
-    state.update(adsAndNetwork_.Members(runtime));
-    state.update(RewardsAndReminders(session_));
+    state.update(ScreenPlacements(session));
+    state.update(UndoAndFocus(session));
+    state.update(adsAndNetwork.Members(runtime));
+    state.update(RewardsAndReminders(session));
+}
+
+}  // namespace
+
+std::string StateReporter::Line() {
+    engine::Runtime& runtime = session_.runtime();
+    const engine::Scene& scene = runtime.scene();
+    Json state;
+    state["time"] = Milliseconds(runtime.clock().time());
+    state["scene"] = scene.name();
+    // The start-up logo shows before "Game" wires the game to its stores: its line has the
+    // scene, the log and the sounds, none of the game's fields (their stores are not there yet).
+    if (scene.name() == scene::kGameSceneName) {
+        AddGameMembers(session_, adsAndNetwork_, state);
+    }
     Json log = Json::array();
     if (log_) {
         for (const engine::LogLine& line : log_->Lines()) {

@@ -1,9 +1,7 @@
 #include "app/web/WebGame.h"
 
 #include <emscripten/emscripten.h>
-#include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -21,6 +19,9 @@
 #include "engine/input/ScreenMetrics.h"
 #include "platform/StoreLauncher.h"
 #include "render/Gl.h"
+#include "render/web/WebCanvas.h"
+#include "render/web/WebInput.h"
+#include "render/web/WebLifecycle.h"
 #include "services/RecordingStoreLauncher.h"
 #include "services/SimulatedAdDevice.h"
 
@@ -28,43 +29,6 @@ namespace app {
 namespace {
 
 constexpr const char* kSource = "WebGame";
-constexpr const char* kCanvas = "#canvas";
-
-// The page's WebGL 2 context on its canvas, current from here on; 0 when the browser has none.
-EMSCRIPTEN_WEBGL_CONTEXT_HANDLE OpenCanvasContext() {
-    EmscriptenWebGLContextAttributes attributes;
-    emscripten_webgl_init_context_attributes(&attributes);
-    attributes.majorVersion = 2;
-    attributes.minorVersion = 0;
-    attributes.antialias = EM_TRUE;
-    attributes.depth = EM_TRUE;
-    attributes.alpha = EM_FALSE;
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
-    if (context > 0) {
-        emscripten_webgl_make_context_current(context);
-    }
-    return context;
-}
-
-// The canvas's drawing buffer follows its CSS size at the screen's density; the game lays out,
-// projects and takes pointers in those pixels.
-glm::ivec2 FollowCanvas(engine::ScreenMetrics& screen) {
-    double cssWidth = 0.0;
-    double cssHeight = 0.0;
-    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-    const double density = emscripten_get_device_pixel_ratio();
-    const glm::ivec2 size(std::max(1L, std::lround(cssWidth * density)),
-                          std::max(1L, std::lround(cssHeight * density)));
-    int width = 0;
-    int height = 0;
-    emscripten_get_canvas_element_size(kCanvas, &width, &height);
-    if (width != size.x || height != size.y) {
-        emscripten_set_canvas_element_size(kCanvas, size.x, size.y);
-    }
-    screen.SetSize(size.x, size.y);
-    screen.SetPixelsPerPoint(static_cast<float>(density));
-    return size;
-}
 
 class WebGame {
 public:
@@ -72,8 +36,8 @@ public:
 
     // False, logged, when the page gives no WebGL 2 context.
     bool Start() {
-        if (OpenCanvasContext() <= 0) {
-            engine::Log::Error(kSource, "this browser gives no WebGL 2 context: the game cannot be drawn");
+        canvas_ = render::WebCanvas::Create();
+        if (!canvas_) {
             return false;
         }
         display_ = GameDisplay::Create(session_.assetsDir(), session_.skinFiles());
@@ -85,12 +49,14 @@ public:
         if (screen_ == nullptr) {
             screen_ = &runtime.services().Emplace<engine::ScreenMetrics>();
         }
-        FollowCanvas(*screen_);
+        canvas_->KeepInStep();
+        canvas_->Describe(*screen_);
         application_ = &HeadlessApplication::Install(runtime);
         auto& browser = runtime.services().Add<platform::UrlOpener>(std::make_unique<HeadlessUrlOpener>());
         runtime.services().Add<platform::StoreLauncher>(std::make_unique<services::RecordingStoreLauncher>(
             session_.buildSettings().applicationId, &browser));
-        engine::InputSystem::Install(runtime);
+        input_ = std::make_unique<render::WebInput>(*canvas_, engine::InputSystem::Install(runtime));
+        lifecycle_ = std::make_unique<render::WebLifecycle>(runtime);
         // A person at the page closes each ad with its close button.
         if (auto* ads = runtime.services().Get<services::SimulatedAdDevice>()) {
             ads->settings().close = services::AdSimulationSettings::Close::ByPlayer;
@@ -111,7 +77,10 @@ public:
             emscripten_cancel_main_loop();
             return;
         }
-        const glm::ivec2 size = FollowCanvas(*screen_);
+        // A rotation, a resize or a zoom since the last frame changes the drawable before it is drawn.
+        canvas_->KeepInStep();
+        canvas_->Describe(*screen_);
+        const glm::ivec2 size = canvas_->DrawableSize();
         // A picture like the one on the screen is not drawn again: the canvas keeps showing it.
         const std::uint64_t signature = display_->Collect(runtime, size);
         if (presented_ && signature == shownSignature_) {
@@ -142,7 +111,10 @@ public:
 
 private:
     GameSession session_;
+    std::unique_ptr<render::WebCanvas> canvas_;
     std::unique_ptr<GameDisplay> display_;
+    std::unique_ptr<render::WebInput> input_;
+    std::unique_ptr<render::WebLifecycle> lifecycle_;
     engine::ScreenMetrics* screen_ = nullptr;
     HeadlessApplication* application_ = nullptr;
     std::optional<StateReporter> reporter_;
