@@ -19,10 +19,12 @@ if (missing && process.env.CI === 'true') {
 
 const kPersian = /[\u0600-\u06ff]/;
 
-// A test's failure with what the page printed, which is where a fault of the build shows.
+// A test's failure with what the page printed, which is where a fault of the build shows; a
+// script that threw on the page fails the test too.
 const withPageLog = (getGame, body) => async () => {
   try {
     await body();
+    assert.deepEqual(getGame()?.pageErrors ?? [], [], 'the page threw');
   } catch (error) {
     const log = getGame()?.console.slice(-40).join('\n');
     if (log) error.message += `\nthe page's last console lines:\n${log}`;
