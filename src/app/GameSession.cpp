@@ -66,7 +66,7 @@ GameSession::GameSession(const SessionOptions& options)
 #endif
     runtime_->services().Add<platform::ImageDecoder>(std::make_unique<services::StbImageDecoder>());
     services::InstallHttpGameBackend(*runtime_, buildSettings_.backend);
-    services::InstallFrameCommit(*runtime_, database_);
+    services::InstallFrameCommit(*runtime_, database_, options.afterStoreCommit);
     runtime_->services().Add<platform::StoreTransaction>(
         std::make_unique<services::SqliteStoreTransaction>(database_));
     // No notification system here: the reminders are recorded in the database, due on the real clock.

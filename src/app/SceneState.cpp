@@ -163,19 +163,23 @@ StateReporter::StateReporter(GameSession& session, LogLines logLines) : session_
     }
 }
 
-namespace {
-
-// The members of a line the game's scene has: its stores, level, popups, placements, ads.
-void AddGameMembers(GameSession& session, AdAndNetworkReport& adsAndNetwork, Json& state) {
-    engine::Runtime& runtime = session.runtime();
+std::string StateReporter::Line() {
+    engine::Runtime& runtime = session_.runtime();
     const engine::Scene& scene = runtime.scene();
-    state["StartStage"] = game::GameController::StartStage();
-    state["WinStage"] = game::GameController::WinStage();
-    state["CurrentLevelID"] = game::GameController::CurrentLevelId();
-    state["ActualLevelID"] = game::GameController::ActualLevelId();
-    state["coins"] = game::GameController::CoinsCount();
-    state["SpinnerCount"] = game::GameController::SpinnerCount();
-    state["CounterToUnlockSpinner"] = game::GameController::CounterToUnlockSpinner();
+    Json state;
+    state["time"] = Milliseconds(runtime.clock().time());
+    state["scene"] = scene.name();
+    // The game's counters are read from the stores "Game" hands the game when it is built: the
+    // start-up logo before it (the window's F9 and the page's hook may ask then) has none.
+    if (scene.name() == scene::kGameSceneName) {
+        state["StartStage"] = game::GameController::StartStage();
+        state["WinStage"] = game::GameController::WinStage();
+        state["CurrentLevelID"] = game::GameController::CurrentLevelId();
+        state["ActualLevelID"] = game::GameController::ActualLevelId();
+        state["coins"] = game::GameController::CoinsCount();
+        state["SpinnerCount"] = game::GameController::SpinnerCount();
+        state["CounterToUnlockSpinner"] = game::GameController::CounterToUnlockSpinner();
+    }
     state["wheel"] = WheelState(scene);
     state["level"] = LevelState();
     state["cars"] = {{"left", game::LevelObjectsSpawner::MovablesCount()},
@@ -186,30 +190,15 @@ void AddGameMembers(GameSession& session, AdAndNetworkReport& adsAndNetwork, Jso
         state["rating"] = RatingState();
     }
     state["backend"] = BackendAnswer(runtime);
-    state["sound"] = SoundState(session);
+    state["sound"] = SoundState(session_);
     if (game::GameController::instance != nullptr) {
         state.update(StarsAndHint());
     }
 
-    state.update(ScreenPlacements(session));
-    state.update(UndoAndFocus(session));
-    state.update(adsAndNetwork.Members(runtime));
-    state.update(RewardsAndReminders(session));
-}
-
-}  // namespace
-
-std::string StateReporter::Line() {
-    engine::Runtime& runtime = session_.runtime();
-    const engine::Scene& scene = runtime.scene();
-    Json state;
-    state["time"] = Milliseconds(runtime.clock().time());
-    state["scene"] = scene.name();
-    // The start-up logo shows before "Game" wires the game to its stores: its line has the
-    // scene, the log and the sounds, none of the game's fields (their stores are not there yet).
-    if (scene.name() == scene::kGameSceneName) {
-        AddGameMembers(session_, adsAndNetwork_, state);
-    }
+    state.update(ScreenPlacements(session_));
+    state.update(UndoAndFocus(session_));
+    state.update(adsAndNetwork_.Members(runtime));
+    state.update(RewardsAndReminders(session_));
     Json log = Json::array();
     if (log_) {
         for (const engine::LogLine& line : log_->Lines()) {

@@ -1,6 +1,6 @@
 #include "services/FetchHttpClient.h"
 
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <algorithm>

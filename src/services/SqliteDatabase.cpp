@@ -21,15 +21,6 @@ constexpr const char* kLogSource = "SqliteDatabase";
 constexpr std::int64_t kApplicationId = 0x5A4C4252;
 constexpr std::int64_t kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 1000;
-#ifdef __EMSCRIPTEN__
-// In the browser the file lives in memory, which no other process shares and which offers no
-// shared memory for the write-ahead log's index; the folder is copied to IndexedDB as a whole
-// between frames (app/web/WebStorage). A rollback journal, deleted as each commit ends, leaves the
-// file alone and whole whenever the copy is taken.
-constexpr const char* kJournalMode = "delete";
-#else
-constexpr const char* kJournalMode = "wal";
-#endif
 
 enum class Failure {
     None,
@@ -164,15 +155,17 @@ Attempt OpenFile(const std::filesystem::path& path) {
     if (attempt.failure != Failure::None) {
         return attempt;
     }
-    SqliteStatement journal(db, (std::string("PRAGMA journal_mode = ") + kJournalMode).c_str());
+    SqliteStatement journal(db,
+                            (std::string("PRAGMA journal_mode = ") + SqliteDatabase::kJournalMode).c_str());
     rc = journal.Ok() ? journal.Step() : sqlite3_errcode(db);
     if (rc != SQLITE_ROW) {
         return Fail(db, Failure::Unavailable,
-                    std::string("switching to journal mode ") + kJournalMode + ": " + Describe(db, rc));
+                    std::string("switching to journal mode ") + SqliteDatabase::kJournalMode + ": " +
+                        Describe(db, rc));
     }
     const std::string mode = journal.ColumnText(0);
     journal = SqliteStatement();
-    if (mode != kJournalMode) {
+    if (mode != SqliteDatabase::kJournalMode) {
         // Some file systems cannot share memory between processes; a rollback journal with
         // synchronous=FULL is just as durable, only slower.
         engine::Log::Warning(kLogSource, "the database " + path.string() + " runs in journal mode " + mode +

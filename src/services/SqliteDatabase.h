@@ -46,6 +46,15 @@ public:
     static constexpr const char* kSaveDataTable = "save_data";
     // The longest a commit waits to be flushed to the disk.
     static constexpr double kFlushSeconds = 1.0;
+#ifdef __EMSCRIPTEN__
+    // In the browser the files live in memory, which no other process shares and which offers no
+    // shared memory for the write-ahead log's index; the folder is copied to IndexedDB as a whole
+    // between frames (app/web/WebStorage). A rollback journal, deleted as each commit ends, leaves
+    // each file alone and whole whenever the copy is taken.
+    static constexpr const char* kJournalMode = "delete";
+#else
+    static constexpr const char* kJournalMode = "wal";
+#endif
 
     // Opens or creates the database in `dataDirectory`, creating the directory with its parents.
     explicit SqliteDatabase(const std::filesystem::path& dataDirectory);
@@ -53,20 +62,32 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-    sqlite3* Handle() const { return db_; }
+    sqlite3* Handle() const {
+        return db_;
+    }
     // True when the stores keep their values for this run only: no file could be used, or the
     // file could only be read (its saved values are then a copy in memory).
-    bool InMemory() const { return inMemory_; }
+    bool InMemory() const {
+        return inMemory_;
+    }
     // The database file (the intended one when InMemory()).
-    const std::filesystem::path& FilePath() const { return filePath_; }
+    const std::filesystem::path& FilePath() const {
+        return filePath_;
+    }
 
     // Every write the stores could not make is counted here, so a transaction over several of
     // them (SqliteStoreTransaction) learns that one failed even though each only logs it.
-    void NoteFailedWrite() { ++failedWrites_; }
-    long long FailedWrites() const { return failedWrites_; }
+    void NoteFailedWrite() {
+        ++failedWrites_;
+    }
+    long long FailedWrites() const {
+        return failedWrites_;
+    }
 
     // From now on writes wait for CommitWrites instead of committing one by one.
-    void BatchWrites() { batching_ = true; }
+    void BatchWrites() {
+        batching_ = true;
+    }
     // Called before every read: opens the held read transaction when batching and none is open.
     void BeforeRead();
     // Called before every write: opens the batch's transaction when batching and none is open.

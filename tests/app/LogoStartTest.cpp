@@ -105,13 +105,15 @@ TEST_F(LogoStartTest, AScriptBeginsOnGameAfterTheLogo) {
 }
 
 // The window's F9 and the page's state hook may ask during the logo, before the game has its stores.
-TEST_F(LogoStartTest, TheStateLineDuringTheLogoNamesItWithoutTheGamesMembers) {
+TEST_F(LogoStartTest, TheStateLineDuringTheLogoHasAllButTheGamesCounters) {
     StartGameScene(session_, "");
     runtime().advance(runtime().frameTime());
     StateReporter reporter(session_);
     const nlohmann::json logo = nlohmann::json::parse(reporter.Line());
     EXPECT_EQ(logo["scene"], scene::kLogoSceneName);
     EXPECT_FALSE(logo.contains("coins"));
+    EXPECT_TRUE(logo["screen"].contains("pixelsPerPoint"));
+    EXPECT_TRUE(logo["popups"].is_array());
     EXPECT_TRUE(logo["log"].is_array());
 
     ASSERT_TRUE(WaitForGameScene(session_));

@@ -11,14 +11,16 @@
 #include "app/GameSession.h"
 #include "app/HeadlessApplication.h"
 #include "app/HeadlessGame.h"
-#include "app/HeadlessUrlOpener.h"
 #include "app/SceneState.h"
 #include "app/display/GameDisplay.h"
+#include "app/web/WebStorage.h"
+#include "app/web/WebUrlOpener.h"
 #include "engine/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScreenMetrics.h"
 #include "platform/StoreLauncher.h"
 #include "render/Gl.h"
+#include "render/audio/OpenAlAudioBackend.h"
 #include "render/web/WebCanvas.h"
 #include "render/web/WebInput.h"
 #include "render/web/WebLifecycle.h"
@@ -32,7 +34,7 @@ constexpr const char* kSource = "WebGame";
 
 class WebGame {
 public:
-    explicit WebGame(const CommandLine& line) : session_(SessionOptionsOf(line)) {}
+    WebGame(const CommandLine& line, WebStorage& storage) : session_(OptionsWithWriteBack(line, storage)) {}
 
     // False, logged, when the page gives no WebGL 2 context.
     bool Start() {
@@ -45,6 +47,7 @@ public:
             return false;
         }
         engine::Runtime& runtime = session_.runtime();
+        runtime.services().Add<engine::AudioBackend>(std::make_unique<render::OpenAlAudioBackend>());
         screen_ = runtime.services().Get<engine::ScreenMetrics>();
         if (screen_ == nullptr) {
             screen_ = &runtime.services().Emplace<engine::ScreenMetrics>();
@@ -52,7 +55,7 @@ public:
         canvas_->KeepInStep();
         canvas_->Describe(*screen_);
         application_ = &HeadlessApplication::Install(runtime);
-        auto& browser = runtime.services().Add<platform::UrlOpener>(std::make_unique<HeadlessUrlOpener>());
+        auto& browser = runtime.services().Add<platform::UrlOpener>(std::make_unique<WebUrlOpener>());
         runtime.services().Add<platform::StoreLauncher>(std::make_unique<services::RecordingStoreLauncher>(
             session_.buildSettings().applicationId, &browser));
         input_ = std::make_unique<render::WebInput>(*canvas_, engine::InputSystem::Install(runtime));
@@ -110,6 +113,13 @@ public:
     }
 
 private:
+    // The stores' commits are written back to IndexedDB.
+    static SessionOptions OptionsWithWriteBack(const CommandLine& line, WebStorage& storage) {
+        SessionOptions options = SessionOptionsOf(line);
+        options.afterStoreCommit = [&storage] { storage.Committed(); };
+        return options;
+    }
+
     GameSession session_;
     std::unique_ptr<render::WebCanvas> canvas_;
     std::unique_ptr<GameDisplay> display_;
@@ -128,16 +138,21 @@ std::unique_ptr<WebGame> theGame;
 
 }  // namespace
 
-int RunWebGame(const CommandLine& line) {
-    theGame = std::make_unique<WebGame>(line);
-    if (!theGame->Start()) {
-        theGame.reset();
-        return 1;
-    }
-    // The browser calls a frame at each repaint (0: requestAnimationFrame's pace); main returns
-    // to the page and the game lives on in those calls.
-    emscripten_set_main_loop([] { theGame->Frame(); }, 0, 0);
-    return 0;
+void RunWebGame(const CommandLine& line) {
+    // The stores open on the data folder as IndexedDB kept it, so the game starts once it is loaded.
+    static CommandLine startLine;
+    startLine = line;
+    static WebStorage* storage = nullptr;
+    storage = &WebStorage::Open([] {
+        theGame = std::make_unique<WebGame>(startLine, *storage);
+        if (!theGame->Start()) {
+            theGame.reset();
+            return;
+        }
+        // The browser calls a frame at each repaint (0: requestAnimationFrame's pace); the game
+        // lives on in those calls.
+        emscripten_set_main_loop([] { theGame->Frame(); }, 0, 0);
+    });
 }
 
 std::string WebGameStateLine() {

@@ -18,9 +18,10 @@ inline constexpr const char* kWebCacheDir = "/data/cache";
 // The log's file lives in the page's memory only: the console is where a browser's log is read.
 inline constexpr const char* kWebLogFile = "/tmp/zelbar.log";
 
-// Starts the game and hands the page's frames to it; returns only when it cannot start (no
-// WebGL 2 context), with the exit code. `line` gives the seed; the folders are the page's own.
-int RunWebGame(const CommandLine& line);
+// Loads the data folder from IndexedDB (app/web/WebStorage.h), then starts the game and hands
+// the page's frames to it; returns at once. When the game cannot start (no WebGL 2 context) it
+// logs why. `line` gives the seed; the folders are the page's own.
+void RunWebGame(const CommandLine& line);
 
 // The state line the desktop prints on F9 (app/SceneState.h), for the page's test hooks; what it
 // reports "since the previous line" is since the previous call. Empty before the game runs.

@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
     line.assetsDir = app::kWebAssetsDir;
     line.dataDir = app::kWebDataDir;
     line.cacheDir = app::kWebCacheDir;
-    // main returns once the game's frames are handed to the browser; the log stays for them.
+    // main returns before the game starts, once the data folder is being loaded; the log stays
+    // for the frames.
     static const app::ProgramLog log(app::kWebLogFile, app::ChosenLogLevel(line.logLevel));
-    return app::RunWebGame(line);
+    app::RunWebGame(line);
+    return 0;
 }
