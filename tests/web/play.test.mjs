@@ -19,10 +19,12 @@ if (missing && process.env.CI === 'true') {
 
 const kPersian = /[\u0600-\u06ff]/;
 
-// A test's failure with what the page printed, which is where a fault of the build shows.
+// A test's failure with what the page printed, which is where a fault of the build shows; a
+// script that threw on the page fails the test too.
 const withPageLog = (getGame, body) => async () => {
   try {
     await body();
+    assert.deepEqual(getGame()?.pageErrors ?? [], [], 'the page threw');
   } catch (error) {
     const log = getGame()?.console.slice(-40).join('\n');
     if (log) error.message += `\nthe page's last console lines:\n${log}`;
@@ -49,7 +51,8 @@ for (const viewportName of Object.keys(kViewports)) {
       game = await GamePage.open(browser, viewportName, `${server.url}?seed=7`);
       const firstFrameMs = await game.page.evaluate(() => window.zelbar.firstFrameMs);
       assert.ok(firstFrameMs > 0, `firstFrameMs is ${firstFrameMs}`);
-      const state = await game.state();
+      // A start-up logo comes first; the game's screen is measured once its scene is there.
+      const state = await game.stateWhen('the game scene', (s) => s.scene === 'Game' && s.screen !== undefined);
       const { width, height } = kViewports[viewportName].viewport;
       // The canvas fills the page, drawn at the screen's own pixels.
       assert.equal(state.screen.pixelsPerPoint, 3);
@@ -61,8 +64,10 @@ for (const viewportName of Object.keys(kViewports)) {
       const level = await reachLevel(game, 'en');
       won = await playToWin(game);
       assert.ok(won.open.includes('WinPanel/Canvas'), `open: ${won.open}`);
-      assert.ok(won.coins > level.coins, `coins ${level.coins} before the win, ${won.coins} after`);
-      await game.page.waitForTimeout(1500);  // the win's panel and its coins come in
+      // The win's coins are paid as they fly in, after the panel shows.
+      await game.stateWhen('the win\'s coins', (s) => s.coins > level.coins);
+      await game.page.waitForTimeout(2500);  // the last coins land and the counter catches up
+      won = await game.state();
       await shot('win');
       assert.equal(level.CurrentLevelID, won.CurrentLevelID - 1);
     }));

@@ -43,7 +43,10 @@ export class GamePage {
     const page = await context.newPage();
     const game = new GamePage(context, page, await context.newCDPSession(page));
     page.on('console', (message) => game.note(`${message.type()}: ${message.text()}`));
-    page.on('pageerror', (error) => game.note(`page error: ${error.message}`));
+    page.on('pageerror', (error) => {
+      game.pageErrors.push(error.message);
+      game.note(`page error: ${error.message}`);
+    });
     await game.load(url);
     return game;
   }
@@ -53,6 +56,7 @@ export class GamePage {
     this.page = page;
     this.cdp = cdp;
     this.console = [];
+    this.pageErrors = [];  // scripts that threw on the page, the game's own among them
   }
 
   // The page's console, its latest lines only.

@@ -36,6 +36,10 @@ export async function reachLevel(game, language) {
   const until = Date.now() + kReachPatience;
   while (Date.now() < until) {
     const state = await game.state();
+    if (state.scene !== 'Game' || state.popups === undefined) {
+      await game.page.waitForTimeout(300);  // the start-up logo, or the scene being built
+      continue;
+    }
     const popup = state.popups.find((p) => answerOf(p.name, language) !== null);
     if (popup) {
       const answer = answerOf(popup.name, language);
