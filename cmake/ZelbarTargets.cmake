@@ -23,11 +23,17 @@ endfunction()
 set(ZELBAR_STANDARD_HEADERS <algorithm> <functional> <map> <memory> <optional> <string> <string_view>
                             <utility> <vector>)
 
-# One static library per layer, made of every source file in its folder (recursively).
+# One static library per layer, made of every source file in its folder (recursively), but those
+# whose path matches the optional EXCLUDE regular expression (the files of the other platform).
 # Adding a file to a layer needs no edit here; CONFIGURE_DEPENDS re-globs at build time.
 function(zelbar_layer_library target folder)
+  cmake_parse_arguments(PARSE_ARGV 2 layer "" "EXCLUDE" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.c")
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${folder}/*.h")
+  if(layer_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${layer_EXCLUDE}")
+    list(FILTER headers EXCLUDE REGEX "${layer_EXCLUDE}")
+  endif()
   if(sources)
     add_library(${target} STATIC ${sources} ${headers})
     target_precompile_headers(${target} PRIVATE ${ZELBAR_STANDARD_HEADERS})

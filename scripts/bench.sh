@@ -5,7 +5,12 @@
 # than the tolerance (BENCH_TOLERANCE, a fraction; default 0.25: the machines are shared, so
 # timings wander). Exits 1 when one did.
 #
-#   scripts/bench.sh [--save-baseline] [bench_name ...]
+#   scripts/bench.sh [--save-baseline] [bench_name ...] [web]
+#
+# When a browser build is there (build/web/dist, from scripts/build-web.sh) a full run, or the name
+# "web", adds its figures (tests/web/figures.mjs): "web/FirstFrame" (real_ns, from navigation to
+# the first frame in headless Chromium) and "web/DownloadSize" (the bytes of zelbar.wasm, .js and
+# .data, gzip -9 and raw); a size that grew past the tolerance is named as a slower time is.
 #
 # --save-baseline writes this run's figures into bench/baseline.json (merged over the benchmarks
 # it did not run) instead of comparing. BUILD_JOBS sets the build's parallel jobs (default 4).
@@ -14,9 +19,11 @@ cd "$(dirname "$0")/.."
 
 save=false
 names=()
+web=false
 for arg in "$@"; do
   case $arg in
     --save-baseline) save=true ;;
+    web) web=true ;;
     *) names+=("$arg") ;;
   esac
 done
@@ -26,10 +33,11 @@ results=build/release/bench-results.json
 
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
-if [ ${#names[@]} -eq 0 ]; then
+if [ ${#names[@]} -eq 0 ] && ! $web; then
   cmake --build --preset release -j "${BUILD_JOBS:-4}"
   for binary in build/release/bench/bench_*; do names+=("$(basename "$binary")"); done
-else
+  if [ -f build/web/dist/zelbar.html ]; then web=true; fi
+elif [ ${#names[@]} -gt 0 ]; then
   cmake --build --preset release -j "${BUILD_JOBS:-4}" --target "${names[@]}"
 fi
 parts=()
@@ -48,7 +56,16 @@ jq -n '
    | {key: "\($binary)/\(.name)",
       value: ({real_ns: (.real_time * ns), cpu_ns: (.cpu_time * ns)}
               + (with_entries(select(.key | startswith("x_"))) ))}]
-  | from_entries' "${parts[@]}" >"$results"
+  | from_entries' "${parts[@]}" </dev/null >"$results"
+if $web; then
+  echo "== web"
+  cmake --build --preset release -j "${BUILD_JOBS:-4}" --target zelbar-server
+  (cd tests/web && npm ci --no-audit --no-fund >/dev/null)
+  ZELBAR_SERVER_PROGRAM="$PWD/build/release/src/server/zelbar-server" node tests/web/figures.mjs \
+    >build/release/bench-web.json
+  jq -s '.[0] + .[1]' "$results" build/release/bench-web.json >"$results.new"
+  mv "$results.new" "$results"
+fi
 echo "figures written to $results"
 
 if $save; then

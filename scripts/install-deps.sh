@@ -23,7 +23,14 @@ packages=(
   openssl sqlite3 jq
   # asset tools (voices, effects, music, GL loader)
   espeak-ng sox libsox-fmt-all python3-glad
+  # the browser build (scripts/build-web-deps.sh fetches its libraries' sources with apt-get
+  # source) and its tests in Chromium (scripts/test-web.sh)
+  emscripten dpkg-dev chromium nodejs
 )
+# Debian's npm comes apart from node; a node that carries its own npm needs none.
+if ! command -v npm >/dev/null; then
+  packages+=(npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -11,12 +11,12 @@ namespace app {
 
 namespace {
 
-bool ParseInt(const std::string& text, long min, long max, long& out) {
+bool ParseInt(const std::string& text, long long min, long long max, long long& out) {
     if (text.empty()) {
         return false;
     }
     char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
+    const long long value = std::strtoll(text.c_str(), &end, 10);
     if (*end != '\0' || value < min || value > max) {
         return false;
     }
@@ -27,8 +27,8 @@ bool ParseInt(const std::string& text, long min, long max, long& out) {
 // "540x960": both sides from 1 to 16384.
 bool ParseSize(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');
-    long w = 0;
-    long h = 0;
+    long long w = 0;
+    long long h = 0;
     if (x == std::string::npos || !ParseInt(text.substr(0, x), 1, 16384, w) ||
         !ParseInt(text.substr(x + 1), 1, 16384, h)) {
         return false;
@@ -118,18 +118,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
          }},
         {"--frames",
          [&](const std::string& v) {
-             long n = 0;
+             long long n = 0;
              return ParseInt(v, 1, 1000000, n) && ((line.frames = static_cast<int>(n)), true);
          }},
         {"--autoplay",
          [&](const std::string& v) {
-             long n = 0;
+             long long n = 0;
              return ParseInt(v, 1, 1000000, n) && ((line.autoplayLevels = static_cast<int>(n)), true);
          }},
         {"--seed",
          [&](const std::string& v) {
-             long n = 0;
-             return ParseInt(v, 0, 4294967295L, n) && ((line.seed = static_cast<unsigned>(n)), true);
+             long long n = 0;
+             return ParseInt(v, 0, 4294967295LL, n) && ((line.seed = static_cast<unsigned>(n)), true);
          }},
         {"--window", [&](const std::string& v) { return ParseSize(v, line.windowWidth, line.windowHeight); }},
         {"--render-scale",
@@ -142,12 +142,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
          }},
         {"--width",
          [&](const std::string& v) {
-             long n = 0;
+             long long n = 0;
              return ParseInt(v, 0, 100000, n) && ((line.width = static_cast<float>(n)), true);
          }},
         {"--font-size",
          [&](const std::string& v) {
-             long n = 0;
+             long long n = 0;
              return ParseInt(v, 1, 1000, n) && ((line.fontSize = static_cast<int>(n)), true);
          }},
         {"--log-level",

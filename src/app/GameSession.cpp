@@ -11,7 +11,11 @@
 #include "platform/LocalNotifications.h"
 #include "platform/WallClock.h"
 #include "services/BuildSettingsFile.h"
+#ifdef __EMSCRIPTEN__
+#include "services/FetchHttpClient.h"
+#else
 #include "services/CurlHttpClient.h"
+#endif
 #include "services/HttpGameBackend.h"
 #include "services/SimulatedAds.h"
 #include "services/SqliteFrameCommit.h"
@@ -53,11 +57,16 @@ GameSession::GameSession(const SessionOptions& options)
         runtime_->random().Seed(*options.seed);
     }
     runtime_->services().Add(std::make_unique<platform::BuildSettings>(buildSettings_));
+#ifdef __EMSCRIPTEN__
+    platform::InstallHttpClient(
+        *runtime_, std::make_unique<services::FetchHttpClient>(buildSettings_.network, cacheDir_));
+#else
     platform::InstallHttpClient(
         *runtime_, std::make_unique<services::CurlHttpClient>(buildSettings_.network, cacheDir_));
+#endif
     runtime_->services().Add<platform::ImageDecoder>(std::make_unique<services::StbImageDecoder>());
     services::InstallHttpGameBackend(*runtime_, buildSettings_.backend);
-    services::InstallFrameCommit(*runtime_, database_);
+    services::InstallFrameCommit(*runtime_, database_, options.afterStoreCommit);
     runtime_->services().Add<platform::StoreTransaction>(
         std::make_unique<services::SqliteStoreTransaction>(database_));
     // No notification system here: the reminders are recorded in the database, due on the real clock.

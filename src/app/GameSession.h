@@ -8,6 +8,7 @@
 // The runtime's services (physics, input, fonts, audio, ...) are added by RegisterGameScene
 // (scene/GameScene.h, given sceneContext()), after the program has added the ones it brings itself.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ struct SessionOptions {
     std::string market = {};        // the store the build targets (IabHelper's market); empty: the settings'
     std::string settingsFile = {};  // laid over assets/config/settings.json; empty: none
     std::string cacheDir = {};      // the HTTP cache's folder; empty: see ResolveCacheDir
+    // Called after each frame whose commit changed the stores (the browser writes its data folder
+    // back then); empty: nothing to do.
+    std::function<void()> afterStoreCommit = {};
 };
 
 class GameSession {

@@ -20,6 +20,7 @@
 #include "game/ui/SoundSettings.h"
 #include "kit/Level.h"
 #include "kit/Vibration.h"
+#include "scene/GameScene.h"
 #include "scene/GameSceneObjects.h"
 #include "scene/OpenPanels.h"
 #include "services/HttpGameBackend.h"
@@ -168,13 +169,17 @@ std::string StateReporter::Line() {
     Json state;
     state["time"] = Milliseconds(runtime.clock().time());
     state["scene"] = scene.name();
-    state["StartStage"] = game::GameController::StartStage();
-    state["WinStage"] = game::GameController::WinStage();
-    state["CurrentLevelID"] = game::GameController::CurrentLevelId();
-    state["ActualLevelID"] = game::GameController::ActualLevelId();
-    state["coins"] = game::GameController::CoinsCount();
-    state["SpinnerCount"] = game::GameController::SpinnerCount();
-    state["CounterToUnlockSpinner"] = game::GameController::CounterToUnlockSpinner();
+    // The game's counters are read from the stores "Game" hands the game when it is built: the
+    // start-up logo before it (the window's F9 and the page's hook may ask then) has none.
+    if (scene.name() == scene::kGameSceneName) {
+        state["StartStage"] = game::GameController::StartStage();
+        state["WinStage"] = game::GameController::WinStage();
+        state["CurrentLevelID"] = game::GameController::CurrentLevelId();
+        state["ActualLevelID"] = game::GameController::ActualLevelId();
+        state["coins"] = game::GameController::CoinsCount();
+        state["SpinnerCount"] = game::GameController::SpinnerCount();
+        state["CounterToUnlockSpinner"] = game::GameController::CounterToUnlockSpinner();
+    }
     state["wheel"] = WheelState(scene);
     state["level"] = LevelState();
     state["cars"] = {{"left", game::LevelObjectsSpawner::MovablesCount()},

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "engine/Log.h"
 #include "server/AccessLog.h"
@@ -16,6 +17,7 @@ namespace server {
 namespace {
 
 constexpr const char* kCountryRangesFile = "country-ranges.txt";
+constexpr const char* kWebIndexFile = "zelbar.html";
 constexpr int kKeepAliveSeconds = 2;
 // Requests a busy client may send on one connection before it must open another.
 constexpr std::size_t kKeepAliveRequests = 1000;
@@ -85,6 +87,14 @@ Server::Server(const ServerOptions& options)
     } else {
         engine::Log::Warning("Server", "no " + rangesPath.string() + ": every country check answers " +
                                            "the loopback default or \"" + CountryTable::kUnknown + "\"");
+    }
+    if (!options.webDir.empty()) {
+        web_.emplace(options.webDir, StaticContent::Caching::AlwaysRevalidate);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(std::filesystem::path(options.webDir) / kWebIndexFile, ec)) {
+            engine::Log::Warning("Server", "no browser build in " + options.webDir +
+                                               " (no zelbar.html): / answers 404 until one is built");
+        }
     }
     InstallLimits();
     http_->Get(kCountryCheckPath, [this](const httplib::Request& request, httplib::Response& response) {
@@ -188,7 +198,11 @@ void Server::HandleCountryCheck(const httplib::Request& request, httplib::Respon
 }
 
 void Server::HandleStatic(const httplib::Request& request, httplib::Response& response) const {
+    // The content folder's files come first: a browser build never shadows what the game downloads.
     std::optional<StaticFile> file = content_.Find(request.path);
+    if (!file && web_) {
+        file = web_->Find(request.path == "/" ? std::string("/") + kWebIndexFile : request.path);
+    }
     if (!file) {
         response.status = 404;
         response.set_content("not found\n", "text/plain");

@@ -2,13 +2,15 @@
 // The HTTP side of `zelbar-server`: one httplib server (https with a certificate, else plain http
 // on loopback) with the request size limit, the time-outs, the per-client rate limit, one access
 // log line per request, and the routes every deployment serves: the country check, the probe
-// page and the static content. Other route sets register themselves on routes() before Listen();
-// the static files are added last, so a route of theirs is never shadowed by a file.
+// page and the static content (with --web, a browser build beside it, its page at /). Other
+// route sets register themselves on routes() before Listen(); the static files are added last, so
+// a route of theirs is never shadowed by a file.
 //
 // The server keeps nothing between requests but the rate limiter's buckets, so any number of
 // processes can serve behind one load balancer.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <httplib.h>
@@ -55,6 +57,7 @@ private:
     std::string error_;
     CountryTable countries_;
     StaticContent content_;
+    std::optional<StaticContent> web_;
     RateLimiter rateLimiter_;
 };
 

@@ -65,6 +65,7 @@ std::string ServerHelpText() {
            "items, the country check, the probe page and the game backend.\n"
            "\n"
            "  --content DIR          the content folder (public/ files and country-ranges.txt)\n"
+           "  --web DIR              also serve a browser build at / (index zelbar.html)\n"
            "  --listen HOST:PORT     where to listen (default 127.0.0.1:8642; port 0 picks one)\n"
            "  --tls-cert FILE        PEM certificate chain; with --tls-key serves https\n"
            "  --tls-key FILE         PEM private key of the certificate\n"
@@ -96,6 +97,7 @@ ParsedCommandLine ParseServerOptions(const std::vector<std::string>& arguments) 
     using Setter = std::function<bool(std::string_view)>;
     const std::map<std::string_view, Setter> withValue = {
         {"--content", [&](std::string_view v) { return !(options.contentDir = v).empty(); }},
+        {"--web", [&](std::string_view v) { return !(options.webDir = v).empty(); }},
         {"--listen", [&](std::string_view v) { return ParseListen(v, options); }},
         {"--tls-cert", [&](std::string_view v) { return !(options.tlsCertificate = v).empty(); }},
         {"--tls-key", [&](std::string_view v) { return !(options.tlsKey = v).empty(); }},

@@ -12,6 +12,7 @@ namespace server {
 
 struct ServerOptions {
     std::string contentDir;          // --content: the folder of the static files and the tables
+    std::string webDir;              // --web: a browser build served at / (its index zelbar.html)
     std::string host = "127.0.0.1";  // --listen HOST:PORT
     int port = 8642;                 // 0: the system picks one (printed when listening)
     std::string tlsCertificate;      // --tls-cert and --tls-key, both or neither

@@ -46,7 +46,7 @@ bool IsInside(const std::filesystem::path& root, const std::filesystem::path& fi
 
 }  // namespace
 
-StaticContent::StaticContent(std::filesystem::path publicDir) {
+StaticContent::StaticContent(std::filesystem::path publicDir, Caching caching) : caching_(caching) {
     std::error_code ec;
     root_ = std::filesystem::canonical(publicDir, ec);
     if (ec) {
@@ -74,8 +74,9 @@ std::optional<StaticFile> StaticContent::Find(std::string_view requestPath) cons
     }
     found.contentType = ContentTypeOf(file);
     found.etag = ContentTag(found.body);
-    found.cacheControl =
-        found.contentType.starts_with("application/json") ? "no-cache" : "public, max-age=3600";
+    const bool revalidate =
+        caching_ == Caching::AlwaysRevalidate || found.contentType.starts_with("application/json");
+    found.cacheControl = revalidate ? "no-cache" : "public, max-age=3600";
     return found;
 }
 

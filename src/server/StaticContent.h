@@ -21,7 +21,11 @@ struct StaticFile {
 
 class StaticContent {
 public:
-    explicit StaticContent(std::filesystem::path publicDir);
+    // How long a browser may keep a file without asking again. A development build changes under
+    // the same names many times an hour, so its files are revalidated (by tag) on every load.
+    enum class Caching { ByType, AlwaysRevalidate };
+
+    explicit StaticContent(std::filesystem::path publicDir, Caching caching = Caching::ByType);
 
     // `requestPath` is the decoded path of the request ("/download/config_parking.json").
     std::optional<StaticFile> Find(std::string_view requestPath) const;
@@ -30,6 +34,7 @@ public:
 
 private:
     std::filesystem::path root_;  // canonical
+    Caching caching_;
 };
 
 }  // namespace server

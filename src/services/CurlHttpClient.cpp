@@ -1,7 +1,6 @@
 #include "services/CurlHttpClient.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -9,13 +8,12 @@
 #include <curl/curl.h>
 
 #include "engine/Log.h"
-#include "platform/MaskedAddress.h"
+#include "services/HttpRequestRules.h"
 
 namespace services {
 
 namespace {
 
-constexpr const char* kLogSource = "HttpClient";
 constexpr const char* kAllowedProtocols = "http,https";
 
 CURLM* Multi(void* multi) {
@@ -26,18 +24,8 @@ CURLM* Multi(void* multi) {
 void InitialiseCurlOnce() {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (!initialised) {
-        engine::Log::Error(kLogSource, "libcurl could not be initialised; every request will fail");
+        engine::Log::Error(kHttpLogSource, "libcurl could not be initialised; every request will fail");
     }
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
-bool IsWebAddress(std::string_view address) {
-    return StartsWithNoCase(address, "http://") || StartsWithNoCase(address, "https://");
 }
 
 bool ReadFile(const std::string& path, std::string& out) {
@@ -59,25 +47,17 @@ std::string TrustedCertificates(const std::string& extraCaFile) {
     char* systemBundle = nullptr;
     if (probe != nullptr && curl_easy_getinfo(probe, CURLINFO_CAINFO, &systemBundle) == CURLE_OK &&
         systemBundle != nullptr && !ReadFile(systemBundle, bundle)) {
-        engine::Log::Warning(kLogSource, std::string("the system's certificates in ") + systemBundle +
-                                             " cannot be read; trusting only " + extraCaFile);
+        engine::Log::Warning(kHttpLogSource, std::string("the system's certificates in ") + systemBundle +
+                                                 " cannot be read; trusting only " + extraCaFile);
     }
     curl_easy_cleanup(probe);
     std::string extra;
     if (!ReadFile(extraCaFile, extra)) {
-        engine::Log::Error(kLogSource, "the extra CA file " + extraCaFile +
-                                           " cannot be read; trusting the system's certificates alone");
+        engine::Log::Error(kHttpLogSource, "the extra CA file " + extraCaFile +
+                                               " cannot be read; trusting the system's certificates alone");
         return {};
     }
     return bundle + "\n" + extra;
-}
-
-void FailAtOnce(platform::HttpRequest& request, const char* method, std::string error) {
-    engine::Log::Warning(kLogSource, std::string(method) + " " + platform::MaskedAddress(request.Address()) +
-                                         " not made: " + error);
-    platform::HttpResponse response;
-    response.error = std::move(error);
-    request.Complete(std::move(response));
 }
 
 }  // namespace
@@ -115,11 +95,11 @@ struct CurlHttpClient::Transfer {
 
 CurlHttpClient::CurlHttpClient(const platform::NetworkSettings& settings,
                                std::filesystem::path cacheDirectory)
-    : settings_(settings), cacheDirectory_(std::move(cacheDirectory)) {
+    : CheckedHttpClient(settings, std::move(cacheDirectory)) {
     InitialiseCurlOnce();
     multi_ = curl_multi_init();
-    if (!settings_.extraCaFile.empty()) {
-        caBundle_ = TrustedCertificates(settings_.extraCaFile);
+    if (!settings.extraCaFile.empty()) {
+        caBundle_ = TrustedCertificates(settings.extraCaFile);
     }
 }
 
@@ -134,68 +114,20 @@ CurlHttpClient::~CurlHttpClient() {
     curl_multi_cleanup(Multi(multi_));
 }
 
-std::shared_ptr<platform::HttpRequest> CurlHttpClient::Get(std::string_view address,
-                                                           platform::HttpRequestKind kind,
-                                                           platform::HttpCacheMode mode) {
-    auto request = std::make_shared<platform::HttpRequest>(std::string(address), kind, mode);
-    LogRequest(request);
-    if (!Addressable(*request, "GET")) {
-        return request;
-    }
-    if (mode == platform::HttpCacheMode::CacheOnly) {
-        if (std::optional<HttpResponseCache::Entry> cached = Cache().Find(address)) {
-            request->Complete(
-                platform::HttpResponse{true, cached->status, std::move(cached->body), {}, true});
-            return request;
+void CurlHttpClient::Send(std::shared_ptr<platform::HttpRequest> request, const char* method,
+                          std::string jsonBody, std::vector<platform::HttpHeader> headers) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = std::move(request);
+    transfer->method = method;
+    if (std::string_view(method) == "POST") {
+        transfer->postBody = std::move(jsonBody);
+        transfer->postHeaders = curl_slist_append(nullptr, "Content-Type: application/json");
+        for (const platform::HttpHeader& header : headers) {
+            transfer->postHeaders =
+                curl_slist_append(transfer->postHeaders, (header.name + ": " + header.value).c_str());
         }
     }
-    auto transfer = std::make_unique<Transfer>();
-    transfer->request = request;
     Start(std::move(transfer));
-    return request;
-}
-
-std::shared_ptr<platform::HttpRequest> CurlHttpClient::PostJson(std::string_view address,
-                                                                std::string jsonBody,
-                                                                std::vector<platform::HttpHeader> headers,
-                                                                platform::HttpRequestKind kind) {
-    auto request =
-        std::make_shared<platform::HttpRequest>(std::string(address), kind, platform::HttpCacheMode::Network);
-    LogRequest(request);
-    if (!Addressable(*request, "POST")) {
-        return request;
-    }
-    auto transfer = std::make_unique<Transfer>();
-    transfer->request = request;
-    transfer->method = "POST";
-    transfer->postBody = std::move(jsonBody);
-    transfer->postHeaders = curl_slist_append(nullptr, "Content-Type: application/json");
-    for (const platform::HttpHeader& header : headers) {
-        if (header.name.find_first_of(":\r\n") != std::string::npos ||
-            header.value.find_first_of("\r\n") != std::string::npos) {
-            // A line break would let a value write headers (or a request) of its own.
-            FailAtOnce(*request, "POST", "a header name or value holds a line break or a colon");
-            return request;
-        }
-        transfer->postHeaders =
-            curl_slist_append(transfer->postHeaders, (header.name + ": " + header.value).c_str());
-    }
-    Start(std::move(transfer));
-    return request;
-}
-
-bool CurlHttpClient::Addressable(platform::HttpRequest& request, const char* method) {
-    if (request.Address().empty()) {
-        // Not a fault: the build names no server for this, so the game is offline here.
-        engine::Log::Info(kLogSource, std::string(method) + " not made: no server is set for it (offline)");
-        request.Complete(platform::HttpResponse{false, 0, {}, "no server is set", false});
-        return false;
-    }
-    if (!IsWebAddress(request.Address())) {
-        FailAtOnce(request, method, "only http and https addresses are fetched");
-        return false;
-    }
-    return true;
 }
 
 void CurlHttpClient::AwaitNetwork(double seconds) {
@@ -205,10 +137,6 @@ void CurlHttpClient::AwaitNetwork(double seconds) {
     int running = 0;
     curl_multi_perform(Multi(multi_), &running);
     curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(seconds * 1000.0), nullptr);
-}
-
-void CurlHttpClient::ForgetCached(std::string_view address) {
-    Cache().Forget(address);
 }
 
 void CurlHttpClient::Poll() {
@@ -235,27 +163,8 @@ void CurlHttpClient::Poll() {
     }
 }
 
-std::size_t CurlHttpClient::BodyCap(platform::HttpRequestKind kind) const {
-    switch (kind) {
-        case platform::HttpRequestKind::Configuration:
-            return static_cast<std::size_t>(settings_.configurationBodyLimit);
-        case platform::HttpRequestKind::Catalogue:
-            return static_cast<std::size_t>(settings_.catalogueBodyLimit);
-        case platform::HttpRequestKind::Image:
-            return static_cast<std::size_t>(settings_.imageBodyLimit);
-    }
-    return static_cast<std::size_t>(settings_.configurationBodyLimit);
-}
-
-HttpResponseCache& CurlHttpClient::Cache() {
-    if (!cache_) {
-        cache_.emplace(cacheDirectory_, settings_.cacheSizeLimit);
-    }
-    return *cache_;
-}
-
 void CurlHttpClient::Start(std::unique_ptr<Transfer> transfer) {
-    transfer->cap = BodyCap(transfer->request->Kind());
+    transfer->cap = BodyCap(settings(), transfer->request->Kind());
     transfer->easy = curl_easy_init();
     CURL* easy = transfer->easy;
     if (easy == nullptr || multi_ == nullptr) {
@@ -284,8 +193,8 @@ void CurlHttpClient::Start(std::unique_ptr<Transfer> transfer) {
         curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     }
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(settings_.connectTimeoutSeconds * 1000.0f));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.totalTimeoutSeconds * 1000.0f));
+                     static_cast<long>(settings().connectTimeoutSeconds * 1000.0f));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings().totalTimeoutSeconds * 1000.0f));
     // A body announced as too large is refused before it comes; one that is not announced is cut
     // by the write callback.
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->cap));
@@ -315,20 +224,11 @@ void CurlHttpClient::Finish(Transfer& transfer, int result) {
         if (transfer.error[0] != '\0') {
             response.error += std::string(" (") + transfer.error + ")";
         }
-    } else if (status < 200 || status > 299) {
-        response.error = "HTTP status " + std::to_string(status);
+    } else {
+        response.error = StatusError(response.status);
     }
-    response.succeeded = response.error.empty();
     response.body = std::move(transfer.body);
-    platform::HttpRequest& request = *transfer.request;
-    if (!response.succeeded) {
-        engine::Log::Warning(kLogSource, std::string(transfer.method) + " " +
-                                             platform::MaskedAddress(request.Address()) +
-                                             " failed: " + response.error);
-    } else if (request.Mode() == platform::HttpCacheMode::CacheOnly) {
-        Cache().Store(request.Address(), response.status, response.body);
-    }
-    request.Complete(std::move(response));
+    FinishRequest(*transfer.request, transfer.method, std::move(response), cache());
 }
 
 }  // namespace services

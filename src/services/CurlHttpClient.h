@@ -7,24 +7,23 @@
 // POST (no redirect: its headers may hold a secret meant for that server alone), with the peer's
 // certificate and name verified, connect and total time-outs, and its kind's cap on the body: a
 // larger body ends the transfer as a failure. A GET sends no header of the game's own.
-// Cache-only requests go through the response cache (services/HttpResponseCache.h), which is
-// opened at the first of them, so a game that never makes one never creates the file.
+// What it shares with the browser's client (services/CheckedHttpClient.h): the addresses it takes,
+// the caps, the headers it refuses, the log lines and the cache-only mode.
 
 #include <cstddef>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/BuildSettings.h"
 #include "platform/HttpClient.h"
-#include "services/HttpResponseCache.h"
+#include "services/CheckedHttpClient.h"
 
 namespace services {
 
-class CurlHttpClient final : public platform::HttpClient {
+class CurlHttpClient final : public CheckedHttpClient {
 public:
     static constexpr long kMaxRedirects = 3;
 
@@ -34,31 +33,19 @@ public:
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    std::shared_ptr<platform::HttpRequest> Get(
-        std::string_view address, platform::HttpRequestKind kind,
-        platform::HttpCacheMode mode = platform::HttpCacheMode::Network) override;
-    std::shared_ptr<platform::HttpRequest> PostJson(std::string_view address, std::string jsonBody,
-                                                    std::vector<platform::HttpHeader> headers,
-                                                    platform::HttpRequestKind kind) override;
     void Poll() override;
     void AwaitNetwork(double seconds) override;
-    void ForgetCached(std::string_view address) override;
 
     std::size_t InFlight() const { return transfers_.size(); }
 
 private:
     struct Transfer;
 
-    std::size_t BodyCap(platform::HttpRequestKind kind) const;
-    HttpResponseCache& Cache();
-    // False (and `request` failed) when the address is empty or not http(s).
-    static bool Addressable(platform::HttpRequest& request, const char* method);
+    void Send(std::shared_ptr<platform::HttpRequest> request, const char* method, std::string jsonBody,
+              std::vector<platform::HttpHeader> headers) override;
     void Start(std::unique_ptr<Transfer> transfer);
     void Finish(Transfer& transfer, int result);
 
-    platform::NetworkSettings settings_;
-    std::filesystem::path cacheDirectory_;
-    std::optional<HttpResponseCache> cache_;
     // The system's certificates and the extra CA file together, when one is set.
     std::string caBundle_;
     void* multi_ = nullptr;  // CURLM*, kept out of this header

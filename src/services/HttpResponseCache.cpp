@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "platform/MaskedAddress.h"
+#include "services/SqliteDatabase.h"
 
 namespace services {
 
@@ -189,7 +190,8 @@ bool HttpResponseCache::Open(const std::filesystem::path& file, std::string& err
     }
     // A cache can lose its last writes to a power cut without harm: no fsync on every commit.
     const std::string markAsOurs = "PRAGMA application_id = " + std::to_string(kApplicationId);
-    if (!Execute(kSchema) || !Execute(markAsOurs.c_str()) || !Execute("PRAGMA journal_mode = WAL") ||
+    const std::string journal = std::string("PRAGMA journal_mode = ") + SqliteDatabase::kJournalMode;
+    if (!Execute(kSchema) || !Execute(markAsOurs.c_str()) || !Execute(journal.c_str()) ||
         !Execute("PRAGMA synchronous = NORMAL")) {
         error = Describe(db_);
         return false;

@@ -155,14 +155,17 @@ Attempt OpenFile(const std::filesystem::path& path) {
     if (attempt.failure != Failure::None) {
         return attempt;
     }
-    SqliteStatement journal(db, "PRAGMA journal_mode = WAL");
+    SqliteStatement journal(db,
+                            (std::string("PRAGMA journal_mode = ") + SqliteDatabase::kJournalMode).c_str());
     rc = journal.Ok() ? journal.Step() : sqlite3_errcode(db);
     if (rc != SQLITE_ROW) {
-        return Fail(db, Failure::Unavailable, "switching to the write-ahead log: " + Describe(db, rc));
+        return Fail(db, Failure::Unavailable,
+                    std::string("switching to journal mode ") + SqliteDatabase::kJournalMode + ": " +
+                        Describe(db, rc));
     }
     const std::string mode = journal.ColumnText(0);
     journal = SqliteStatement();
-    if (mode != "wal") {
+    if (mode != SqliteDatabase::kJournalMode) {
         // Some file systems cannot share memory between processes; a rollback journal with
         // synchronous=FULL is just as durable, only slower.
         engine::Log::Warning(kLogSource, "the database " + path.string() + " runs in journal mode " + mode +

@@ -2,12 +2,12 @@
 // The game's one SQLite database file in the player's data directory, holding both local stores
 // (preferences and save data).
 //
-// Durability: the file runs in WAL mode. A commit is in the log file (the OS cache) when it
-// returns, so it survives the process being killed; a power cut can lose what is not flushed yet,
-// never half of a commit (the log's frames are checksummed). Commits flush at most once a second
-// (kFlushSeconds, a checkpoint with synchronous=NORMAL): flushing each one (synchronous=FULL) cost
-// a disk wait per write, most of the headless game's time, while a second of a player's changes is
-// all a power cut can take.
+// Durability: the file runs in WAL mode (in the browser a rollback journal, app/web/WebStorage.h
+// says why and what is durable there). A commit is in the log file (the OS cache) when it returns, so it
+// survives the process being killed; a power cut can lose what is not flushed yet, never half of a commit
+// (the log's frames are checksummed). Commits flush at most once a second (kFlushSeconds, a checkpoint with
+// synchronous=NORMAL): flushing each one (synchronous=FULL) cost a disk wait per write, most of the headless
+// game's time, while a second of a player's changes is all a power cut can take.
 //
 // Each set commits on its own until the host's frame loop takes charge (BatchWrites, done by
 // InstallFrameCommit): then a frame's writes share one transaction, opened at its first write and
@@ -46,6 +46,15 @@ public:
     static constexpr const char* kSaveDataTable = "save_data";
     // The longest a commit waits to be flushed to the disk.
     static constexpr double kFlushSeconds = 1.0;
+#ifdef __EMSCRIPTEN__
+    // In the browser the files live in memory, which no other process shares and which offers no
+    // shared memory for the write-ahead log's index; the folder is copied to IndexedDB as a whole
+    // between frames (app/web/WebStorage). A rollback journal, deleted as each commit ends, leaves
+    // each file alone and whole whenever the copy is taken.
+    static constexpr const char* kJournalMode = "delete";
+#else
+    static constexpr const char* kJournalMode = "wal";
+#endif
 
     // Opens or creates the database in `dataDirectory`, creating the directory with its parents.
     explicit SqliteDatabase(const std::filesystem::path& dataDirectory);
@@ -53,20 +62,32 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-    sqlite3* Handle() const { return db_; }
+    sqlite3* Handle() const {
+        return db_;
+    }
     // True when the stores keep their values for this run only: no file could be used, or the
     // file could only be read (its saved values are then a copy in memory).
-    bool InMemory() const { return inMemory_; }
+    bool InMemory() const {
+        return inMemory_;
+    }
     // The database file (the intended one when InMemory()).
-    const std::filesystem::path& FilePath() const { return filePath_; }
+    const std::filesystem::path& FilePath() const {
+        return filePath_;
+    }
 
     // Every write the stores could not make is counted here, so a transaction over several of
     // them (SqliteStoreTransaction) learns that one failed even though each only logs it.
-    void NoteFailedWrite() { ++failedWrites_; }
-    long long FailedWrites() const { return failedWrites_; }
+    void NoteFailedWrite() {
+        ++failedWrites_;
+    }
+    long long FailedWrites() const {
+        return failedWrites_;
+    }
 
     // From now on writes wait for CommitWrites instead of committing one by one.
-    void BatchWrites() { batching_ = true; }
+    void BatchWrites() {
+        batching_ = true;
+    }
     // Called before every read: opens the held read transaction when batching and none is open.
     void BeforeRead();
     // Called before every write: opens the batch's transaction when batching and none is open.

@@ -104,5 +104,23 @@ TEST_F(LogoStartTest, AScriptBeginsOnGameAfterTheLogo) {
     EXPECT_NEAR(state["time"].get<double>(), game::MirelLogo::kShowSeconds, 2.0 * runtime().frameTime());
 }
 
+// The window's F9 and the page's state hook may ask during the logo, before the game has its stores.
+TEST_F(LogoStartTest, TheStateLineDuringTheLogoHasAllButTheGamesCounters) {
+    StartGameScene(session_, "");
+    runtime().advance(runtime().frameTime());
+    StateReporter reporter(session_);
+    const nlohmann::json logo = nlohmann::json::parse(reporter.Line());
+    EXPECT_EQ(logo["scene"], scene::kLogoSceneName);
+    EXPECT_FALSE(logo.contains("coins"));
+    EXPECT_TRUE(logo["screen"].contains("pixelsPerPoint"));
+    EXPECT_TRUE(logo["popups"].is_array());
+    EXPECT_TRUE(logo["log"].is_array());
+
+    ASSERT_TRUE(WaitForGameScene(session_));
+    const nlohmann::json game = nlohmann::json::parse(reporter.Line());
+    EXPECT_EQ(game["scene"], scene::kGameSceneName);
+    EXPECT_TRUE(game.contains("coins"));
+}
+
 }  // namespace
 }  // namespace app

@@ -17,6 +17,7 @@
 #include "app/desktop/DesktopUrlOpener.h"
 #include "engine/Log.h"
 #include "platform/MaskedAddress.h"
+#include "platform/OpenableAddress.h"
 
 namespace app {
 namespace {
@@ -41,9 +42,9 @@ TEST(DesktopUrlOpenerTest, OnlyPlainWebAddressesAreOpenable) {
         {"", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DesktopUrlOpener::IsOpenable(c.url), c.openable) << c.url;
+        EXPECT_EQ(platform::IsOpenableAddress(c.url), c.openable) << c.url;
     }
-    EXPECT_FALSE(DesktopUrlOpener::IsOpenable("https://example.com/" + std::string(3000, 'a')));
+    EXPECT_FALSE(platform::IsOpenableAddress("https://example.com/" + std::string(3000, 'a')));
 }
 
 TEST(DesktopUrlOpenerTest, AddressReachesTheOpenerAsOneArgumentWithoutAShell) {

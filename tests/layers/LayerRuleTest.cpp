@@ -34,8 +34,8 @@ const std::map<std::string, std::set<std::string>>& Allowed() {
     return allowed;
 }
 
-// System headers that only render/, services/ and app/ may pull in.
-const std::regex kPlatformLibrary(R"(^(SDL|GL/|glad/|curl/|sqlite3|fribidi|httplib))");
+// System headers (the desktop's and the browser's) that only render/, services/ and app/ may pull in.
+const std::regex kPlatformLibrary(R"(^(SDL|GL/|GLES3/|glad/|AL/|emscripten|curl/|sqlite3|fribidi|httplib))");
 const std::set<std::string> kHeadlessLayers = {"solver", "engine", "platform", "kit", "game", "scene"};
 
 fs::path SourceRoot() {

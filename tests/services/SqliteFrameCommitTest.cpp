@@ -93,6 +93,35 @@ TEST(SqliteFrameCommit, AFailedChangeInsideAFrameLeavesTheFramesOtherSets) {
     EXPECT_EQ(saveData.LoadInt("after", 0), 1);
 }
 
+TEST(SqliteFrameCommit, TheChangeHookRunsAfterTheFirstFrameAndEachFrameThatChangedTheStores) {
+    TempDirectory dir;
+    SqliteDatabase db(dir.Path());
+    SqliteSaveDataStore saveData(db);
+    saveData.SaveInt("before the loop", 1);
+    engine::Runtime runtime;
+    int changes = 0;
+    bool committedWhenCalled = true;
+    InstallFrameCommit(runtime, db, [&] {
+        ++changes;
+        committedWhenCalled =
+            committedWhenCalled && sqlite3_txn_state(db.Handle(), nullptr) != SQLITE_TXN_WRITE;
+    });
+    std::function<void()> step = [] {};
+    runtime.AddSystem(engine::FramePhase::BeforeUpdate, 0, "writer", [&] { step(); });
+
+    runtime.Frame(runtime.frameTime());
+    EXPECT_EQ(changes, 1) << "what was written before the loop is never written back";
+    runtime.Frame(runtime.frameTime());
+    step = [&] { (void)saveData.LoadInt("coins", 0); };
+    runtime.Frame(runtime.frameTime());
+    EXPECT_EQ(changes, 1) << "a frame that only read counted as a change";
+
+    step = [&] { saveData.SaveInt("coins", 5); };
+    runtime.Frame(runtime.frameTime());
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(committedWhenCalled) << "the hook ran before the frame's commit";
+}
+
 // The child's frame n sets "first" to n, a change of "won" and "owed" to n, then "last" to n, and
 // reports n once the frame has returned; it is killed mid-stream. After the kill every reported
 // frame is kept, and the frame in flight is there whole or not at all.

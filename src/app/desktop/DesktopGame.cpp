@@ -24,28 +24,19 @@
 #include "app/desktop/StartupPhases.h"
 #include "app/desktop/StillFrames.h"
 #include "app/desktop/VideoDisplay.h"
-#include "engine/AdOverlay.h"
-#include "engine/AssetPath.h"
+#include "app/display/GameDisplay.h"
 #include "engine/FrameRate.h"
 #include "engine/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScreenMetrics.h"
-#include "engine/ui/UIDrawList.h"
 #include "platform/StoreLauncher.h"
 #include "render/Gl.h"
-#include "render/MeshLibrary.h"
 #include "render/MultisampleChoice.h"
 #include "render/OffscreenTarget.h"
-#include "render/PictureSignature.h"
 #include "render/PngFile.h"
-#include "render/Renderer.h"
-#include "render/SceneRenderer.h"
 #include "render/Window.h"
 #include "render/audio/MixerAudioBackend.h"
 #include "render/input/SdlInput.h"
-#include "render/ui/AdOverlayView.h"
-#include "render/ui/SkinPictures.h"
-#include "render/ui/UiRenderer.h"
 #include "services/RecordingStoreLauncher.h"
 #include "services/SimulatedAdDevice.h"
 
@@ -63,15 +54,10 @@ void SayHowToGetAWindow() {
         "under a virtual display (xvfb-run -a zelbar ...), or without a window: zelbar --headless\n");
 }
 
-// The window and what draws into it: the 3D pass of the scene, then its UI over it.
+// The window and what draws into it.
 struct Display {
     std::unique_ptr<render::Window> window;
-    std::unique_ptr<render::Renderer> renderer;
-    std::unique_ptr<render::UiRenderer> ui;
-    std::unique_ptr<render::MeshLibrary> meshes;
-    std::unique_ptr<render::SceneRenderer> scene;
-    std::unique_ptr<render::SkinPictures> skinPictures;
-    std::unique_ptr<render::AdOverlayView> adOverlay;  // made at the first frame that shows an ad
+    std::unique_ptr<GameDisplay> view;
     int samples = 0;  // what the window's frames are drawn with (MultisampleChoice.h)
 
     // nullptr, with the message that says how to get a window, when there is none to be had.
@@ -82,62 +68,14 @@ struct Display {
         display->window = render::Window::Create(config);
         if (display->window) {
             display->samples = render::ChooseSamplesForCurrentContext(requestedSamples);
-            display->renderer = render::Renderer::Create();
-            display->ui = render::UiRenderer::Create(engine::AssetPathInside(assetsDir, "ui", kSource));
+            display->view = GameDisplay::Create(assetsDir, skins);
         }
-        if (!display->renderer || !display->ui) {
+        if (!display->view) {
             SayHowToGetAWindow();
             return nullptr;
         }
-        display->meshes = std::make_unique<render::MeshLibrary>(render::SkinCatalog(skins));
-        display->scene = std::make_unique<render::SceneRenderer>(*display->renderer, *display->meshes);
-        display->skinPictures = std::make_unique<render::SkinPictures>(*display->renderer, *display->meshes);
-        display->ui->Sprites().AddPainter(render::SkinPictures::kPrefix,
-                                          [pictures = display->skinPictures.get()](const std::string& name) {
-                                              return pictures->Paint(name);
-                                          });
         return display;
     }
-
-    // Reads the frame's draw lists from the scene (after its update); the signature of the
-    // picture they make at `size`.
-    std::uint64_t Collect(engine::Runtime& runtime, glm::ivec2 size) {
-        const engine::Scene& current = runtime.scene();
-        scene->Collect(current);
-        uiItems = engine::CollectUIDrawList(current);
-        adItems.clear();
-        // What the phone shows over the game: an ad and the banners.
-        const auto* ads = runtime.services().Get<engine::AdOverlay>();
-        if (ads != nullptr && (ads->FullScreen() || !ads->banners.empty())) {
-            if (!adOverlay) {
-                adOverlay = std::make_unique<render::AdOverlayView>(runtime);
-            }
-            adItems = adOverlay->DrawList(*ads);
-        }
-        render::PictureSignature signature;
-        signature.AddSize(size);
-        signature.AddScene(*scene);
-        signature.AddUi(uiItems);
-        signature.AddUi(adItems);
-        return signature.Value();
-    }
-
-    // Draws what the last Collect read.
-    void DrawCollected(glm::ivec2 size) {
-        scene->Draw(size);
-        ui->Draw(uiItems, size, scene->HasCamera() ? &scene->Camera() : nullptr);
-        if (!adItems.empty()) {
-            ui->Draw(adItems, size, nullptr);
-        }
-    }
-
-    void Draw(engine::Runtime& runtime, glm::ivec2 size) {
-        Collect(runtime, size);
-        DrawCollected(size);
-    }
-
-    std::vector<engine::UIDrawItem> uiItems;
-    std::vector<engine::UIDrawItem> adItems;
 };
 
 // What the window gives the game: sound, the screen size, input, the quit request and a browser.
@@ -277,7 +215,7 @@ int RunScreenshot(GameSession& session, Display& display, Host& host, const Comm
         host.PollEvents(*display.window);
         runtime.Frame(runtime.frameTime());
         target->Bind();
-        display.Draw(runtime, size);
+        display.view->Draw(runtime, size);
         // Nothing is shown, so nothing would make a software renderer finish a frame before the
         // picture is read: every frame's work would pile up in memory (gigabytes for a few
         // hundred frames of a large level).
@@ -300,7 +238,7 @@ int RunAutoplay(GameSession& session, Display& display, Host& host, const Comman
             return;
         }
         if (target.Begin()) {
-            display.Draw(runtime, display.window->DrawableSize());
+            display.view->Draw(runtime, display.window->DrawableSize());
             target.End();
         }
         display.window->Swap();
@@ -343,11 +281,12 @@ int RunInteractive(GameSession& session, Display& display, Host& host, StartupPh
         }
         ++framesRun;
         const glm::ivec2 size = display.window->DrawableSize();
-        const bool draw = stillness.ShouldDraw(display.Collect(runtime, size), eventsArrived || !presented,
-                                               std::chrono::duration<double>(now - begin).count());
+        const bool draw =
+            stillness.ShouldDraw(display.view->Collect(runtime, size), eventsArrived || !presented,
+                                 std::chrono::duration<double>(now - begin).count());
         if (draw) {
             if (target.Begin()) {
-                display.DrawCollected(size);
+                display.view->DrawCollected(size);
                 target.End();
             }
             display.window->Swap();

@@ -3,12 +3,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 
 #include "engine/Log.h"
 #include "platform/MaskedAddress.h"
+#include "platform/OpenableAddress.h"
 
 extern char** environ;
 
@@ -16,20 +15,6 @@ namespace app {
 namespace {
 
 constexpr const char* kSource = "DesktopUrlOpener";
-constexpr std::size_t kMaxUrlLength = 2048;
-
-bool StartsWithIgnoringCase(const std::string& text, const char* prefix) {
-    const std::size_t length = std::strlen(prefix);
-    if (text.size() < length) {
-        return false;
-    }
-    for (std::size_t i = 0; i < length; ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -37,23 +22,9 @@ DesktopUrlOpener::~DesktopUrlOpener() {
     Reap();
 }
 
-bool DesktopUrlOpener::IsOpenable(const std::string& url) {
-    if (url.size() > kMaxUrlLength) {
-        return false;
-    }
-    const bool web = (StartsWithIgnoringCase(url, "https://") && url.size() > 8) ||
-                     (StartsWithIgnoringCase(url, "http://") && url.size() > 7);
-    // Bytes of 0x80 and above are UTF-8 (an address with Persian in its path); controls and
-    // spaces are never part of a real address.
-    return web && std::none_of(url.begin(), url.end(), [](char c) {
-               const auto byte = static_cast<unsigned char>(c);
-               return byte <= 0x20 || byte == 0x7f;
-           });
-}
-
 bool DesktopUrlOpener::Open(const std::string& url) {
     Reap();
-    if (!IsOpenable(url)) {
+    if (!platform::IsOpenableAddress(url)) {
         engine::Log::Warning(
             kSource, "not an http or https address, not opened: \"" + platform::MaskedAddress(url) + "\"");
         return false;

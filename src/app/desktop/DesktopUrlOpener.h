@@ -1,7 +1,7 @@
 #pragma once
 // Web pages from the window: handed to the desktop's browser through `xdg-open`, started directly
 // (never through a shell, so nothing in an address is ever run) and not waited for. Only plain
-// http and https addresses go; anything else is refused with a warning.
+// http and https addresses go (platform/OpenableAddress.h); anything else is refused with a warning.
 
 #include <string>
 #include <vector>
@@ -21,9 +21,6 @@ public:
     DesktopUrlOpener& operator=(const DesktopUrlOpener&) = delete;
 
     bool Open(const std::string& url) override;
-
-    // An http or https address of printable characters without spaces, of a sane length.
-    static bool IsOpenable(const std::string& url);
 
 private:
     // Collects the openers that have finished, so none lingers as a zombie.

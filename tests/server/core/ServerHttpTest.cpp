@@ -1,6 +1,6 @@
 // The server over real HTTP on loopback: the static files with their tags, types and CORS
-// headers, paths that try to leave the content folder, the body limit, the rate limit, the
-// country check, the probe page and a burst of new connections.
+// headers, paths that try to leave the content folder, a browser build beside it, the body limit,
+// the rate limit, the country check, the probe page and a burst of new connections.
 
 #include <netinet/in.h>
 #include <poll.h>
@@ -92,6 +92,49 @@ TEST_F(ServerHttp, NothingOutsideThePublicFolderIsServed) {
     for (const char* path : {"/../secret.txt", "/%2e%2e/secret.txt", "/download/%2E%2E/%2E%2E/secret.txt",
                              "/link.txt", "/.hidden.json", "/download", "/", "/download//config_parking.json",
                              "/missing.json", "/download/config_parking.json%00.png"}) {
+        const httplib::Result result = server.client().Get(path);
+        ASSERT_TRUE(result) << path;
+        EXPECT_EQ(result->status, 404) << path;
+        EXPECT_EQ(result->body.find("outside"), std::string::npos) << path;
+    }
+}
+
+// A browser build served beside the content: its page at /, the wasm type a browser insists on
+// for streaming compilation, every file revalidated (a rebuilt build keeps its names), and the
+// same refusals as the content folder's.
+TEST_F(ServerHttp, ABrowserBuildIsServedAtTheRootAndKeptInsideItsFolder) {
+    Write("web/zelbar.html", "<!doctype html><canvas id=canvas></canvas>");
+    Write("web/zelbar.wasm", "\0asm");
+    Write("web/download/config_parking.json", "{}");
+    std::filesystem::create_symlink(content_.Path() / "secret.txt", content_.Path() / "web/link.txt");
+    options_.webDir = (content_.Path() / "web").string();
+    InProcessServer server(options_);
+
+    const httplib::Result index = server.client().Get("/");
+    ASSERT_TRUE(index);
+    EXPECT_EQ(index->status, 200);
+    EXPECT_EQ(index->body, "<!doctype html><canvas id=canvas></canvas>");
+    EXPECT_EQ(index->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    EXPECT_EQ(index->get_header_value("Cache-Control"), "no-cache");
+    EXPECT_EQ(index->get_header_value("Access-Control-Allow-Origin"), "*");
+    const httplib::Result same =
+        server.client().Get("/", {{"If-None-Match", index->get_header_value("ETag")}});
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->status, 304);
+
+    const httplib::Result wasm = server.client().Get("/zelbar.wasm");
+    ASSERT_TRUE(wasm);
+    EXPECT_EQ(wasm->status, 200);
+    EXPECT_EQ(wasm->get_header_value("Content-Type"), "application/wasm");
+    EXPECT_EQ(wasm->get_header_value("Cache-Control"), "no-cache");
+
+    // The content folder's file wins over the build's file of the same name.
+    const httplib::Result config = server.client().Get("/download/config_parking.json");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->body, R"({"giftcode": {"A": 1}})");
+
+    for (const char* path : {"/../secret.txt", "/%2e%2e/secret.txt", "/%2E%2E/web/../secret.txt", "/link.txt",
+                             "/../public/images/../../secret.txt"}) {
         const httplib::Result result = server.client().Get(path);
         ASSERT_TRUE(result) << path;
         EXPECT_EQ(result->status, 404) << path;

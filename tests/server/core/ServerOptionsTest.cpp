@@ -15,6 +15,8 @@ using Outcome = ParsedCommandLine::Outcome;
 TEST(ServerOptions, ReadsEveryFlag) {
     const ParsedCommandLine parsed = ParseServerOptions({"--content",
                                                          "c",
+                                                         "--web",
+                                                         "w",
                                                          "--listen",
                                                          "[::]:443",
                                                          "--tls-cert",
@@ -39,6 +41,7 @@ TEST(ServerOptions, ReadsEveryFlag) {
     ASSERT_EQ(parsed.outcome, Outcome::Run) << parsed.text;
     const ServerOptions& o = parsed.options;
     EXPECT_EQ(o.contentDir, "c");
+    EXPECT_EQ(o.webDir, "w");
     EXPECT_EQ(o.host, "::");
     EXPECT_EQ(o.port, 443);
     EXPECT_TRUE(o.UsesTls());
