@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Zelbar side by side with two peers from Debian, in one run on this machine: an empty Godot 3
 # 3D scene (godot3, the project in scripts/compare-peers/godot-scene) and the rush-hour activity
-# of GCompris (gcompris-qt --launch traffic). Installs the peers with apt-get when they are
+# of GCompris (gcompris-qt --launch traffic), and beside them what any GL program pays here
+# (scripts/compare-peers/gl-floor.c: SDL's window, the context, one cleared frame). Installs the peers with apt-get when they are
 # missing. For each program, unpinned and pinned to two cores, REPEAT times (the median is kept):
 #
 #   first frame  ms from the exec to the first picture on the screen. One method for all three:
@@ -65,6 +66,8 @@ trap cleanup EXIT
 
 helper_run() { if [ -n "$helper_cores" ]; then taskset -c "$helper_cores" "$@"; else "$@"; fi; }
 cc -O2 -o "$work/first-frame" scripts/compare-peers/first-frame.c -lX11
+# shellcheck disable=SC2046
+cc -O2 -o "$work/gl-floor" scripts/compare-peers/gl-floor.c $(sdl2-config --cflags --libs) -lGL
 cp -r scripts/compare-peers/godot-scene "$work/godot-scene"
 
 # Zelbar's largest level: ten-level jumps to the last one, back to index 201, a tap, settled.
@@ -146,6 +149,7 @@ command_of() {
     zelbar) echo "$zelbar --data-dir $2/data" ;;
     godot) echo "godot3 --path $work/godot-scene" ;;
     gcompris) echo "$gcompris --launch traffic" ;;
+    gl-floor) echo "$work/gl-floor" ;;
   esac
 }
 
@@ -180,7 +184,7 @@ measure() {
     "$program" "$mode" "$rep" "$first" $((peak_kb / 1024)) "$idle_pct"
 }
 
-programs=(zelbar godot gcompris)
+programs=(zelbar godot gcompris gl-floor)
 modes=(unpinned pinned)
 echo "compare-peers: $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 for program in "${programs[@]}"; do
@@ -209,7 +213,7 @@ figure() { awk -v p="$1" -v m="$2" -v c="$3" '$1 == p && $2 == m && $c != "null"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "null" || b == "null" || b == 0) print "null"; else printf "%.2f", a / b }'; }
 
 echo
-printf '%-9s %-8s %14s %14s %12s\n' mode program "first frame ms" "peak RSS MB" "idle CPU %"
+printf '%-9s %-9s %14s %14s %12s\n' mode program "first frame ms" "peak RSS MB" "idle CPU %"
 {
   printf '{\n  "date": "%s",\n  "machine": "%s, %s cores",\n  "screen": "%s",\n' \
     "$(date -u '+%Y-%m-%dT%H:%MZ')" "$(uname -srm)" "$(nproc)" "$screen"
@@ -228,7 +232,7 @@ for mode in "${modes[@]}"; do
     ms[$program]=$(figure "$program" "$mode" 4)
     mb[$program]=$(awk -v kb="$(figure "$program" "$mode" 5)" 'BEGIN { printf "%.0f", kb / 1024 }')
     cpu[$program]=$(figure "$program" "$mode" 6)
-    printf '%-9s %-8s %14s %14s %12s\n' "$mode" "$program" "${ms[$program]}" "${mb[$program]}" "${cpu[$program]}"
+    printf '%-9s %-9s %14s %14s %12s\n' "$mode" "$program" "${ms[$program]}" "${mb[$program]}" "${cpu[$program]}"
     printf '      "%s": {"first_frame_ms": %s, "peak_rss_mb": %s, "idle_cpu_percent": %s},\n' \
       "$program" "${ms[$program]}" "${mb[$program]}" "${cpu[$program]}" >>"$out"
   done
@@ -236,10 +240,10 @@ for mode in "${modes[@]}"; do
   printf '      "zelbar_own_first_frame_ms": %s,\n' "$self" >>"$out"
   printf '      "ratios": {'  >>"$out"
   separator=""
-  for peer in godot gcompris; do
+  for peer in godot gcompris gl-floor; do
     r_ms=$(ratio "${ms[zelbar]}" "${ms[$peer]}")
     r_mb=$(ratio "${mb[zelbar]}" "${mb[$peer]}")
-    printf '%-9s zelbar / %-8s first frame %sx, peak RSS %sx\n' "$mode" "$peer" "$r_ms" "$r_mb"
+    printf '%-9s zelbar / %-9s first frame %sx, peak RSS %sx\n' "$mode" "$peer" "$r_ms" "$r_mb"
     printf '%s"zelbar_over_%s": {"first_frame": %s, "peak_rss": %s}' "$separator" "$peer" "$r_ms" "$r_mb" >>"$out"
     separator=", "
   done
