@@ -170,7 +170,7 @@ measure() {
     [ "$rep" = 1 ] && [ "$mode" = unpinned ] && import -window root "$out_dir/zelbar-first-frame.png"
     stop_program
     rm -rf "$home/data"
-    launch "$cores" "$home" "$log.largest" "$zelbar" --developer --data-dir "$home/data" --script "$work/largest.txt"
+    launch "$cores" "$home" "$log.largest" "$zelbar" --developer --seed 7 --data-dir "$home/data" --script "$work/largest.txt"
     if ! grep -q '"CurrentLevelID":201' "$log.largest"; then
       echo "compare-peers: zelbar did not reach its largest level (see $log.largest)" >&2
     fi

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <future>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -55,6 +57,10 @@ constexpr const char* kSource = "DesktopGame";
 // Taken while the program is loaded, before main: the start the first frame is measured from.
 const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 void SayHowToGetAWindow() {
     std::fprintf(
         stderr,
@@ -72,27 +78,35 @@ struct Display {
     std::unique_ptr<render::SkinPictures> skinPictures;
     std::unique_ptr<render::AdOverlayView> adOverlay;  // made at the first frame that shows an ad
 
-    // nullptr, with the message that says how to get a window, when there is none to be had.
-    static std::unique_ptr<Display> Open(const render::WindowConfig& config, const std::string& assetsDir,
-                                         const kit::SkinFiles& skins) {
+    // The window and its GL context; nullptr, with the message that says how to get a window,
+    // when there is none to be had. The renderers come once the game data is read (AddRenderers).
+    static std::unique_ptr<Display> OpenWindow(const render::WindowConfig& config) {
         auto display = std::make_unique<Display>();
         display->window = render::Window::Create(config);
-        if (display->window) {
-            display->renderer = render::Renderer::Create();
-            display->ui = render::UiRenderer::Create(engine::AssetPathInside(assetsDir, "ui", kSource));
-        }
-        if (!display->renderer || !display->ui) {
+        if (!display->window) {
             SayHowToGetAWindow();
             return nullptr;
         }
-        display->meshes = std::make_unique<render::MeshLibrary>(render::SkinCatalog(skins));
-        display->scene = std::make_unique<render::SceneRenderer>(*display->renderer, *display->meshes);
-        display->skinPictures = std::make_unique<render::SkinPictures>(*display->renderer, *display->meshes);
-        display->ui->Sprites().AddPainter(render::SkinPictures::kPrefix,
-                                          [pictures = display->skinPictures.get()](const std::string& name) {
-                                              return pictures->Paint(name);
-                                          });
         return display;
+    }
+
+    // False, with the message that says how to get a window, when the driver cannot draw.
+    bool AddRenderers(const std::string& assetsDir, const kit::SkinFiles& skins) {
+        renderer = render::Renderer::Create();
+        if (renderer) {
+            ui = render::UiRenderer::Create(engine::AssetPathInside(assetsDir, "ui", kSource));
+        }
+        if (!renderer || !ui) {
+            SayHowToGetAWindow();
+            return false;
+        }
+        meshes = std::make_unique<render::MeshLibrary>(render::SkinCatalog(skins));
+        scene = std::make_unique<render::SceneRenderer>(*renderer, *meshes);
+        skinPictures = std::make_unique<render::SkinPictures>(*renderer, *meshes);
+        ui->Sprites().AddPainter(
+            render::SkinPictures::kPrefix,
+            [pictures = skinPictures.get()](const std::string& name) { return pictures->Paint(name); });
+        return true;
     }
 
     // Reads the frame's draw lists from the scene (after its update); the signature of the
@@ -312,7 +326,8 @@ void WaitForEventOrSlot(FramePacer& pacer, int framesPerSecond) {
 
 // The game on the real clock until the window closes or the game quits. A frame whose picture
 // is the one on the screen is not drawn again, and a still game runs at a low rate (StillFrames).
-int RunInteractive(GameSession& session, Display& display, Host& host, StartupPhases& phases) {
+int RunInteractive(GameSession& session, Display& display, Host& host, StartupPhases& phases,
+                   double gameDataMs) {
     engine::Runtime& runtime = session.runtime();
     FramePacer pacer;
     StillFrames stillness;
@@ -352,7 +367,8 @@ int RunInteractive(GameSession& session, Display& display, Host& host, StartupPh
             engine::Log::Info(kSource, std::string(kFirstFrameLine) + " " +
                                            std::to_string(std::lround(phases.TotalMilliseconds())) + " ms, " +
                                            std::to_string(std::lround(cpuMs)) + " ms of CPU (" +
-                                           phases.Summary() + ")");
+                                           phases.Summary() + "; the game data took " +
+                                           std::to_string(std::lround(gameDataMs)) + " beside the display)");
         }
 
         // The game's frame-rate setting (SetFPS) turns vsync off and holds its own rate; until
@@ -401,16 +417,34 @@ int RunDesktopGame(const CommandLine& line) {
     config.renderScale = line.renderScale;
     StartupPhases phases(kProcessStart);
     phases.Mark("before main");
-    GameSession session(SessionOptionsOf(line));
-    phases.Mark("game data");
-    const std::unique_ptr<Display> display = Display::Open(config, session.assetsDir(), session.skinFiles());
+    // The game data (the stores, levels, skins, interface descriptions) is read on a thread while
+    // the window and its GL context are made, most of which is the GL driver loading and waiting
+    // on the display; the two meet before the renderers, which need the assets.
+    std::unique_ptr<GameSession> owner;  // outlives the display, whose views hold its runtime
+    double readingMs = 0.0;
+    std::future<std::pair<std::unique_ptr<GameSession>, double>> reading =
+        std::async(std::launch::async, [options = SessionOptionsOf(line)] {
+            const auto begin = std::chrono::steady_clock::now();
+            auto made = std::make_unique<GameSession>(options);
+            return std::make_pair(std::move(made), MillisecondsSince(begin));
+        });
+    const std::unique_ptr<Display> display = Display::OpenWindow(config);
+    if (display) {
+        const render::WindowOpeningTimes& opening = display->window->OpeningTimes();
+        phases.Within("SDL video", opening.video);
+        phases.Within("window", opening.window);
+        phases.Within("GL context", opening.context);
+        phases.Mark("display");
+    }
+    std::tie(owner, readingMs) = reading.get();
     if (!display) {
         return 1;
     }
-    const render::WindowOpeningTimes& opening = display->window->OpeningTimes();
-    phases.Within("SDL video", opening.video);
-    phases.Within("window", opening.window);
-    phases.Within("GL context", opening.context);
+    GameSession& session = *owner;
+    phases.Mark("waiting for the game data");
+    if (!display->AddRenderers(session.assetsDir(), session.skinFiles())) {
+        return 1;
+    }
     phases.Mark("renderers and assets");
     Host host(session, *display->window, !screenshot);
     phases.Mark("sound and input");
@@ -443,7 +477,7 @@ int RunDesktopGame(const CommandLine& line) {
         phases.Mark("script");
     }
     return screenshot ? RunScreenshot(session, *display, host, line)
-                      : RunInteractive(session, *display, host, phases);
+                      : RunInteractive(session, *display, host, phases, readingMs);
 }
 
 }  // namespace app
