@@ -23,8 +23,9 @@
 #   scripts/compare-peers.sh [ZELBAR_BINARY]
 #   REPEAT=3 FREE_CORES=2-14 PINNED_CORES=2,3 HELPER_CORES=4-14 scripts/compare-peers.sh
 #
-# Prints a table and the ratios, and writes OUT (JSON) and the screenshots of the first repetition
-# beside it. Takes about five minutes with the defaults.
+# Prints a table and the ratios, and writes OUT (JSON) and, beside it, the screen of the first
+# unpinned repetition as the first picture showed (PROGRAM-first.png) and after the idle period
+# (PROGRAM.png). Takes about five minutes with the defaults.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 zelbar="$(realpath "${1:-build/release/src/app/zelbar}")"
@@ -164,10 +165,11 @@ measure() {
   # shellcheck disable=SC2046
   launch "$cores" "$home" "$log" $(command_of "$program" "$home")
   local first="$launched_ms"
+  # What was on the screen when the poller saw the first picture (a few ms later).
+  [ "$rep" = 1 ] && [ "$mode" = unpinned ] && import -window root "$out_dir/$program-first.png"
   if [ "$program" = zelbar ]; then
     sleep 1
     self=$(grep -o 'first frame on screen after [0-9]*' "$log" | grep -o '[0-9]*$' || echo null)
-    [ "$rep" = 1 ] && [ "$mode" = unpinned ] && import -window root "$out_dir/zelbar-first-frame.png"
     stop_program
     rm -rf "$home/data"
     launch "$cores" "$home" "$log.largest" "$zelbar" --developer --seed 7 --data-dir "$home/data" --script "$work/largest.txt"
