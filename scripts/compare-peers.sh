@@ -188,7 +188,7 @@ measure() {
 
 programs=(zelbar godot gcompris gl-floor)
 modes=(unpinned pinned)
-echo "compare-peers: $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "compare-peers: $(date -u '+%Y-%m-%d %H:%M UTC'), $(getconf _NPROCESSORS_ONLN) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 for program in "${programs[@]}"; do
   # The untimed launch that fills this program's shader cache and first-run files.
   mkdir -p "$work/home-$program/run"
@@ -218,7 +218,7 @@ echo
 printf '%-9s %-9s %14s %14s %12s\n' mode program "first frame ms" "peak RSS MB" "idle CPU %"
 {
   printf '{\n  "date": "%s",\n  "machine": "%s, %s cores",\n  "screen": "%s",\n' \
-    "$(date -u '+%Y-%m-%dT%H:%MZ')" "$(uname -srm)" "$(nproc)" "$screen"
+    "$(date -u '+%Y-%m-%dT%H:%MZ')" "$(uname -srm)" "$(getconf _NPROCESSORS_ONLN)" "$screen"
   printf '  "repetitions": %s,\n  "free_cores": "%s",\n  "pinned_cores": "%s",\n' "$repeat" "${free_cores:-all}" "$pinned_cores"
   printf '  "versions": {"godot3": "%s", "gcompris-qt": "%s"},\n' \
     "$(dpkg-query -W -f='${Version}' godot3)" "$(dpkg-query -W -f='${Version}' gcompris-qt)"
