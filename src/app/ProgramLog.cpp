@@ -63,6 +63,7 @@ void ProgramLog::Write(const engine::LogLine& line) {
     if (line.level < least_) {
         return;
     }
+    const std::lock_guard<std::mutex> lock(writing_);
     const engine::LogLine masked{line.level, line.source, MaskedAddressesIn(line.text)};
     console_->Write(masked);
     if (file_ == nullptr) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,9 @@ private:
     std::FILE* file_ = nullptr;
     std::uintmax_t fileBytes_ = 0;
     engine::LogSink* console_;
+    // Lines come from the main thread and from the threads that read the game data and open the
+    // audio device at start-up.
+    std::mutex writing_;
 };
 
 // The level of a run: the command line's, else $ZELBAR_LOG_LEVEL's, else info. A word the

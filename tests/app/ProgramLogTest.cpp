@@ -1,5 +1,6 @@
 // The game program's log: the level filter, the file beside the console, its bound, its
-// permissions, the masking of addresses, and a file that cannot be written.
+// permissions, the masking of addresses, a file that cannot be written, and lines from several
+// threads at once.
 
 #include "app/ProgramLog.h"
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -93,6 +95,41 @@ TEST(ProgramLog, StaysWithinItsBoundByMovingTheFileAside) {
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("line 39 of a long run"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), fs::directory_iterator()), 2);
+}
+
+// The window's start-up logs from the main thread, the thread reading the game data and the one
+// opening the audio device at the same time.
+TEST(ProgramLog, LinesFromSeveralThreadsAtOnceAreEachWrittenWhole) {
+    services::TempDirectory directory;
+    const fs::path path = directory.Path() / "zelbar.log";
+    constexpr int kThreads = 4;
+    constexpr int kLines = 300;
+    engine::CaptureLog console;
+    {
+        const ProgramLog log(path.string(), engine::LogLevel::Info, 4096);  // moved aside again and again
+        std::vector<std::thread> writers;
+        for (int t = 0; t < kThreads; ++t) {
+            writers.emplace_back([t] {
+                for (int i = 0; i < kLines; ++i) {
+                    engine::Log::Info("Thread" + std::to_string(t), "line " + std::to_string(i) + " end");
+                }
+            });
+        }
+        for (std::thread& writer : writers) {
+            writer.join();
+        }
+    }
+    EXPECT_EQ(console.Lines().size(), static_cast<std::size_t>(kThreads * kLines));
+    std::vector<std::string> lines = LinesOf(directory.Path() / "zelbar.log.1");
+    for (const std::string& line : LinesOf(path)) {
+        lines.push_back(line);
+    }
+    ASSERT_FALSE(lines.empty());
+    const std::regex whole(R"(\S+ \S+ \d+ \[info\] Thread\d: line \d+ end)");
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(std::regex_match(line, whole)) << line;
+    }
+    EXPECT_LT(fs::file_size(path), 4096u);
 }
 
 TEST(ProgramLog, AFileItCannotWriteLeavesTheConsoleAndSaysSoOnce) {

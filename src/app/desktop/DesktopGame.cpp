@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <future>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,6 +49,10 @@ constexpr const char* kSource = "DesktopGame";
 // Taken while the program is loaded, before main: the start the first frame is measured from.
 const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 void SayHowToGetAWindow() {
     std::fprintf(
         stderr,
@@ -60,21 +66,28 @@ struct Display {
     std::unique_ptr<GameDisplay> view;
     int samples = 0;  // what the window's frames are drawn with (MultisampleChoice.h)
 
-    // nullptr, with the message that says how to get a window, when there is none to be had.
+    // The window and its GL context; nullptr, with the message that says how to get a window,
+    // when there is none to be had. The renderers come once the game data is read (AddRenderers).
     // `requestedSamples`: the command line's --msaa, or render::kAutomaticSamples.
-    static std::unique_ptr<Display> Open(const render::WindowConfig& config, const std::string& assetsDir,
-                                         const kit::SkinFiles& skins, int requestedSamples) {
+    static std::unique_ptr<Display> OpenWindow(const render::WindowConfig& config, int requestedSamples) {
         auto display = std::make_unique<Display>();
         display->window = render::Window::Create(config);
-        if (display->window) {
-            display->samples = render::ChooseSamplesForCurrentContext(requestedSamples);
-            display->view = GameDisplay::Create(assetsDir, skins);
-        }
-        if (!display->view) {
+        if (!display->window) {
             SayHowToGetAWindow();
             return nullptr;
         }
+        display->samples = render::ChooseSamplesForCurrentContext(requestedSamples);
         return display;
+    }
+
+    // False, with the message that says how to get a window, when the driver cannot draw.
+    bool AddRenderers(const std::string& assetsDir, const kit::SkinFiles& skins) {
+        view = GameDisplay::Create(assetsDir, skins);
+        if (!view) {
+            SayHowToGetAWindow();
+            return false;
+        }
+        return true;
     }
 };
 
@@ -260,7 +273,8 @@ void WaitForEventOrSlot(FramePacer& pacer, int framesPerSecond) {
 
 // The game on the real clock until the window closes or the game quits. A frame whose picture
 // is the one on the screen is not drawn again, and a still game runs at a low rate (StillFrames).
-int RunInteractive(GameSession& session, Display& display, Host& host, StartupPhases& phases) {
+int RunInteractive(GameSession& session, Display& display, Host& host, StartupPhases& phases,
+                   double gameDataMs) {
     engine::Runtime& runtime = session.runtime();
     FramePacer pacer;
     StillFrames stillness;
@@ -301,7 +315,8 @@ int RunInteractive(GameSession& session, Display& display, Host& host, StartupPh
             engine::Log::Info(kSource, std::string(kFirstFrameLine) + " " +
                                            std::to_string(std::lround(phases.TotalMilliseconds())) + " ms, " +
                                            std::to_string(std::lround(cpuMs)) + " ms of CPU (" +
-                                           phases.Summary() + ")");
+                                           phases.Summary() + "; the game data took " +
+                                           std::to_string(std::lround(gameDataMs)) + " beside the display)");
         }
 
         // The game's frame-rate setting (SetFPS) turns vsync off and holds its own rate; until
@@ -351,17 +366,34 @@ int RunDesktopGame(const CommandLine& line) {
     config.multisample = false;  // FrameTarget draws multisampled where the driver makes it cheap
     StartupPhases phases(kProcessStart);
     phases.Mark("before main");
-    GameSession session(SessionOptionsOf(line));
-    phases.Mark("game data");
-    const std::unique_ptr<Display> display = Display::Open(config, session.assetsDir(), session.skinFiles(),
-                                                           line.samples.value_or(render::kAutomaticSamples));
+    // The game data (the stores, levels, skins, interface descriptions) is read on a thread while
+    // the window and its GL context are made, most of which is the GL driver loading and waiting
+    // on the display; the two meet before the renderers, which need the assets.
+    std::unique_ptr<GameSession> owner;  // outlives the display, whose views hold its runtime
+    double readingMs = 0.0;
+    std::future<std::pair<std::unique_ptr<GameSession>, double>> reading =
+        std::async(std::launch::async, [options = SessionOptionsOf(line)] {
+            const auto begin = std::chrono::steady_clock::now();
+            auto made = std::make_unique<GameSession>(options);
+            return std::make_pair(std::move(made), MillisecondsSince(begin));
+        });
+    const std::unique_ptr<Display> display = Display::OpenWindow(config, line.samples.value_or(render::kAutomaticSamples));
+    if (display) {
+        const render::WindowOpeningTimes& opening = display->window->OpeningTimes();
+        phases.Within("SDL video", opening.video);
+        phases.Within("window", opening.window);
+        phases.Within("GL context", opening.context);
+        phases.Mark("display");
+    }
+    std::tie(owner, readingMs) = reading.get();
     if (!display) {
         return 1;
     }
-    const render::WindowOpeningTimes& opening = display->window->OpeningTimes();
-    phases.Within("SDL video", opening.video);
-    phases.Within("window", opening.window);
-    phases.Within("GL context", opening.context);
+    GameSession& session = *owner;
+    phases.Mark("waiting for the game data");
+    if (!display->AddRenderers(session.assetsDir(), session.skinFiles())) {
+        return 1;
+    }
     phases.Mark("renderers and assets");
     Host host(session, *display->window, !screenshot);
     phases.Mark("sound and input");
@@ -394,7 +426,7 @@ int RunDesktopGame(const CommandLine& line) {
         phases.Mark("script");
     }
     return screenshot ? RunScreenshot(session, *display, host, line)
-                      : RunInteractive(session, *display, host, phases);
+                      : RunInteractive(session, *display, host, phases, readingMs);
 }
 
 }  // namespace app
