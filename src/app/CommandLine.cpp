@@ -136,7 +136,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
          [&](const std::string& v) { return ParseFloat(v, 0.25f, 8.0f, line.renderScale); }},
         {"--msaa",
          [&](const std::string& v) {
-             long n = 0;
+             long long n = 0;
              return ParseInt(v, 0, 8, n) && (n == 0 || n == 2 || n == 4 || n == 8) &&
                     ((line.samples = static_cast<int>(n)), true);
          }},
