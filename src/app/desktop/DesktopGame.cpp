@@ -377,7 +377,8 @@ int RunDesktopGame(const CommandLine& line) {
             auto made = std::make_unique<GameSession>(options);
             return std::make_pair(std::move(made), MillisecondsSince(begin));
         });
-    const std::unique_ptr<Display> display = Display::OpenWindow(config, line.samples.value_or(render::kAutomaticSamples));
+    const std::unique_ptr<Display> display =
+        Display::OpenWindow(config, line.samples.value_or(render::kAutomaticSamples));
     if (display) {
         const render::WindowOpeningTimes& opening = display->window->OpeningTimes();
         phases.Within("SDL video", opening.video);
