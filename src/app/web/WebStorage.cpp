@@ -16,9 +16,13 @@ EM_JS(void, zelbar_storage_mount, (const char* folder), {
     var path = UTF8ToString(folder);
     Module['storageSaved'] = function() {
         // The frame after the call commits what the player just did; then its write-back counts.
-        return new Promise(function(resolve) {
+        return new Promise(function(resolve, reject) {
             requestAnimationFrame(function() {
                 requestAnimationFrame(function() {
+                    if (!_zelbar_storage_persistent()) {
+                        reject(new Error('the progress is not kept: IndexedDB cannot be used here'));
+                        return;
+                    }
                     var target = _zelbar_storage_commits_made();
                     (function check() {
                         if (_zelbar_storage_commits_written() >= target) {
@@ -31,6 +35,13 @@ EM_JS(void, zelbar_storage_mount, (const char* folder), {
             });
         });
     };
+    if (typeof indexedDB == 'undefined' || !indexedDB) {
+        // IDBFS would stop the whole program on it.
+        console.error('this browser gives the page no IndexedDB');
+        setTimeout(
+            function() { _zelbar_storage_loaded(0); }, 0);
+        return;
+    }
     try {
         if (!FS.analyzePath(path).exists)
             FS.mkdir(path);
@@ -71,10 +82,13 @@ WebStorage& WebStorage::Open(std::function<void()> loaded) {
 }
 
 void WebStorage::Committed() {
-    writeBacks_.Committed();
+    if (persistent_) {
+        writeBacks_.Committed();
+    }
 }
 
 void WebStorage::Loaded(bool ok) {
+    persistent_ = ok;
     if (ok) {
         engine::Log::Info(kSource, std::string("the data folder ") + kDataDir + " is loaded from IndexedDB");
     } else {
@@ -115,6 +129,10 @@ EMSCRIPTEN_KEEPALIVE void zelbar_storage_written(int ok) {
     if (app::storage != nullptr) {
         app::storage->WrittenBack(ok != 0);
     }
+}
+
+EMSCRIPTEN_KEEPALIVE int zelbar_storage_persistent() {
+    return app::storage != nullptr && app::storage->Persistent() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE double zelbar_storage_commits_made() {

@@ -17,8 +17,9 @@
 // granted persistent storage; that is the browser's, not the game's.
 //
 // The page waits for the latest progress to be kept with Module.storageSaved() (a Promise that
-// resolves once every commit made by the frame after the call is written back; the page's
-// window.zelbar.saved() is it), which reads the counters exported below.
+// resolves once every commit made by the frame after the call is written back, and is rejected
+// when IndexedDB cannot be used; the page's window.zelbar.saved() is it), which reads the
+// counters exported below.
 
 #include <functional>
 
@@ -40,6 +41,8 @@ public:
     void Committed();
 
     const services::WriteBackQueue& writeBacks() const { return writeBacks_; }
+    // False when IndexedDB could not be loaded: nothing is written back then.
+    bool Persistent() const { return persistent_; }
 
     // From the browser's callbacks (the exported functions below).
     void Loaded(bool ok);
@@ -50,6 +53,7 @@ private:
 
     services::WriteBackQueue writeBacks_;
     std::function<void()> loaded_;
+    bool persistent_ = false;
     bool failing_ = false;  // the last write-back failed (logged once until one succeeds)
 };
 
