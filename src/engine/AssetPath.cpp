@@ -1,21 +1,48 @@
 #include "engine/AssetPath.h"
 
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/Log.h"
 
 namespace engine {
 
+namespace {
+
+// The folder's real path, resolved once for the folder asked last: start-up checks a hundred
+// files of one assets folder, and each resolution reads every link along the path. Only the
+// folder is remembered; each file is resolved afresh, so a link placed since is still seen.
+bool ResolveFolder(const std::filesystem::path& folder, std::filesystem::path& resolved) {
+    static std::mutex guard;
+    static std::filesystem::path lastFolder;
+    static std::filesystem::path lastResolved;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (folder != lastFolder || lastResolved.empty()) {
+        std::error_code error;
+        std::filesystem::path fresh = std::filesystem::weakly_canonical(folder, error);
+        if (error) {
+            return false;
+        }
+        lastFolder = folder;
+        lastResolved = std::move(fresh);
+    }
+    resolved = lastResolved;
+    return true;
+}
+
+}  // namespace
+
 bool StaysInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
     if (folder.empty()) {
         return false;
     }
-    std::error_code error;
-    const std::filesystem::path resolvedFolder = std::filesystem::weakly_canonical(folder, error);
-    if (error) {
+    std::filesystem::path resolvedFolder;
+    if (!ResolveFolder(folder, resolvedFolder)) {
         return false;
     }
+    std::error_code error;
     const std::filesystem::path resolvedFile = std::filesystem::weakly_canonical(file, error);
     if (error) {
         return false;

@@ -1,6 +1,9 @@
 #include "engine/Component.h"
 
+#include <mutex>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/GameObject.h"
@@ -22,6 +25,13 @@ void Guarded(const Component& component, const char* entry, Call&& call) {
 }
 
 }  // namespace
+
+int ComponentTypeIndex(const std::type_info& type) {
+    static std::mutex guard;
+    static std::unordered_map<std::type_index, int> indices;
+    const std::lock_guard<std::mutex> lock(guard);
+    return indices.try_emplace(type, static_cast<int>(indices.size())).first->second;
+}
 
 Component::~Component() = default;
 

@@ -18,6 +18,8 @@
 // The collision, trigger and pointer entry points are delivered by the physics and input
 // subsystems; they are public so that those subsystems can call them.
 
+#include <typeinfo>
+
 #include "engine/Routine.h"
 #include "engine/RoutineHandle.h"
 #include "engine/Tracked.h"
@@ -31,6 +33,11 @@ class Scene;
 class Transform;
 struct Collision;
 struct PointerEvent;
+
+// A small number for each class of component met so far, the same for one class however often
+// asked: GetComponent answers "is this one a T" once per pair of classes instead of running a
+// dynamic_cast on every component at every call.
+int ComponentTypeIndex(const std::type_info& type);
 
 class Component : public Tracked {
 public:
@@ -98,6 +105,7 @@ private:
     void CallOnEnable();
 
     GameObject* gameObject_ = nullptr;
+    int typeIndex_ = -1;  // ComponentTypeIndex of its own class, given as it is attached
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -9,6 +9,10 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetName(std::string name) {
+    scene_.Rename(*this, std::move(name));
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) {
         return;
@@ -18,8 +22,9 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
-    component->gameObject_ = this;
     Component& added = *component;
+    added.gameObject_ = this;
+    added.typeIndex_ = ComponentTypeIndex(typeid(added));
     components_.push_back(std::move(component));
     scene_.Register(added);
     if (activeInHierarchy_ && !destroyPending_) {

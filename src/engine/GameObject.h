@@ -27,7 +27,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -59,7 +59,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->removed_) {
+            if (T* match = As<T>(component.get()); match != nullptr && !component->removed_) {
                 return match;
             }
         }
@@ -70,7 +70,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> matches;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->removed_) {
+            if (T* match = As<T>(component.get()); match != nullptr && !component->removed_) {
                 matches.push_back(match);
             }
         }
@@ -128,6 +128,28 @@ private:
     // Re-derives activeInHierarchy from the parent and wakes or disables components (and those
     // of the children) whose state changed.
     void RefreshActiveInHierarchy();
+
+    // `component` as a T, or nullptr: what dynamic_cast answers, remembered for each class of
+    // component (per thread, since the answers are plain facts about the classes).
+    template <class T>
+    static T* As(Component* component) {
+        thread_local std::vector<signed char> isT;  // by type index: 0 not asked yet, 1 yes, -1 no
+        const auto index = static_cast<std::size_t>(component->typeIndex_);
+        if (index >= isT.size()) {
+            isT.resize(index + 1, 0);
+        }
+        if (isT[index] == 0) {
+            isT[index] = dynamic_cast<T*>(component) != nullptr ? 1 : -1;
+        }
+        if (isT[index] < 0) {
+            return nullptr;
+        }
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(component);
+        } else {
+            return dynamic_cast<T*>(component);  // an interface beside Component
+        }
+    }
 
     template <class T>
     void CollectInChildren(std::vector<T*>& matches, bool includeInactive) const {

@@ -16,6 +16,7 @@ GameObject& Scene::CreateGameObject(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));
     GameObject& created = *object;
     objects_.push_back(std::move(object));
+    byName_[created.name()].push_back(&created);
     if (parent != nullptr) {
         if (&parent->scene() != this || !parent->IsAlive()) {
             Log::Error("Scene", "cannot put " + created.name() +
@@ -39,10 +40,12 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
     }
     const std::string_view head = nameOrPath.substr(0, slash);
     const std::string_view rest = nameOrPath.substr(slash + 1);
-    for (const auto& object : objects_) {
-        if (object->IsAlive() && object->name() == head) {
-            if (Transform* found = object->transform_.Find(rest); found != nullptr) {
-                return &found->gameObject();
+    if (const auto named = byName_.find(head); named != byName_.end()) {
+        for (GameObject* object : named->second) {
+            if (object->IsAlive()) {
+                if (Transform* found = object->transform_.Find(rest); found != nullptr) {
+                    return &found->gameObject();
+                }
             }
         }
     }
@@ -154,6 +157,7 @@ void Scene::Teardown() {
     destroyObjects_.clear();
     destroyComponents_.clear();
     components_.clear();
+    byName_.clear();
     objects_.clear();
 }
 
@@ -212,18 +216,49 @@ void Scene::RemoveDeadComponents() {
                         owned.end());
         }
     }
+    for (const auto& object : objects_) {
+        if (!object->IsAlive()) {
+            Unlist(*object);
+        }
+    }
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [](const auto& object) { return !object->IsAlive(); }),
                    objects_.end());
 }
 
 GameObject* Scene::FindByName(std::string_view name) const {
-    for (const auto& object : objects_) {
-        if (object->IsAlive() && object->name() == name) {
-            return object.get();
+    if (const auto named = byName_.find(name); named != byName_.end()) {
+        for (GameObject* object : named->second) {
+            if (object->IsAlive()) {
+                return object;
+            }
         }
     }
     return nullptr;
+}
+
+void Scene::Unlist(GameObject& object) {
+    const auto named = byName_.find(object.name());
+    if (named == byName_.end()) {
+        return;
+    }
+    std::erase(named->second, &object);
+    if (named->second.empty()) {
+        byName_.erase(named);
+    }
+}
+
+void Scene::Rename(GameObject& object, std::string name) {
+    Unlist(object);
+    object.name_ = std::move(name);
+    // Renames are rare: the list of the new name is rebuilt in creation order.
+    std::vector<GameObject*>& named = byName_[object.name_];
+    named.clear();
+    for (const auto& each : objects_) {
+        if (each->name_ == object.name_) {
+            named.push_back(each.get());
+        }
+    }
 }
 
 }  // namespace engine

@@ -7,9 +7,11 @@
 // can be found, as in the authoring engine. Teardown (loading another scene) disables and
 // destroys every component.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -77,10 +79,20 @@ private:
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const;
     void RemoveDeadComponents();
     GameObject* FindByName(std::string_view name) const;
+    void Rename(GameObject& object, std::string name);
+    void Unlist(GameObject& object);
+
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
 
     Runtime& runtime_;
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // The objects of each name, in creation order: the game looks its panels up by name every
+    // frame, among thousands of objects.
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
     std::vector<Component*> components_;  // every component, creation order: the update list
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<GameObject>> destroyObjects_;

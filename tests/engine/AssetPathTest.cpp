@@ -57,6 +57,9 @@ TEST(AssetPath, AFolderLinkedFromOutsideGivesNoPath) {
     EXPECT_EQ(AssetPathInside(assets, "fonts", "Test"), "");
     EXPECT_TRUE(log.Contains(LogLevel::Error, assets + "/fonts: refused"));
     EXPECT_EQ(AssetPathInside(assets, "ui", "Test"), assets + "/ui");
+    // A link placed after the folder was first asked about is seen all the same.
+    fs::create_directory_symlink(root.Path() / "elsewhere", root.Path() / "assets" / "ui");
+    EXPECT_EQ(AssetPathInside(assets, "ui", "Test"), "");
 }
 
 }  // namespace

@@ -94,6 +94,59 @@ TEST(Transform, ReparentingUnderAnInactiveParentDisablesAndFindFollowsPaths) {
 struct Marker : Component {};
 struct Other : Component {};
 
+TEST(Transform, FindByNameAnswersTheFirstLiveObjectThroughDestroysRenamesAndNewcomers) {
+    Runtime runtime;
+    Scene& scene = runtime.scene();
+    GameObject& first = scene.CreateGameObject("Panel");
+    GameObject& second = scene.CreateGameObject("Panel");
+    scene.CreateGameObject("Row", &second);
+    EXPECT_EQ(scene.Find("Panel"), &first);
+    EXPECT_EQ(scene.Find("Panel/Row"), &second.transform().Find("Row")->gameObject());
+
+    scene.Destroy(first);
+    EXPECT_EQ(scene.Find("Panel"), &first);  // until the end of the frame
+    runtime.Frame(0.02);
+    EXPECT_EQ(scene.Find("Panel"), &second);
+
+    second.SetName("Card");
+    EXPECT_EQ(scene.Find("Panel"), nullptr);
+    EXPECT_EQ(scene.Find("Card/Row"), &second.transform().Find("Row")->gameObject());
+    GameObject& newcomer = scene.CreateGameObject("Card");
+    newcomer.SetName("Panel");
+    GameObject& later = scene.CreateGameObject("Panel");
+    EXPECT_EQ(scene.Find("Panel"), &newcomer);
+    later.SetName("Card");
+    second.SetName("Other");
+    second.SetName("Card");
+    EXPECT_EQ(scene.Find("Card"), &second);  // creation order holds, not the order of renames
+}
+
+struct Pressable {
+    virtual ~Pressable() = default;
+    virtual int Presses() const = 0;
+};
+struct Widget : Component {};
+struct Knob final : Pressable, Widget {
+    int Presses() const override { return 3; }
+};
+struct Slab : Widget {};
+
+TEST(Transform, GetComponentMatchesSubclassesAndInterfacesInTheOrderAdded) {
+    Runtime runtime;
+    for (int round = 0; round < 2; ++round) {  // the second asks again, with the answers known
+        GameObject& object = runtime.scene().CreateGameObject("object");
+        Slab& slab = object.AddComponent<Slab>();
+        Knob& knob = object.AddComponent<Knob>();
+        EXPECT_EQ(object.GetComponent<Widget>(), &slab);
+        EXPECT_EQ(object.GetComponent<Knob>(), &knob);
+        ASSERT_EQ(object.GetComponent<Pressable>(), static_cast<Pressable*>(&knob));
+        EXPECT_EQ(object.GetComponent<Pressable>()->Presses(), 3);
+        EXPECT_EQ(object.GetComponents<Widget>(), (std::vector<Widget*>{&slab, &knob}));
+        EXPECT_EQ(runtime.scene().Find("object")->GetComponent<Marker>(), nullptr);
+    }
+}
+
+
 TEST(Transform, ComponentLookupsSearchChildrenAndParents) {
     Runtime runtime;
     Scene& scene = runtime.scene();

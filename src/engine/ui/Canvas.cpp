@@ -29,12 +29,16 @@ int Canvas::EffectiveSortingOrder() {
 }
 
 float Canvas::scaleFactor() {
+    return ScaleFactorOn(ScreenSize());
+}
+
+float Canvas::ScaleFactorOn(const Vector2& screenSize) {
     Canvas& root = rootCanvas();
     if (root.renderMode_ == RenderMode::WorldSpace) {
         return 1.0f;
     }
     const CanvasScaler* scaler = root.gameObject().GetComponent<CanvasScaler>();
-    return scaler != nullptr && scaler->enabled() ? scaler->ScaleFactorFor(ScreenSize()) : 1.0f;
+    return scaler != nullptr && scaler->enabled() ? scaler->ScaleFactorFor(screenSize) : 1.0f;
 }
 
 Vector2 Canvas::ScreenSize() const {
@@ -47,7 +51,9 @@ Vector2 Canvas::RootSize() {
         const RectTransform* rect = rectTransform();
         return rect != nullptr ? rect->sizeDelta() : Vector2(0.0f);
     }
-    return ScreenSize() / scaleFactor();
+    // The screen asked once: a fitted panel asks for its canvas's size every frame.
+    const Vector2 screenSize = ScreenSize();
+    return screenSize / ScaleFactorOn(screenSize);
 }
 
 RectTransform* Canvas::rectTransform() const {

@@ -48,6 +48,7 @@ protected:
 
 private:
     Canvas* parentCanvas() const;
+    float ScaleFactorOn(const Vector2& screenSize);
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortingOrder_ = 0;

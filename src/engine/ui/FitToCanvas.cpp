@@ -28,12 +28,13 @@ void FitToCanvas::Fit() {
     if (canvas == nullptr) {
         return;
     }
+    const Vector2 canvasSize = canvas->RootSize();
     const auto* overlay = runtime().services().Get<AdOverlay>();
-    const float band = overlay != nullptr ? overlay->BottomBandOn(canvas->RootSize().y) : 0.0f;
+    const float band = overlay != nullptr ? overlay->BottomBandOn(canvasSize.y) : 0.0f;
     // The element fills the canvas but for the band, at either arrangement of its anchors' pivot.
     rect->SetAnchoredPosition({rect->anchoredPosition().x, band * (1.0f - rect->pivot().y)});
     rect->SetSizeDelta({rect->sizeDelta().x, -band});
-    const float scale = ScaleToFit(contentSize, margin, canvas->RootSize() - Vector2(0.0f, band));
+    const float scale = ScaleToFit(contentSize, margin, canvasSize - Vector2(0.0f, band));
     transform().SetLocalScale({scale, scale, 1.0f});
 }
 
