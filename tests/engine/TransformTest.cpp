@@ -146,7 +146,6 @@ TEST(Transform, GetComponentMatchesSubclassesAndInterfacesInTheOrderAdded) {
     }
 }
 
-
 TEST(Transform, ComponentLookupsSearchChildrenAndParents) {
     Runtime runtime;
     Scene& scene = runtime.scene();
