@@ -280,16 +280,20 @@ TEST_F(CurlHttpClientTest, HttpsIsVerifiedAgainstTheSystemAndTheExtraAuthority) 
     });
     server.Start();
 
+    // A TLS handshake under the sanitizers on a busy machine can take longer than the quick
+    // time-out, which would fail the request for the wrong reason.
+    platform::NetworkSettings patient = QuickSettings();
+    patient.totalTimeoutSeconds = 4.0f;  // within StepUntilReady's five seconds
     {
         CaptureLog log;
         const std::shared_ptr<HttpRequest> untrusted =
-            Client().Get(server.Address("/ads.json"), HttpRequestKind::Catalogue);
+            Client(patient).Get(server.Address("/ads.json"), HttpRequestKind::Catalogue);
         StepUntilReady(*untrusted);
         EXPECT_FALSE(untrusted->Succeeded()) << "a certificate nobody vouches for was accepted";
         EXPECT_NE(untrusted->Error().find("certificate"), std::string::npos) << untrusted->Error();
     }
 
-    platform::NetworkSettings trusting = QuickSettings();
+    platform::NetworkSettings trusting = patient;
     trusting.extraCaFile = (cacheDir.Path() / "authority.pem").string();
     const std::shared_ptr<HttpRequest> trusted =
         Client(trusting).Get(server.Address("/ads.json"), HttpRequestKind::Catalogue);
